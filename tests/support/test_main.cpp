@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/log_capture.hpp"
+
+namespace {
+
+// Starts the capture before each test and checks it after the test body, while failures still count.
+class LogCheckListener : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { TestSupport::LogCapture::Get().BeginTest(); }
+    // End-of-test listeners run in reverse order, so this check runs before the result is printed.
+    void OnTestEnd(const ::testing::TestInfo&) override { TestSupport::LogCapture::Get().EndTest(); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new LogCheckListener);
+    return RUN_ALL_TESTS();
+}
