@@ -30,6 +30,20 @@ std::string FormattedString(std::int64_t value) {
     return BigNumerFormatting::LongFormattingExtension::FormattedString(value);
 }
 
+std::string FormatTimeSpan(System::TimeSpan time) {
+    System::TimeSpan adjusted = time + System::TimeSpan::FromMilliseconds(999);
+    int d = adjusted.Days();
+    int h = adjusted.Hours();
+    int m = adjusted.Minutes();
+    int s = adjusted.Seconds();
+    std::int64_t ticks = adjusted.Ticks();
+    auto optional = [](int value, const char* tail) { return value == 0 ? std::string() : fmt::format("{}{}", value, tail); };
+    if (ticks < System::TimeSpan::TicksPerMinute) return fmt::format("{} s", s);
+    if (ticks < System::TimeSpan::TicksPerHour) return s == 0 ? fmt::format("{} :  00 ", m) : fmt::format("{} : {} ", m, s);
+    if (ticks < System::TimeSpan::TicksPerDay) return fmt::format("{} : ", h) + optional(m, " : ") + optional(s, "s");
+    return fmt::format("{} : ", d) + optional(h, " : ") + optional(m, " : ") + optional(s, "s");
+}
+
 std::string ConvertToTimer(float time) {
     if (std::isnan(time)) time = 0.0f;
     std::int32_t minutes = TruncateToInt32(time / 60.0f);

@@ -4,10 +4,17 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/system/time_span.hpp"
+
 namespace HVFramework::Util::Utils {
 
 // The big-number text of a 64-bit amount ("1,235K").
 std::string FormattedString(std::int64_t value);
+
+// The countdown text of a span, rounded up to the next whole second (999 ms are added first), no
+// component zero-padded: "5 s"; "3 : 7 "; "2 :  00 "; "1 : 5s"; "2 : 3 : ". Zero components after
+// the leading one are left out from an hour upwards.
+std::string FormatTimeSpan(System::TimeSpan time);
 
 // Minutes and seconds of `time` seconds, both truncated toward zero: "59" under a minute, else
 // "2:05". NaN counts as 0 seconds; values beyond the 32-bit range saturate.

@@ -8,6 +8,7 @@
 #include "framework/format/big_number_formatter.hpp"
 #include "framework/format/number_format_info.hpp"
 #include "framework/format/utils_text_forms.hpp"
+#include "framework/system/time_span.hpp"
 
 using HVFramework::Util::NumberFormatInfo;
 namespace NumberText = HVFramework::Util::NumberText;
@@ -105,4 +106,34 @@ TEST(FormatNumberText, TheDeviceFormatSuppliesTheSeparators) {
     EXPECT_EQ(formatter.Format(std::int32_t{-5000000}), "-5.000.000");
     EXPECT_EQ(Utils::FormatBytes(1536, 2048), "1,50 / 2,0 KB");
     EXPECT_EQ(Utils::FormatBytes(1234567, 1234567), "1,18 / 1,2 MB");
+}
+
+TEST(FormatTimeSpan, CountdownRoundsUpToTheSecondAndLeavesOutZeroParts) {
+    using System::TimeSpan;
+    struct Case {
+        TimeSpan time;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {TimeSpan::Zero(), "0 s"},
+        {TimeSpan::FromMilliseconds(1), "1 s"},
+        {TimeSpan::FromSeconds(4.2), "5 s"},
+        {TimeSpan::FromSeconds(59), "59 s"},
+        {TimeSpan::FromSeconds(59.5), "1 :  00 "},
+        {TimeSpan(0, 2, 0), "2 :  00 "},
+        {TimeSpan(0, 3, 7), "3 : 7 "},
+        {TimeSpan(0, 59, 59), "59 : 59 "},
+        {TimeSpan(0, 59, 59) + TimeSpan::FromMilliseconds(500), "1 : "},
+        {TimeSpan(1, 0, 5), "1 : 5s"},
+        {TimeSpan(1, 2, 0), "1 : 2 : "},
+        {TimeSpan(1, 2, 3), "1 : 2 : 3s"},
+        {TimeSpan(23, 59, 59), "23 : 59 : 59s"},
+        {TimeSpan(1, 0, 0, 0), "1 : "},
+        {TimeSpan(1, 0, 0, 1), "1 : 1s"},
+        {TimeSpan(2, 3, 0, 0), "2 : 3 : "},
+        {TimeSpan(3, 4, 5, 6), "3 : 4 : 5 : 6s"},
+        {TimeSpan(0, 0, -5), "-4 s"},
+        {TimeSpan::MaxValue(), "10675199 : 2 : 48 : 5s"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utils::FormatTimeSpan(c.time), c.text) << c.time.ToString();
 }
