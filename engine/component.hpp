@@ -50,6 +50,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class Behaviour;
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool awoken_ = false;

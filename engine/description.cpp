@@ -256,7 +256,8 @@ nlohmann::json ReadJsonFile(const std::string& path, bool logMissing) {
     nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
     if (j.is_discarded()) {
         try {
-            (void)nlohmann::json::parse(ss.str());
+            auto strict = nlohmann::json::parse(ss.str());
+            (void)strict;
         } catch (const std::exception& e) {
             Debug::LogError(fmt::format("{}: malformed JSON: {}", path, e.what()));
         }

@@ -80,6 +80,7 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend void DontDestroyOnLoad(Object* object);
     GameObject(std::string name, bool rect);
     void AttachComponent(Component* component, const TypeInfo& type);
     // Calls `fn` on every component of the subtree, pre-order.

@@ -53,6 +53,7 @@ void World::RunList(int index) {
 void World::Step(float realSeconds) {
     realSeconds = std::max(0.0f, realSeconds);
     ++frameCount;
+    detail::SetInFrame(true);
     // 1. time
     unscaledDeltaTime = realSeconds;
     unscaledTime += realSeconds;
@@ -105,6 +106,7 @@ void World::Step(float realSeconds) {
 
     // 8. destroys, quit
     ProcessDestroys(false);
+    detail::RunPendingSceneLoads();  // synchronous loads asked for during the frame
     if (detail::QuitRequested()) SendApplicationQuit();
 }
 

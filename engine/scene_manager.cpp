@@ -90,6 +90,7 @@ Scene BuildScene(const std::string& name, LoadSceneMode mode) {
     w.scenes.push_back(data);
     Scene scene(data.handle);
     int previousActive = w.activeScene;
+    int firstId = Object().GetInstanceID();
     w.activeScene = data.handle;  // objects the builder creates land in the new scene
     {
         World::SuspendCallbacks hold;
@@ -109,12 +110,13 @@ Scene BuildScene(const std::string& name, LoadSceneMode mode) {
     }
     if (mode == LoadSceneMode::Additive && previousActive != 0) w.activeScene = previousActive;
     if (mode == LoadSceneMode::Single) w.levelLoadTime = w.time;
-    if (SceneData* s = w.FindScene(data.handle)) {
-        auto roots = s->roots;
-        std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
-        for (auto& r : refs)
-            if (r) w.ActivateTree(r.get());
-    }
+    // The new scene's objects, and those its build moved into the kept scene, wake up now.
+    std::vector<Ref<GameObject>> refs;
+    if (SceneData* s = w.FindScene(data.handle)) refs.assign(s->roots.begin(), s->roots.end());
+    for (GameObject* kept : w.keptScene.roots)
+        if (kept->GetInstanceID() > firstId) refs.emplace_back(kept);
+    for (auto& r : refs)
+        if (r) w.ActivateTree(r.get());
     if (mode == LoadSceneMode::Single || previousActive == 0)
         SceneManager::activeSceneChanged().Invoke(Scene(previousActive), scene);
     SceneManager::sceneLoaded().Invoke(scene, mode);
@@ -136,7 +138,6 @@ namespace detail {
 void AdvanceSceneLoads() {
     World& w = World::Get();
     auto& reg = Registry();
-    reg.inFrame = true;
     // One asynchronous operation advances at a time, in request order (the engine loads scenes in turn).
     if (w.sceneOps.empty()) return;
     auto op = w.sceneOps.front();

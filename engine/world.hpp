@@ -60,6 +60,10 @@ bool QuitRequested();
 void ApplySettings(const Settings& settings);
 void ResetResources();
 void ResetSceneManager();
+void SetInFrame(bool inFrame);
+void RunPendingSceneLoads();
+void SetContentFolder(std::string folder);
+const std::string& ContentFolder();
 }  // namespace detail
 
 class World {
