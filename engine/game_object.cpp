@@ -254,8 +254,8 @@ std::vector<GameObject*> AllRootObjects() {
     World& w = World::Get();
     std::vector<GameObject*> out;
     for (auto& s : w.scenes)
-        if (s.loaded) out.insert(out.end(), s.roots.begin(), s.roots.end());
-    out.insert(out.end(), w.keptScene.roots.begin(), w.keptScene.roots.end());
+        if (s.loaded) out.insert(out.end(), s.roots().begin(), s.roots().end());
+    out.insert(out.end(), w.keptScene.roots().begin(), w.keptScene.roots().end());
     return out;
 }
 

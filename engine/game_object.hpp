@@ -95,6 +95,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     int sceneHandle_ = 0;
+    int rootIndex_ = -1;  // place in the scene's root list
+    friend struct SceneData;
 };
 
 // ---- Object functions --------------------------------------------------------------------------

@@ -59,7 +59,7 @@ void UnloadScene(int handle) {
     World& w = World::Get();
     SceneData* s = w.FindScene(handle);
     if (!s || !s->loaded || handle == w.keptScene.handle) return;
-    auto roots = s->roots;
+    auto roots = s->roots();
     std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
     for (auto& r : refs)
         if (r) w.DestroyNow(r.get());
@@ -112,8 +112,8 @@ Scene BuildScene(const std::string& name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) w.levelLoadTime = w.time;
     // The new scene's objects, and those its build moved into the kept scene, wake up now.
     std::vector<Ref<GameObject>> refs;
-    if (SceneData* s = w.FindScene(data.handle)) refs.assign(s->roots.begin(), s->roots.end());
-    for (GameObject* kept : w.keptScene.roots)
+    if (SceneData* s = w.FindScene(data.handle)) refs.assign(s->roots().begin(), s->roots().end());
+    for (GameObject* kept : w.keptScene.roots())
         if (kept->GetInstanceID() > firstId) refs.emplace_back(kept);
     for (auto& r : refs)
         if (r) w.ActivateTree(r.get());
@@ -306,7 +306,7 @@ Event<Scene, Scene>& SceneManager::activeSceneChanged() {
 // ---- Scene -----------------------------------------------------------------------------------------------
 
 namespace {
-const SceneData* Data(int handle) { return handle == 0 ? nullptr : World::Get().FindScene(handle); }
+SceneData* Data(int handle) { return handle == 0 ? nullptr : World::Get().FindScene(handle); }
 const std::string& Empty() {
     static const std::string empty;
     return empty;
@@ -332,11 +332,11 @@ int Scene::buildIndex() const {
 }
 int Scene::rootCount() const {
     auto* d = Data(handle_);
-    return d ? static_cast<int>(d->roots.size()) : 0;
+    return d ? static_cast<int>(d->roots().size()) : 0;
 }
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     auto* d = Data(handle_);
-    return d ? d->roots : std::vector<GameObject*>();
+    return d ? d->roots() : std::vector<GameObject*>();
 }
 
 }  // namespace Engine

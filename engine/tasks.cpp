@@ -227,12 +227,13 @@ void World::ResumeTasks(WaitKind phase) {
         bool resumed = false;
         size_t count = tasks.size();  // tasks started during the pass ran their first step already
         for (size_t i = 0; i < count; ++i) {
-            std::shared_ptr<TaskState> t = tasks[i];
-            if (!t->ownerAnchor->alive) {
-                t->done = true;
+            TaskState& candidate = *tasks[i];
+            if (!candidate.ownerAnchor->alive) {
+                candidate.done = true;
                 continue;
             }
-            if (!TaskReady(*t, phase)) continue;
+            if (!TaskReady(candidate, phase)) continue;
+            std::shared_ptr<TaskState> t = tasks[i];  // the list may grow while it runs
             if (phase == WaitKind::FixedUpdate) t->waitFrame = -1;
             Resume(t);
             resumed = true;

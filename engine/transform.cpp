@@ -72,8 +72,8 @@ int Transform::GetSiblingIndex() const {
     if (!parent_) {
         SceneData* s = World::Get().FindScene(gameObject()->sceneHandle_);
         if (!s) return 0;
-        auto it = std::find(s->roots.begin(), s->roots.end(), gameObject());
-        return it == s->roots.end() ? 0 : static_cast<int>(it - s->roots.begin());
+        auto it = std::find(s->roots().begin(), s->roots().end(), gameObject());
+        return it == s->roots().end() ? 0 : static_cast<int>(it - s->roots().begin());
     }
     auto& list = parent_->children_;
     return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
@@ -90,7 +90,8 @@ void Transform::SetSiblingIndex(int index) {
     if (parent_) {
         move(parent_->children_, this);
     } else if (SceneData* s = World::Get().FindScene(gameObject()->sceneHandle_)) {
-        move(s->roots, gameObject());
+        move(s->roots(), gameObject());
+        s->Reindex();
     }
 }
 

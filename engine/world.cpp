@@ -30,6 +30,39 @@ void World::CallSafely(Object* context, const char* what, const std::function<vo
     }
 }
 
+// ---- scene roots ---
+
+std::vector<GameObject*>& SceneData::roots() {
+    if (holes_ > 0) {
+        std::erase(rootList_, nullptr);
+        holes_ = 0;
+        Reindex();
+    }
+    return rootList_;
+}
+
+void SceneData::Reindex() {
+    for (size_t i = 0; i < rootList_.size(); ++i)
+        if (rootList_[i]) rootList_[i]->rootIndex_ = static_cast<int>(i);
+}
+
+void SceneData::AddRoot(GameObject* go) {
+    go->rootIndex_ = static_cast<int>(rootList_.size());
+    rootList_.push_back(go);
+}
+
+void SceneData::RemoveRoot(GameObject* go) {
+    int i = go->rootIndex_;
+    if (i >= 0 && i < static_cast<int>(rootList_.size()) && rootList_[i] == go) {
+        rootList_[i] = nullptr;
+        ++holes_;
+    } else {
+        std::erase(rootList_, go);
+        Reindex();
+    }
+    go->rootIndex_ = -1;
+}
+
 // ---- objects -------------------------------------------------------------------------------------
 
 GameObject* World::NewGameObject(std::string name, bool rect, int sceneHandle) {
@@ -49,11 +82,11 @@ SceneData* World::FindScene(int handle) {
 }
 
 void World::AddRoot(GameObject* go) {
-    if (SceneData* s = FindScene(go->sceneHandle_)) s->roots.push_back(go);
+    if (SceneData* s = FindScene(go->sceneHandle_)) s->AddRoot(go);
 }
 
 void World::RemoveRoot(GameObject* go) {
-    if (SceneData* s = FindScene(go->sceneHandle_)) std::erase(s->roots, go);
+    if (SceneData* s = FindScene(go->sceneHandle_)) s->RemoveRoot(go);
 }
 
 void World::OnComponentAttached(Component* c) {

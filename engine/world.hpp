@@ -48,7 +48,16 @@ struct SceneData {
     std::string path;
     int buildIndex = -1;
     bool loaded = false;
-    std::vector<GameObject*> roots;
+    // Root objects in order. Removal leaves a hole that the next read compacts, so destroying many
+    // roots in one frame stays linear.
+    std::vector<GameObject*>& roots();
+    void AddRoot(GameObject* go);
+    void RemoveRoot(GameObject* go);
+    void Reindex();
+
+private:
+    std::vector<GameObject*> rootList_;
+    size_t holes_ = 0;
 };
 
 class SceneLoadOperation;
