@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "framework/random/local_ticks.hpp"
+#include "platform/clock.hpp"
 
 namespace Framework {
 
@@ -29,7 +29,7 @@ float RandomGenerator::XorShift::GetFloatFromInt(std::uint32_t value) {
 }
 
 RandomGenerator::RandomGenerator(int seed)
-    : _rand(seed != 0 ? static_cast<std::uint32_t>(seed) : static_cast<std::uint32_t>(LocalNowTicks())) {}
+    : _rand(seed != 0 ? static_cast<std::uint32_t>(seed) : static_cast<std::uint32_t>(Platform::CurrentClock().LocalNowTicks())) {}
 
 float RandomGenerator::Range(float min, float max) {
     float d = _rand.GetFloat();

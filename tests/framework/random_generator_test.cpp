@@ -4,9 +4,12 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
+#include "engine/random.hpp"
 #include "framework/random/random_generator.hpp"
+#include "platform/clock.hpp"
 
 using Framework::RandomGenerator;
 using XorShift = Framework::RandomGenerator::XorShift;
@@ -137,4 +140,33 @@ TEST(RandomGenerator, SameSeedRepeatsAndReseedingStartsOver) {
     c.SetSeed(1);
     EXPECT_EQ(c.Seed(), 1);
     EXPECT_EQ(c.State().w, 3690981084u);
+}
+
+TEST(RandomGenerator, SeedZeroTakesTheLowBitsOfTheLocalTicks) {
+    const std::int64_t utc = 638'500'000'012'345'678;
+    const std::int64_t offset = 3 * 36'000'000'000;  // three hours
+    Platform::SetCurrentClock(std::make_shared<Platform::FakeClock>(utc, offset));
+    RandomGenerator generator(0);
+    Platform::SetCurrentClock(nullptr);
+    EXPECT_EQ(static_cast<std::uint32_t>(generator.Seed()), static_cast<std::uint32_t>(utc + offset));
+    RandomGenerator same(static_cast<int>(static_cast<std::uint32_t>(utc + offset)));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(generator.Range(0, 1 << 30), same.Range(0, 1 << 30));
+}
+
+TEST(RandomGenerator, EngineFormForwardsToTheEngineGenerator) {
+    Framework::IRandom& engine = RandomGenerator::Engine();
+    EXPECT_EQ(&engine, &RandomGenerator::Engine());
+
+    Engine::Random::InitState(12);
+    float value = engine.Value();
+    float range = engine.Range(2.0f, 3.0f);
+    int integer = engine.Range(0, 10);
+    Engine::Random::InitState(12);
+    EXPECT_EQ(value, Engine::Random::value());
+    EXPECT_EQ(range, Engine::Random::Range(2.0f, 3.0f));
+    EXPECT_EQ(integer, Engine::Random::Range(0, 10));
+
+    auto before = Engine::Random::state();
+    EXPECT_EQ(engine.Range(4, 4), 4);
+    EXPECT_EQ(Engine::Random::state(), before);
 }
