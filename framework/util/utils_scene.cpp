@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/log.hpp"
-#include "engine/time.hpp"
 #include "engine/type_info.hpp"
 
 namespace HVFramework::Util::Utils {
@@ -75,11 +74,6 @@ void LogError(const Engine::GameObject* go, std::string_view message, const Engi
         line += ShortTypeName(*component);
     }
     Engine::Debug::LogError(line, Engine::IsAlive(go) ? go : nullptr);
-}
-
-Engine::IEnumerator WaitForSecondsNoTimeScale(float seconds) {
-    const float start = Engine::Time::realtimeSinceStartup();
-    while (Engine::Time::realtimeSinceStartup() - start < seconds) co_yield nullptr;
 }
 
 }  // namespace HVFramework::Util::Utils

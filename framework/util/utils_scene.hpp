@@ -11,6 +11,7 @@
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
 #include "engine/task.hpp"
+#include "engine/time.hpp"
 
 namespace HVFramework::Util::Utils {
 
@@ -62,6 +63,11 @@ void LogError(const Engine::GameObject* go, std::string_view message, const Engi
 
 // Yields once per frame until at least `seconds` of real time (not scaled, not stopped by a zero
 // time scale) have passed since its first step; 0 ends at the first step without yielding.
-Engine::IEnumerator WaitForSecondsNoTimeScale(float seconds);
+// Defined here rather than in the library: clang 14 cannot compile a coroutine with
+// -fsanitize=function and coverage instrumentation together (the fuzz build).
+inline Engine::IEnumerator WaitForSecondsNoTimeScale(float seconds) {
+    const float start = Engine::Time::realtimeSinceStartup();
+    while (Engine::Time::realtimeSinceStartup() - start < seconds) co_yield nullptr;
+}
 
 }  // namespace HVFramework::Util::Utils
