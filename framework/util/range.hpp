@@ -3,6 +3,7 @@
 // generator.
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "framework/random/random_generator.hpp"
 
@@ -42,5 +43,30 @@ struct RangeInt {
     float RandomValue() const { return static_cast<float>(Framework::RandomGenerator::Engine().Range(Min, Max)); }
     bool IsZero() const { return Min == 0 && Max == 0; }
 };
+
+// Authored as {"Min": 1.5, "Max": 3}; a member left out keeps its default of 0.
+template <class Json>
+void from_json(const Json& j, Range& range) {
+    if (!j.is_object()) throw std::invalid_argument("expected an object with Min and Max");
+    range.Min = j.value("Min", 0.0f);
+    range.Max = j.value("Max", 0.0f);
+}
+
+template <class Json>
+void to_json(Json& j, const Range& range) {
+    j = Json{{"Min", range.Min}, {"Max", range.Max}};
+}
+
+template <class Json>
+void from_json(const Json& j, RangeInt& range) {
+    if (!j.is_object()) throw std::invalid_argument("expected an object with Min and Max");
+    range.Min = j.value("Min", 0);
+    range.Max = j.value("Max", 0);
+}
+
+template <class Json>
+void to_json(Json& j, const RangeInt& range) {
+    j = Json{{"Min", range.Min}, {"Max", range.Max}};
+}
 
 }  // namespace HVFramework::Util::Utils

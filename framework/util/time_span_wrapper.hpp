@@ -1,5 +1,7 @@
 #pragma once
 // An authored length of time in separate components.
+#include <stdexcept>
+
 #include "framework/system/time_span.hpp"
 
 namespace HVFramework::Util::Utils {
@@ -23,5 +25,26 @@ struct TimeSpanWrapper {
         _seconds = span.Seconds();
     }
 };
+
+// Authored as {"_days": 1, "_hours": 2, "_minutes": 0, "_seconds": 30, "_milliseconds": 0}; members
+// left out keep 0.
+template <class Json>
+void from_json(const Json& j, TimeSpanWrapper& wrapper) {
+    if (!j.is_object()) throw std::invalid_argument("expected an object of time components");
+    wrapper._days = j.value("_days", 0);
+    wrapper._hours = j.value("_hours", 0);
+    wrapper._minutes = j.value("_minutes", 0);
+    wrapper._seconds = j.value("_seconds", 0);
+    wrapper._milliseconds = j.value("_milliseconds", 0);
+}
+
+template <class Json>
+void to_json(Json& j, const TimeSpanWrapper& wrapper) {
+    j = Json{{"_days", wrapper._days},
+             {"_hours", wrapper._hours},
+             {"_minutes", wrapper._minutes},
+             {"_seconds", wrapper._seconds},
+             {"_milliseconds", wrapper._milliseconds}};
+}
 
 }  // namespace HVFramework::Util::Utils
