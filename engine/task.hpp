@@ -48,6 +48,10 @@ public:
         std::any current;
         std::exception_ptr failure;
 
+        // User-provided, so the promise is never built from the coroutine's own arguments (which an
+        // aggregate would be, taking the first argument as its current item).
+        promise_type() noexcept {}
+
         IEnumerator get_return_object() { return IEnumerator(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -285,3 +285,32 @@ TEST_F(KernelTest, AFailingUpdateIsLoggedAndTheOtherBehavioursStillUpdate) {
     Driver::StepFrames(2);
     EXPECT_EQ(counter->updates, 2);
 }
+
+namespace {
+struct Member : Behaviour {
+    int steps = 0;
+    IEnumerator Run(int extra) {
+        steps += extra;
+        co_yield nullptr;
+        ++steps;
+    }
+};
+IEnumerator FirstArgumentIsAny(std::string text, std::string* seen) {
+    *seen = text;
+    co_yield nullptr;
+}
+}  // namespace
+
+TEST_F(KernelTest, MemberRoutinesRunAndArgumentsNeverBecomeTheCurrentItem) {
+    Member* m = GameObject::Create("M")->AddComponent<Member>();
+    m->StartCoroutine(m->Run(5));
+    Driver::StepFrames(1);
+    EXPECT_EQ(m->steps, 6);
+
+    std::string seen;
+    IEnumerator routine = FirstArgumentIsAny("hello", &seen);
+    EXPECT_FALSE(routine.Current().has_value()) << "nothing is current before the first step";
+    EXPECT_TRUE(routine.MoveNext());
+    EXPECT_EQ(seen, "hello");
+    EXPECT_FALSE(routine.Current().has_value());
+}
