@@ -65,7 +65,6 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     int taskCount_ = 0;
-    int invokeCount_ = 0;
     int listIndex_[3] = {-1, -1, -1};  // slots in the Update, LateUpdate and FixedUpdate lists
 };
 

@@ -42,10 +42,16 @@ void World::RunList(int index) {
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
         if (!b || !b->started_) continue;
-        switch (index) {
-            case 0: b->Update(); break;
-            case 1: b->LateUpdate(); break;
-            default: b->FixedUpdate(); break;
+        // A failing behaviour is logged and the others still run; the try costs nothing when nothing throws.
+        try {
+            switch (index) {
+                case 0: b->Update(); break;
+                case 1: b->LateUpdate(); break;
+                default: b->FixedUpdate(); break;
+            }
+        } catch (const std::exception& e) {
+            static const char* names[] = {"Update", "LateUpdate", "FixedUpdate"};
+            Debug::LogException(fmt::format("{} of {}: {}", names[index], IsAlive(b) ? b->name() : std::string("?"), e.what()));
         }
     }
 }
@@ -69,22 +75,14 @@ void World::Step(float realSeconds) {
         fixedTime += fixedDeltaTime;
         ++fixedSteps;
         inFixedStep = true;
-        try {
-            RunList(2);
-        } catch (const std::exception& e) {
-            Debug::LogException(fmt::format("FixedUpdate: {}", e.what()));
-        }
+        RunList(2);
         ResumeTasks(WaitKind::FixedUpdate);
         inFixedStep = false;
     }
 
     // 3. Start, then Update
     RunStarts();
-    try {
-        RunList(0);
-    } catch (const std::exception& e) {
-        Debug::LogException(fmt::format("Update: {}", e.what()));
-    }
+    RunList(0);
 
     // 4. tasks, invokes, scene loads
     ResumeTasks(WaitKind::NextFrame);
@@ -95,11 +93,7 @@ void World::Step(float realSeconds) {
     for (auto& op : ops) op->Complete();
 
     // 5. LateUpdate
-    try {
-        RunList(1);
-    } catch (const std::exception& e) {
-        Debug::LogException(fmt::format("LateUpdate: {}", e.what()));
-    }
+    RunList(1);
 
     // 7. end of frame
     ResumeTasks(WaitKind::EndOfFrame);

@@ -252,7 +252,7 @@ void World::ResumeTasks(WaitKind phase) {
 void World::AddInvoke(InvokeState invoke) { invokes.push_back(std::make_shared<InvokeState>(std::move(invoke))); }
 
 void World::CancelInvokes(Behaviour* owner, const std::string* name) {
-    if (owner->invokeCount_ == 0 && invokes.empty()) return;
+    if (invokes.empty()) return;
     for (auto& i : invokes)
         if (!i->cancelled && i->owner == owner && (!name || i->name == *name)) i->cancelled = true;
 }

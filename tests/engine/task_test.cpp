@@ -238,3 +238,50 @@ TEST_F(KernelTest, AnUnknownSceneIsALogLineNotACrash) {
     EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
     EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
 }
+
+namespace {
+// Each link waits for the next one, started after it: the chain unwinds one link per pass.
+IEnumerator Link(Behaviour* host, int depth, int* finished) {
+    if (depth > 0) {
+        co_yield nullptr;
+        Coroutine next = host->StartCoroutine(Link(host, depth - 1, finished));
+        co_yield next;
+    } else {
+        co_yield nullptr;
+        co_yield nullptr;
+    }
+    ++*finished;
+}
+
+struct Thrower : Behaviour {
+    void Update() override { throw std::runtime_error("update failed"); }
+};
+struct Counter : Behaviour {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+}  // namespace
+
+TEST_F(KernelTest, ChainedTaskWaitsUnwindInOneFrameUpToTheLoopCapWhichIsLogged) {
+    Host* host = GameObject::Create("H")->AddComponent<Host>();
+    int shortChain = 0;
+    host->StartCoroutine(Link(host, 3, &shortChain));
+    Driver::StepFrames(8);
+    EXPECT_EQ(shortChain, 4);
+    EXPECT_EQ(loopCapHits(), 0);
+
+    int longChain = 0;
+    host->StartCoroutine(Link(host, 15, &longChain));
+    TestSupport::ExpectWarning("task loop cap of 10 passes");
+    Driver::StepFrames(40);
+    EXPECT_EQ(longChain, 16) << "what the cap held back finishes in the next frame";
+    EXPECT_GE(loopCapHits(), 1);
+}
+
+TEST_F(KernelTest, AFailingUpdateIsLoggedAndTheOtherBehavioursStillUpdate) {
+    GameObject::Create("T")->AddComponent<Thrower>();
+    Counter* counter = GameObject::Create("C")->AddComponent<Counter>();
+    TestSupport::ExpectLog(LogType::Exception, "Update of T: update failed");
+    Driver::StepFrames(2);
+    EXPECT_EQ(counter->updates, 2);
+}
