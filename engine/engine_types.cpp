@@ -1,0 +1,17 @@
+#include "engine/engine_types.hpp"
+
+#include "engine/animation/animation.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/type_builder.hpp"
+#include "engine/ui/image.hpp"
+
+namespace Engine {
+
+void RegisterEngineTypes() {
+    RegisterType<UI::Image>("Engine.UI.Image", true);
+    RegisterType<Tween>("Engine.Tween", true);
+    RegisterType<Animation>("Engine.Animation", true);
+    RegisterType<AnimationClip>("Engine.AnimationClip", true);
+}
+
+}  // namespace Engine
