@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
-#include <ctime>
 #include <set>
 #include <stdexcept>
 #include <vector>
 
 #include "framework/network/http_errors.hpp"
+#include "framework/network/request_builder.hpp"
 #include "framework/network/request_body_writer.hpp"
 #include "framework/network/text_encoding.hpp"
 
@@ -33,71 +32,22 @@ std::set<HttpBase*>& Running() {
     return *running;
 }
 
-void CheckHeaderText(std::string_view name, std::string_view value) {
-    bool nameOk = !name.empty();
-    for (char c : name) {
-        auto b = static_cast<unsigned char>(c);
-        bool token = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') ||
-                     std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
-        if (!token) nameOk = false;
+// The failure kept for the report: refusals and unsupported reads keep their kind, anything else
+// becomes an HttpRequestException with the same text.
+std::shared_ptr<const std::exception> Capture(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HttpRequestException& e) {
+        return std::make_shared<HttpRequestException>(e);
+    } catch (const NotImplementedError& e) {
+        return std::make_shared<NotImplementedError>(e);
+    } catch (const std::invalid_argument& e) {
+        return std::make_shared<std::invalid_argument>(e);
+    } catch (const std::exception& e) {
+        return std::make_shared<HttpRequestException>(e.what());
+    } catch (...) {
+        return std::make_shared<HttpRequestException>("Unknown failure");
     }
-    if (!nameOk) throw std::invalid_argument("\"" + std::string(name) + "\" is not a valid header name");
-    if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
-        throw std::invalid_argument("The value of the header \"" + std::string(name) + "\" holds a line break");
-}
-
-// The refusal of a header the client sets itself, or nullptr.
-const char* RefusalOf(HttpRequestHeader header) {
-    switch (header) {
-        case HttpRequestHeader::Date: return "Date is automatically set by the system to the current date";
-        case HttpRequestHeader::TransferEncoding: return "Transfer Encoding is not currently supported";
-        case HttpRequestHeader::ContentLength: return "Content Length is set automatically";
-        case HttpRequestHeader::ContentType: return "Content Type is set automatically";
-        case HttpRequestHeader::Host: return "Host is automatically set by the system to current host information";
-        default: return nullptr;
-    }
-}
-
-const char* RefusalOfName(std::string_view name) {
-    for (auto header : {HttpRequestHeader::Date, HttpRequestHeader::TransferEncoding, HttpRequestHeader::ContentLength,
-                        HttpRequestHeader::ContentType, HttpRequestHeader::Host})
-        if (HeaderMap::NamesEqual(name, StandardHeaderName(header))) return RefusalOf(header);
-    return nullptr;
-}
-
-// Accepts the HTTP date forms and ISO 8601 ("2024-05-01", "2024-05-01T10:20:30Z"); a text without a zone
-// is read as UTC. Gives the HTTP date form.
-std::string HttpDate(const std::string& text) {
-    time_t when = curl_getdate(text.c_str(), nullptr);
-    if (when == -1) {
-        std::tm tm{};
-        int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-        char tail = 0;
-        int n = std::sscanf(text.c_str(), "%4d-%2d-%2d%*[T ]%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail);
-        if (n == 3 || n == 6 || (n == 7 && tail == 'Z')) {
-            tm.tm_year = y - 1900;
-            tm.tm_mon = mo - 1;
-            tm.tm_mday = d;
-            tm.tm_hour = h;
-            tm.tm_min = mi;
-            tm.tm_sec = s;
-            when = timegm(&tm);
-        }
-    }
-    if (when == -1) throw std::invalid_argument("The text \"" + text + "\" is not a date");
-    std::tm utc{};
-    gmtime_r(&when, &utc);
-    char buffer[64];
-    std::strftime(buffer, sizeof buffer, "%a, %d %b %Y %H:%M:%S GMT", &utc);
-    return buffer;
-}
-
-std::string RangeValue(const std::string& text) {
-    std::int32_t from = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), from);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("The text \"" + text + "\" is not a 32-bit integer");
-    return from < 0 ? "bytes=" + std::to_string(from) : "bytes=" + std::to_string(from) + "-";
 }
 
 std::string Trim(std::string_view s) {
@@ -305,46 +255,8 @@ void HttpBase::Run() noexcept {
             transfer.request->method = std::string(MethodName(spec_.action));
             transfer.request->uri = spec_.uri;
 
-            CURLU* url = curl_url();
-            if (!url) throw std::bad_alloc();
-            CURLUcode parsed = curl_url_set(url, CURLUPART_URL, spec_.uri.c_str(), 0);
-            char* scheme = nullptr;
-            if (parsed == CURLUE_OK) curl_url_get(url, CURLUPART_SCHEME, &scheme, 0);
-            bool supported = scheme && (std::strcmp(scheme, "http") == 0 || std::strcmp(scheme, "https") == 0);
-            curl_free(scheme);
-            curl_url_cleanup(url);
-            if (!supported)
-                throw std::invalid_argument("The address \"" + spec_.uri + "\" is not an absolute http or https address");
-            if (spec_.hasBody && !spec_.content) throw std::invalid_argument("The request body is absent");
-            if (s.downloadBlockSize < 1)
-                throw std::invalid_argument("DownloadBlockSize must be at least 1, not " + std::to_string(s.downloadBlockSize));
-            if (s.uploadBlockSize < 1)
-                throw std::invalid_argument("UploadBlockSize must be at least 1, not " + std::to_string(s.uploadBlockSize));
-            if (s.timeoutMs < -1 || s.readWriteTimeoutMs < -1)
-                throw std::invalid_argument("A time-out is a number of milliseconds, or -1 for none");
-
-            bool connectionSet = false, expectSet = false;
-            for (auto& [kind, text] : s.headers) {
-                if (const char* refusal = RefusalOf(kind)) throw std::invalid_argument(refusal);
-                std::string name(StandardHeaderName(kind));
-                if (name.empty()) throw std::invalid_argument("Unknown standard header");
-                CheckHeaderText(name, text);
-                if (kind == HttpRequestHeader::IfModifiedSince) transfer.AddHeader(name, HttpDate(text));
-                else if (kind == HttpRequestHeader::Range) transfer.AddHeader(name, RangeValue(text));
-                else transfer.AddHeader(name, text);
-                connectionSet |= kind == HttpRequestHeader::Connection;
-                expectSet |= kind == HttpRequestHeader::Expect;
-            }
-            for (auto& [name, value] : s.customHeaders) {
-                if (const char* refusal = RefusalOfName(name)) throw std::invalid_argument(refusal);
-                CheckHeaderText(name, value);
-                transfer.AddHeader(name, value);
-                connectionSet |= HeaderMap::NamesEqual(name, "Connection");
-                expectSet |= HeaderMap::NamesEqual(name, "Expect");
-            }
-            if (!s.keepAlive && !connectionSet) transfer.AddHeader("Connection", "close");
-            // The body follows the headers at once; no interim "100 Continue" round trip.
-            if (spec_.hasBody && !expectSet) transfer.AddHeader("Expect", "", false);
+            ValidateRequest(spec_);
+            for (auto& line : BuildRequestHeaders(s, spec_.hasBody)) transfer.AddHeader(line.name, line.value, line.recorded);
 
             CURL* easy = curl_easy_init();
             if (!easy) throw HttpRequestException("The HTTP stack could not create a request");
@@ -365,19 +277,7 @@ void HttpBase::Run() noexcept {
             curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
             built = true;
         } catch (...) {
-            if (!built) {
-                std::shared_ptr<const std::exception> failure;
-                try {
-                    throw;
-                } catch (const std::invalid_argument& e) {
-                    failure = std::make_shared<std::invalid_argument>(e);
-                } catch (const std::exception& e) {
-                    failure = std::make_shared<HttpRequestException>(e.what());
-                } catch (...) {
-                    failure = std::make_shared<HttpRequestException>("The request could not be built");
-                }
-                ReportBuildFailure(std::move(failure));
-            }
+            ReportBuildFailure(Capture(std::current_exception()));
         }
         if (built) Perform(transfer);
     } catch (...) {
@@ -388,21 +288,6 @@ void HttpBase::Run() noexcept {
 }
 
 void HttpBase::Perform(Transfer& t) {
-    auto capture = [](std::exception_ptr failure) -> std::shared_ptr<const std::exception> {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const HttpRequestException& e) {
-            return std::make_shared<HttpRequestException>(e);
-        } catch (const NotImplementedError& e) {
-            return std::make_shared<NotImplementedError>(e);
-        } catch (const std::invalid_argument& e) {
-            return std::make_shared<std::invalid_argument>(e);
-        } catch (const std::exception& e) {
-            return std::make_shared<HttpRequestException>(e.what());
-        } catch (...) {
-            return std::make_shared<HttpRequestException>("Unknown failure");
-        }
-    };
     try {
         CURL* easy = t.easy;
         switch (spec_.action) {
@@ -424,7 +309,7 @@ void HttpBase::Perform(Transfer& t) {
         }
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headerList);
     } catch (...) {
-        ReportFailure(t, capture(std::current_exception()));
+        ReportFailure(t, Capture(std::current_exception()));
         return;
     }
 
@@ -486,7 +371,7 @@ void HttpBase::Perform(Transfer& t) {
         return;
     }
     if (!failure && result != CURLE_OK) {
-        if (t.callbackFailure) failure = capture(t.callbackFailure);
+        if (t.callbackFailure) failure = Capture(t.callbackFailure);
         else failure = std::make_shared<HttpRequestException>(t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result));
     }
     if (!failure && !t.response) failure = std::make_shared<HttpRequestException>("The server sent no response");
