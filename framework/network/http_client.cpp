@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/network/dispatcher.hpp"
 #include "framework/network/worker_pool.hpp"
 
 namespace HVFramework::Network::HttpClient {
@@ -46,6 +47,7 @@ HttpClient::HttpClient() : requests_(std::make_shared<Requests>()) {
 Core::DispatchQueue& HttpClient::Dispatcher() { return Core::DispatchQueue::Process(); }
 
 void HttpClient::Start(Core::RequestSpec spec) {
+    Core::Dispatcher::Ensure();
     spec.settings = settings_;
     auto request = std::make_shared<Core::HttpBase>(std::move(spec), Dispatcher());
     {

@@ -2,7 +2,9 @@
 // The callback HTTP client of the online services. Every operation returns at once: the request is
 // built, sent and read on a pool thread, and each report (result, failure, upload progress) reaches its
 // callback on the main thread, when the process's dispatcher is drained, in the order it arose.
-// Failures never throw to the caller: they arrive as a report with Exception() set.
+// Failures never throw to the caller: they arrive as a report with Exception() set. Requests are started
+// on the main thread; the first one creates the "HttpClientDispatcher" object that drains the reports
+// once per frame (Core::Dispatcher).
 //
 // A client may be dropped while its requests are in flight: they go on and still report.
 #include <cstdint>
@@ -80,7 +82,7 @@ public:
     // error report.
     void Abort();
 
-    // The dispatcher every client reports to; the main thread drains it once per frame.
+    // The queue every client reports to; Core::Dispatcher drains it once per frame on the main thread.
     static Core::DispatchQueue& Dispatcher();
     // The number of threads that run requests.
     static constexpr std::size_t kWorkerThreads = 4;

@@ -16,6 +16,7 @@
 #include "framework/network/stream_content.hpp"
 #include "framework/network/string_content.hpp"
 #include "tests/framework/http_test_helpers.hpp"
+#include "tests/support/engine_driver.hpp"
 #include "tests/support/loopback_http_server.hpp"
 
 namespace {
@@ -30,10 +31,18 @@ using HttpTest::OnUpload;
 using HttpTest::Recorder;
 using TestSupport::LoopbackReply;
 
-class HttpClientTest : public ::testing::Test {
+// A fresh engine per test (the first request creates the dispatcher object); the main thread is played
+// by draining the report queue by hand.
+class HttpClientTest : public TestSupport::EngineTest {
 protected:
-    void SetUp() override { server.Start(); }
-    void TearDown() override { server.Stop(); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        server.Start();
+    }
+    void TearDown() override {
+        server.Stop();
+        EngineTest::TearDown();
+    }
 
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
     TestSupport::LoopbackHttpServer server;
@@ -255,7 +264,7 @@ TEST_F(HttpClientTest, ARequestThatCannotBeBuiltIsNotSentAndReportsStatus0WithTh
          "Date is automatically set by the system to the current date"},
         {"TransferEncoding", [](HttpClient& c) { c.Headers()[HttpRequestHeader::TransferEncoding] = "chunked"; }, "/x",
          "Transfer Encoding is not currently supported"},
-        {"ContentLength", [](HttpClient& c) { c.Headers()[HttpRequestHeader::ContentLength] = "5"; }, "/x",
+        {"ContentLength", [](HttpClient& c) { c.Headers()[HttpRequestHeader::ContentLength] = std::to_string(5); }, "/x",
          "Content Length is set automatically"},
         {"ContentType", [](HttpClient& c) { c.Headers()[HttpRequestHeader::ContentType] = "text/plain"; }, "/x",
          "Content Type is set automatically"},
