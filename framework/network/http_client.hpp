@@ -38,6 +38,9 @@ public:
     static constexpr bool DEFAULT_KEEP_ALIVE = true;
 
     HttpClient();
+    // A client owns its list of requests in flight (for Abort); it is not shared by copies.
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
 
     // Settings are taken when a request starts; changing them affects later requests only.
     int DownloadBlockSize() const { return settings_.downloadBlockSize; }
