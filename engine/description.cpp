@@ -22,8 +22,6 @@ struct PendingFields {
 
 class DescriptionContext : public FieldContext {
 public:
-    explicit DescriptionContext(const std::string& file) : file_(file) {}
-
     Object* ResolveObject(const std::string& reference, std::string& error) override {
         if (reference.empty() || reference[0] != '#') {
             error = fmt::format("\"{}\" is not a reference (\"#id\", \"#id/Path\", \"#id:Type\")", reference);
@@ -67,9 +65,6 @@ public:
     }
 
     std::map<std::string, Ref<GameObject>> ids;
-
-private:
-    const std::string& file_;
 };
 
 void Fail(const std::string& file, const std::string& where, const std::string& what) {
@@ -236,7 +231,7 @@ std::vector<GameObject*> BuildDescription(const nlohmann::json& objects, int sce
         return roots;
     }
     World::SuspendCallbacks hold;
-    DescriptionContext ctx(file);
+    DescriptionContext ctx;
     std::vector<PendingFields> pending;
     for (size_t i = 0; i < objects.size(); ++i)
         if (GameObject* go = BuildObject(objects[i], sceneHandle, nullptr, file, fmt::format("objects[{}]", i), ctx, pending))
