@@ -1,0 +1,30 @@
+#pragma once
+// The checks and header lines of a request, settled before anything is sent. Every refusal throws
+// std::invalid_argument with its text, and the request is then reported as not built.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/network/request_spec.hpp"
+
+namespace HVFramework::Network::HttpClient::Core {
+
+struct HeaderLine {
+    std::string name;
+    std::string value;
+    bool recorded = true;  // listed in the report's OriginalRequest
+};
+
+// The address must be absolute http or https; block sizes at least 1; time-outs -1 or more.
+void ValidateRequest(const RequestSpec& spec);
+
+// In order: the standard headers by kind (Date, TransferEncoding, ContentLength, ContentType and Host
+// refused; IfModifiedSince read as a date, Range as the first byte of a range), the custom headers by
+// name (the same five names refused), "Connection: close" when the connection is not to be kept, and an
+// empty Expect for a body, so it follows the headers without waiting for an interim answer.
+std::vector<HeaderLine> BuildRequestHeaders(const RequestSettings& settings, bool hasBody);
+
+// Header names are HTTP tokens; no value holds a line break, so no text can add a header of its own.
+void CheckHeaderText(std::string_view name, std::string_view value);
+
+}  // namespace HVFramework::Network::HttpClient::Core

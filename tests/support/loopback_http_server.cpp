@@ -1,0 +1,307 @@
+#include "tests/support/loopback_http_server.hpp"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <stdexcept>
+#include <thread>
+
+#include "framework/network/header_map.hpp"
+#include "tests/support/httplib_setup.hpp"
+
+namespace TestSupport {
+namespace {
+
+using HVFramework::Network::HttpClient::HeaderMap;
+
+// cpp-httplib parses multipart/form-data bodies itself and then offers no raw body; the server renames
+// the type before the body is read, so it arrives byte for byte, and restores it in the record.
+constexpr const char* kHiddenContentType = "X-Loopback-Original-Content-Type";
+
+const std::string* FindIn(const std::vector<std::pair<std::string, std::string>>& list, std::string_view name,
+                          bool ignoreCase) {
+    for (auto& [key, value] : list)
+        if (ignoreCase ? HeaderMap::NamesEqual(key, name) : key == name) return &value;
+    return nullptr;
+}
+
+}  // namespace
+
+const std::string* LoopbackRequest::Header(std::string_view name) const { return FindIn(headers, name, true); }
+const std::string* LoopbackRequest::Param(std::string_view name) const { return FindIn(params, name, false); }
+
+struct LoopbackHttpServer::Impl {
+    struct RouteEntry {
+        std::string method;
+        std::regex pattern;
+        Handler handler;
+    };
+
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    bool started = false;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    std::vector<RouteEntry> routes;
+    std::vector<LoopbackRequest> requests;
+    bool stopping = false;
+
+    // Waits up to `delay`; true when the server is stopping.
+    bool WaitStopping(std::chrono::milliseconds delay) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, delay, [this] { return stopping; });
+    }
+
+    void Serve(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader* reader) {
+        LoopbackRequest record;
+        record.method = req.method;
+        record.path = req.path;
+        record.target = req.target;
+        for (auto& [name, value] : req.headers) {
+            if (HeaderMap::NamesEqual(name, kHiddenContentType)) continue;
+            if (HeaderMap::NamesEqual(name, "Content-Type") && req.has_header(kHiddenContentType))
+                record.headers.emplace_back(name, req.get_header_value(kHiddenContentType));
+            else
+                record.headers.emplace_back(name, value);
+        }
+        for (auto& [name, value] : req.params) record.params.emplace_back(name, value);
+        if (reader) {
+            (*reader)([&](const char* data, std::size_t size) {
+                record.body.append(data, size);
+                return true;
+            });
+        } else {
+            record.body = req.body;
+        }
+
+        Handler handler;
+        {
+            std::lock_guard lock(mutex);
+            for (auto it = routes.rbegin(); it != routes.rend(); ++it) {
+                std::smatch match;
+                if (it->method == req.method && std::regex_match(req.path, match, it->pattern)) {
+                    for (auto& group : match) record.matches.push_back(group.str());
+                    handler = it->handler;
+                    break;
+                }
+            }
+            requests.push_back(record);
+        }
+        changed.notify_all();
+
+        LoopbackReply reply;
+        if (!handler) {
+            reply.status = 404;
+            reply.body = "Not Found";
+        } else {
+            try {
+                reply = handler(record);
+            } catch (const std::exception& e) {
+                reply = LoopbackReply{};
+                reply.status = 500;
+                reply.body = std::string("handler failed: ") + e.what();
+            }
+        }
+        if (reply.hold) {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [this] { return stopping; });
+            res.status = 503;
+            return;
+        }
+        Apply(std::move(reply), res);
+    }
+
+    void Apply(LoopbackReply reply, httplib::Response& res) {
+        res.status = reply.status;
+        for (auto& [name, value] : reply.headers) res.set_header(name, value);
+        bool plain = reply.framing == LoopbackReply::Framing::ContentLength && reply.chunkBytes == 0;
+        if (plain || (reply.body.empty() && reply.framing == LoopbackReply::Framing::ContentLength)) {
+            res.set_content(reply.body, reply.contentType);
+            return;
+        }
+        auto body = std::make_shared<std::string>(std::move(reply.body));
+        std::size_t chunk = reply.chunkBytes > 0 ? reply.chunkBytes : std::max<std::size_t>(body->size(), 1);
+        auto delay = reply.chunkDelay;
+        if (reply.framing == LoopbackReply::Framing::ContentLength) {
+            res.set_content_provider(body->size(), reply.contentType,
+                                     [this, body, chunk, delay](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                         if (offset > 0 && delay.count() > 0 && WaitStopping(delay)) return false;
+                                         return sink.write(body->data() + offset, std::min(chunk, length));
+                                     });
+            return;
+        }
+        auto provider = [this, body, chunk, delay](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= body->size()) {
+                sink.done();
+                return true;
+            }
+            if (offset > 0 && delay.count() > 0 && WaitStopping(delay)) return false;
+            return sink.write(body->data() + offset, std::min(chunk, body->size() - offset));
+        };
+        if (reply.framing == LoopbackReply::Framing::Chunked) {
+            res.set_chunked_content_provider(reply.contentType, provider);
+        } else {
+            res.set_content_provider(reply.contentType, provider);
+        }
+    }
+};
+
+LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
+    auto& server = impl_->server;
+    Impl* impl = impl_.get();
+    // One request per connection: a body that ends with the connection then ends at once, and no idle
+    // connection can hold up Stop.
+    server.set_keep_alive_max_count(1);
+    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+        if (req.is_multipart_form_data()) {
+            // The request object is the server's own, not const: only this view of it is.
+            auto& request = const_cast<httplib::Request&>(req);
+            std::string type = request.get_header_value("Content-Type");
+            request.headers.erase("Content-Type");
+            request.headers.emplace("Content-Type", "application/octet-stream");
+            request.headers.emplace(kHiddenContentType, type);
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    auto plain = [impl](const httplib::Request& req, httplib::Response& res) { impl->Serve(req, res, nullptr); };
+    auto withBody = [impl](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+        impl->Serve(req, res, &reader);
+    };
+    server.Get(".*", plain);
+    server.Options(".*", plain);
+    server.Post(".*", withBody);
+    server.Put(".*", withBody);
+    server.Patch(".*", withBody);
+    server.Delete(".*", withBody);
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
+
+void LoopbackHttpServer::Route(std::string method, std::string pathPattern, Handler handler) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->routes.push_back({std::move(method), std::regex(pathPattern), std::move(handler)});
+}
+
+void LoopbackHttpServer::AnswerStatus(std::string method, std::string pathPattern, int status, std::string body,
+                                      std::string contentType) {
+    Route(std::move(method), std::move(pathPattern), [status, body, contentType](const LoopbackRequest&) {
+        LoopbackReply reply;
+        reply.status = status;
+        reply.body = body;
+        reply.contentType = contentType;
+        return reply;
+    });
+}
+
+void LoopbackHttpServer::Echo(std::string method, std::string pathPattern) {
+    Route(std::move(method), std::move(pathPattern), [](const LoopbackRequest& request) {
+        nlohmann::json headers = nlohmann::json::object();
+        for (auto& [name, value] : request.headers) {
+            if (headers.contains(name)) headers[name] = headers[name].get<std::string>() + ", " + value;
+            else headers[name] = value;
+        }
+        nlohmann::json echo = {{"method", request.method}, {"path", request.path}, {"target", request.target},
+                               {"headers", headers}, {"body", request.body}};
+        LoopbackReply reply;
+        reply.body = echo.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        reply.contentType = "application/json";
+        return reply;
+    });
+}
+
+void LoopbackHttpServer::StreamSlowly(std::string method, std::string pathPattern, std::string body,
+                                      std::size_t chunkBytes, std::chrono::milliseconds chunkDelay,
+                                      LoopbackReply::Framing framing) {
+    Route(std::move(method), std::move(pathPattern), [=](const LoopbackRequest&) {
+        LoopbackReply reply;
+        reply.body = body;
+        reply.contentType = "application/octet-stream";
+        reply.chunkBytes = chunkBytes;
+        reply.chunkDelay = chunkDelay;
+        reply.framing = framing;
+        return reply;
+    });
+}
+
+void LoopbackHttpServer::NeverAnswer(std::string method, std::string pathPattern) {
+    Route(std::move(method), std::move(pathPattern), [](const LoopbackRequest&) {
+        LoopbackReply reply;
+        reply.hold = true;
+        return reply;
+    });
+}
+
+void LoopbackHttpServer::Start() {
+    if (impl_->started) throw std::runtime_error("The loopback server was already started");
+    int port = impl_->server.bind_to_any_port("127.0.0.1");
+    if (port <= 0) throw std::runtime_error("The loopback server could not bind a port on 127.0.0.1");
+    impl_->port = port;
+    impl_->started = true;
+    impl_->thread = std::thread([impl = impl_.get()] { impl->server.listen_after_bind(); });
+    // Stop must not run before the server has begun to listen, or it would miss it.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!impl_->server.is_running()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("The loopback server did not start");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void LoopbackHttpServer::Stop() {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    impl_->changed.notify_all();
+    if (impl_->started) impl_->server.stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+bool LoopbackHttpServer::running() const { return impl_->server.is_running(); }
+
+int LoopbackHttpServer::port() const { return impl_->port; }
+
+std::string LoopbackHttpServer::Url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(impl_->port) + std::string(path);
+}
+
+std::vector<LoopbackRequest> LoopbackHttpServer::Requests() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->requests;
+}
+
+bool LoopbackHttpServer::WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->changed.wait_for(lock, timeout, [&] { return impl_->requests.size() >= count; });
+}
+
+int LoopbackHttpServer::ClosedPort() {
+    // A socket bound and never listening: the port stays reserved for the process, and every connection
+    // to it is refused.
+    static int port = [] {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0) throw std::runtime_error("no socket for a closed port");
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        socklen_t size = sizeof address;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            ::close(fd);
+            throw std::runtime_error("no closed port could be reserved");
+        }
+        return static_cast<int>(ntohs(address.sin_port));
+    }();
+    return port;
+}
+
+}  // namespace TestSupport
