@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/framework/system_printers.hpp"
+
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/framework/system_printers.hpp"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
