@@ -26,7 +26,22 @@ uint8_t Rc4::GetNextMask() {
 }
 
 void Rc4::ProcessInPlace(uint8_t* buffer, size_t count) {
-    for (size_t i = 0; i < count; ++i) buffer[i] ^= GetNextMask();
+    // The generator of GetNextMask with the indexes kept in registers: the body of every save passes
+    // through here, so this loop is the cipher's whole cost.
+    uint8_t* s = s_.data();
+    uint32_t x = x_;
+    uint32_t y = y_;
+    for (size_t i = 0; i < count; ++i) {
+        x = (x + 1) & 0xFF;
+        uint32_t a = s[x];
+        y = (y + a) & 0xFF;
+        uint32_t b = s[y];
+        s[x] = static_cast<uint8_t>(b);
+        s[y] = static_cast<uint8_t>(a);
+        buffer[i] ^= s[(a + b) & 0xFF];
+    }
+    x_ = static_cast<uint8_t>(x);
+    y_ = static_cast<uint8_t>(y);
 }
 
 }  // namespace HVFramework::Core

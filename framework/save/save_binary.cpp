@@ -1,5 +1,6 @@
 #include "framework/save/save_binary.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -12,17 +13,20 @@ bool IsNumberSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 
-void BinaryWriter::Append(const void* data, size_t size) {
-    if (failed_) return;
-    if (out_.size() - start_ + size > SaveLimits::MaxBodyBytes) {
+bool BinaryWriter::Grow(size_t count) {
+    if (used_ - start_ + count > SaveLimits::MaxBodyBytes) {
         Fail("the save body is larger than " + std::to_string(SaveLimits::MaxBodyBytes) + " bytes");
-        return;
+        return false;
     }
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    out_.insert(out_.end(), bytes, bytes + size);
+    if (out_.size() - used_ < count) out_.resize(std::max({out_.size() * 2, used_ + count, size_t{4096}}));
+    return true;
 }
 
-void BinaryWriter::WriteByte(uint8_t value) { Append(&value, 1); }
+void BinaryWriter::Append(const void* data, size_t size) {
+    if (!Room(size)) return;
+    std::memcpy(out_.data() + used_, data, size);
+    used_ += size;
+}
 
 void BinaryWriter::WriteInt32(int32_t value) {
     uint32_t bits = static_cast<uint32_t>(value);
@@ -154,12 +158,48 @@ bool BinaryReader::EnterNesting() {
     return true;
 }
 
-int KeyStore::Add(std::string_view key) {
-    auto it = indexes_.find(key);
-    if (it != indexes_.end()) return it->second;
-    int index = static_cast<int>(keys_.size());
+uint64_t KeyStore::HashOf(std::string_view key) {
+    // FNV-1a: cheap for the short keys of save records.
+    uint64_t hash = 14695981039346656037ull;
+    for (char c : key) hash = (hash ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+    return hash;
+}
+
+int KeyStore::Find(std::string_view key, uint64_t hash) const {
+    if (slots_.empty()) return -1;
+    size_t mask = slots_.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        int32_t index = slots_[slot];
+        if (index < 0) return -1;
+        if (hashes_[static_cast<size_t>(index)] == hash && keys_[static_cast<size_t>(index)] == key) return index;
+    }
+}
+
+void KeyStore::Insert(std::string_view key, uint64_t hash) {
     keys_.emplace_back(key);
-    indexes_.emplace(keys_.back(), index);
+    hashes_.push_back(hash);
+    // Keep the table at most half full.
+    if (keys_.size() * 2 > slots_.size()) {
+        slots_.assign(std::max<size_t>(64, slots_.size() * 2), -1);
+        for (size_t i = 0; i < keys_.size(); ++i) {
+            size_t mask = slots_.size() - 1;
+            size_t slot = hashes_[i] & mask;
+            while (slots_[slot] >= 0) slot = (slot + 1) & mask;
+            slots_[slot] = static_cast<int32_t>(i);
+        }
+        return;
+    }
+    size_t mask = slots_.size() - 1;
+    size_t slot = hash & mask;
+    while (slots_[slot] >= 0) slot = (slot + 1) & mask;
+    slots_[slot] = static_cast<int32_t>(keys_.size() - 1);
+}
+
+int KeyStore::Add(std::string_view key) {
+    uint64_t hash = HashOf(key);
+    int index = Find(key, hash);
+    if (index >= 0) return index;
+    Insert(key, hash);
     return -1;
 }
 
@@ -177,10 +217,8 @@ std::optional<std::string> KeyStore::Get(std::string_view key) {
         if (index < 0 || static_cast<size_t>(index) >= keys_.size()) return std::nullopt;
         return keys_[static_cast<size_t>(index)];
     }
-    if (indexes_.find(key) == indexes_.end()) {
-        keys_.emplace_back(key);
-        indexes_.emplace(keys_.back(), static_cast<int>(keys_.size() - 1));
-    }
+    uint64_t hash = HashOf(key);
+    if (Find(key, hash) < 0) Insert(key, hash);
     return std::string(key);
 }
 

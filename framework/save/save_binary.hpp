@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace HVFramework::Core {
@@ -22,11 +21,18 @@ struct SaveLimits {
     static constexpr size_t MaxBodyBytes = 16u * 1024u * 1024u;
 };
 
+// Appends to a byte vector. While writing, the vector is kept larger than what was written; Finish
+// (or the destructor) trims it to the written bytes.
 class BinaryWriter {
 public:
-    explicit BinaryWriter(std::vector<uint8_t>& out) : out_(out) {}
+    explicit BinaryWriter(std::vector<uint8_t>& out) : out_(out), start_(out.size()), used_(out.size()) {}
+    ~BinaryWriter() { Finish(); }
+    BinaryWriter(const BinaryWriter&) = delete;
+    BinaryWriter& operator=(const BinaryWriter&) = delete;
 
-    void WriteByte(uint8_t value);
+    void WriteByte(uint8_t value) {
+        if (Room(1)) out_[used_++] = value;
+    }
     void WriteInt32(int32_t value);
     void WriteDouble(double value);
     void WriteBool(bool value) { WriteByte(value ? 1 : 0); }
@@ -43,13 +49,26 @@ public:
     void Fail(std::string reason);
     bool Failed() const { return failed_; }
     const std::string& Error() const { return error_; }
-    size_t Size() const { return out_.size(); }
+    // Bytes written by this writer.
+    size_t Size() const { return used_ - start_; }
+    // Trims the vector to the bytes written; safe to call more than once.
+    void Finish() {
+        if (out_.size() != used_) out_.resize(used_);
+    }
 
 private:
+    // Whether count more bytes may be written; grows the vector when needed.
+    bool Room(size_t count) {
+        if (failed_) return false;
+        if (out_.size() - used_ >= count && used_ - start_ + count <= SaveLimits::MaxBodyBytes) return true;
+        return Grow(count);
+    }
+    bool Grow(size_t count);
     void Append(const void* data, size_t size);
 
     std::vector<uint8_t>& out_;
-    size_t start_ = out_.size();
+    size_t start_;
+    size_t used_;
     int depth_ = 0;
     bool failed_ = false;
     std::string error_;
@@ -107,12 +126,15 @@ public:
     static bool IsReference(std::string_view key, int32_t* index = nullptr);
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
+    // An open-addressing index over keys_ (a power-of-two table of key indexes, -1 when empty): keys
+    // are short and looked up once per entry written or read, so this is on every save's path.
+    int Find(std::string_view key, uint64_t hash) const;
+    void Insert(std::string_view key, uint64_t hash);
+    static uint64_t HashOf(std::string_view key);
+
     std::vector<std::string> keys_;
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> indexes_;
+    std::vector<uint64_t> hashes_;
+    std::vector<int32_t> slots_;
 };
 
 }  // namespace HVFramework::Core

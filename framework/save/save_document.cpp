@@ -44,6 +44,7 @@ bool SaveDocument::WriteBody(std::vector<uint8_t>& out, std::string* error) cons
     KeyStore keys;
     writer.WriteInt32(version_);
     root_->WriteBinary(writer, &keys);
+    writer.Finish();
     if (writer.Failed()) {
         if (error) *error = writer.Error();
         return false;

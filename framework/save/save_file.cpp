@@ -107,7 +107,7 @@ const char* StepName(WriteStep step) {
 
 void SetFaultInjector(FaultInjector injector) { Injector() = std::move(injector); }
 
-bool Write(const std::string& path, std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& error) {
+bool Seal(std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& error) {
     constexpr size_t header = SaveDocument::HeaderSize;
     if (!key.empty() && key.size() < 4) {
         error = "the cipher key has fewer than 4 bytes";
@@ -120,7 +120,39 @@ bool Write(const std::string& path, std::vector<uint8_t>& file, std::span<const 
     std::memcpy(file.data(), SaveDocument::BinaryTag.data(), 4);
     for (int i = 0; i < 4; ++i) file[4 + static_cast<size_t>(i)] = static_cast<uint8_t>(check >> (8 * i));
     file[8] = key.empty() ? 0 : 1;
+    return true;
+}
 
+bool Unseal(std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& reason) {
+    constexpr size_t header = SaveDocument::HeaderSize;
+    if (file.size() < header || std::memcmp(file.data(), SaveDocument::BinaryTag.data(), 4) != 0) {
+        reason = file.size() < header ? "shorter than the header" : "no \"QVR1\" magic";
+        return false;
+    }
+    uint32_t check = static_cast<uint32_t>(file[4]) | static_cast<uint32_t>(file[5]) << 8 |
+                     static_cast<uint32_t>(file[6]) << 16 | static_cast<uint32_t>(file[7]) << 24;
+    // Only a flag of exactly 1 means enciphered; any other value means plain and a key is ignored.
+    bool enciphered = file[8] == 1;
+    if (enciphered && key.empty()) {
+        reason = "enciphered, and no key was given";
+        return false;
+    }
+    if (enciphered && key.size() < 4) {
+        reason = "the cipher key has fewer than 4 bytes";
+        return false;
+    }
+    uint8_t* body = file.data() + header;
+    size_t bodySize = file.size() - header;
+    if ((check ^ (enciphered ? KeyWord(key) : 0u)) != Crc32::Compute(body, bodySize)) {
+        reason = "the check word does not match (a damaged file, or another key)";
+        return false;
+    }
+    if (enciphered) Rc4(key).ProcessInPlace(body, bodySize);
+    return true;
+}
+
+bool Write(const std::string& path, std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& error) {
+    if (!Seal(file, key, error)) return false;
     const std::string temp = path + std::string(SaveDocument::TempExtension);
     const std::string backup = path + std::string(SaveDocument::BackupExtension);
     const std::string folder = FolderOf(path);
@@ -185,30 +217,7 @@ ReadResult Read(const std::string& path, std::span<const uint8_t> key, std::vect
         reason = std::string("cannot read: ") + std::strerror(readError);
         return ReadResult::Damaged;
     }
-    if (size < header || std::memcmp(file.data(), SaveDocument::BinaryTag.data(), 4) != 0) {
-        reason = size < header ? "shorter than the header" : "no \"QVR1\" magic";
-        return ReadResult::Damaged;
-    }
-    uint32_t check = static_cast<uint32_t>(file[4]) | static_cast<uint32_t>(file[5]) << 8 |
-                     static_cast<uint32_t>(file[6]) << 16 | static_cast<uint32_t>(file[7]) << 24;
-    // Only a flag of exactly 1 means enciphered; any other value means plain and a key is ignored.
-    bool enciphered = file[8] == 1;
-    if (enciphered && key.empty()) {
-        reason = "enciphered, and no key was given";
-        return ReadResult::Damaged;
-    }
-    if (enciphered && key.size() < 4) {
-        reason = "the cipher key has fewer than 4 bytes";
-        return ReadResult::Damaged;
-    }
-    uint8_t* body = file.data() + header;
-    size_t bodySize = size - header;
-    if ((check ^ (enciphered ? KeyWord(key) : 0u)) != Crc32::Compute(body, bodySize)) {
-        reason = "the check word does not match (a damaged file, or another key)";
-        return ReadResult::Damaged;
-    }
-    if (enciphered) Rc4(key).ProcessInPlace(body, bodySize);
-    return ReadResult::Ok;
+    return Unseal(file, key, reason) ? ReadResult::Ok : ReadResult::Damaged;
 }
 
 }  // namespace HVFramework::Core::SaveFile

@@ -31,6 +31,12 @@ void SetFaultInjector(FaultInjector injector);
 // the body is enciphered in place when a key is given. False with the reason on failure.
 bool Write(const std::string& path, std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& error);
 
+// The in-memory halves of Write and Read. Seal fills the header of `file` (HeaderSize bytes, then the
+// plain body) and enciphers the body in place; Unseal checks a whole file's header and check word and
+// deciphers its body in place. False with the reason when the key is too short or the file unsound.
+bool Seal(std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& error);
+bool Unseal(std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& reason);
+
 enum class ReadResult { Ok, Missing, Damaged };
 // Reads and checks the file at path; on Ok, `file` holds its bytes with the body deciphered in place
 // from bodyOffset on.

@@ -82,6 +82,7 @@ std::string SaveObject::ToBase64String(std::string* error) const {
     BinaryWriter writer(bytes);
     KeyStore keys;
     WriteBinary(writer, &keys);
+    writer.Finish();
     if (writer.Failed()) {
         if (error) *error = writer.Error();
         return {};

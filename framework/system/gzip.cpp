@@ -22,7 +22,7 @@ void SetError(std::string* error, const char* what, const z_stream& stream, int 
 
 std::optional<std::vector<uint8_t>> Compress(std::span<const uint8_t> data, std::string* error) {
     z_stream stream{};
-    int code = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY);
+    int code = deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY);
     if (code != Z_OK) {
         SetError(error, "gzip compression could not start", stream, code);
         return std::nullopt;
