@@ -1,6 +1,72 @@
+// kestrova: the headless runner. Boots the engine on the shipped content, loads the start scene, steps
+// frames at a fixed rate for the requested time and prints what happened.
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
-int main() {
-    std::puts("kestrova: engine not booted yet");
-    return 0;
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "engine/application.hpp"
+#include "engine/game_object.hpp"
+#include "engine/log.hpp"
+#include "engine/runtime.hpp"
+#include "engine/scene_manager.hpp"
+#include "engine/time.hpp"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"kestrova: the game, headless"};
+    double seconds = 10;
+    std::string dataDir;
+    std::string contentDir = KESTROVA_CONTENT_DIR;
+    std::string startScene = "Start";
+    unsigned seed = 1;
+    int fps = 30;
+    cli.add_option("--seconds", seconds, "how long to play, in game seconds")->check(CLI::Range(0.0, 86400.0));
+    cli.add_option("--data-dir", dataDir, "the player's persistent folder (save, preferences)");
+    cli.add_option("--content", contentDir, "the shipped content folder");
+    cli.add_option("--scene", startScene, "the first scene");
+    cli.add_option("--seed", seed, "the random seed");
+    cli.add_option("--fps", fps, "frames per second")->check(CLI::Range(1, 240));
+    CLI11_PARSE(cli, argc, argv);
+
+    if (dataDir.empty()) dataDir = (std::filesystem::temp_directory_path() / "kestrova").string();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "kestrova: cannot create the data folder %s: %s\n", dataDir.c_str(), ec.message().c_str());
+        return 1;
+    }
+
+    int errors = 0;
+    int sink = Engine::Debug::AddSink([&errors](const Engine::LogEntry& e) {
+        if (e.type == Engine::LogType::Error || e.type == Engine::LogType::Exception) ++errors;
+        std::printf("[%s] %s\n", Engine::Debug::TypeName(e.type), e.message.c_str());
+    });
+
+    Engine::Settings settings;
+    settings.contentFolder = contentDir;
+    settings.persistentFolder = dataDir;
+    settings.seed = seed;
+    Engine::Initialize(settings);
+    std::printf("kestrova %s: content %s, data %s, seed %u\n", Engine::Application::version().c_str(),
+                contentDir.c_str(), dataDir.c_str(), seed);
+
+    auto loaded = Engine::SceneManager::sceneLoaded().Subscribe([](Engine::Scene scene, Engine::LoadSceneMode) {
+        std::printf("scene loaded: %s (%d root objects)\n", scene.name().c_str(), scene.rootCount());
+    });
+    if (!Engine::SceneManager::LoadScene(startScene)) {
+        Engine::Debug::RemoveSink(sink);
+        return 1;
+    }
+    const float frame = 1.0f / static_cast<float>(fps);
+    int frames = 0;
+    while (Engine::Time::realtimeSinceStartup() + 1e-6 < seconds && !Engine::IsQuitting()) {
+        Engine::Step(frame);
+        ++frames;
+    }
+    std::printf("played %d frames, %.2f s of game time; %d error lines\n", frames, Engine::Time::time(), errors);
+    Engine::Reset();
+    Engine::Debug::RemoveSink(sink);
+    return errors == 0 ? 0 : 2;
 }

@@ -1,0 +1,30 @@
+#pragma once
+// Facts about the device. The headless engine runs on no phone: each fact has a fixed default (so runs
+// repeat) and a setter for the runner and tests. Main thread only.
+#include <string>
+
+namespace Engine {
+
+class SystemInfo {
+public:
+    // A stable identifier of the device: 32 hexadecimal digits by default. "n/a" is what a device
+    // answers when it cannot tell one.
+    static const std::string& deviceUniqueIdentifier();
+    static void set_deviceUniqueIdentifier(std::string id);
+    static const std::string& deviceModel();
+    static void set_deviceModel(std::string model);
+    static const std::string& deviceName();
+    static void set_deviceName(std::string name);
+    static const std::string& operatingSystem();
+    static void set_operatingSystem(std::string os);
+    static const std::string& graphicsDeviceName();
+    static void set_graphicsDeviceName(std::string name);
+    // In megabytes.
+    static int systemMemorySize();
+    static void set_systemMemorySize(int megabytes);
+
+    // Every fact back to its default.
+    static void ResetForTests();
+};
+
+}  // namespace Engine

@@ -1,0 +1,131 @@
+#pragma once
+// Coroutine<T>: a resumable task that delivers a typed result. The wrapped routine ends by yielding one
+// item of type T; a failure inside it is captured rather than escaping into the task runner; the task can
+// be cancelled; Finished is raised once when it is over. The wrapper starts at once on the owner, so a
+// routine that yields its result in its first step has finished before the constructor returns.
+//
+// A task whose owner is destroyed or deactivated is no longer advanced and never finishes (waiters on
+// its InternalCoroutine handle are released, Finished is not raised).
+#include <any>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/behaviour.hpp"
+#include "engine/event.hpp"
+#include "engine/ref.hpp"
+#include "engine/task.hpp"
+
+namespace HVFramework::Core {
+
+// The failure a cancelled task holds.
+class OperationCanceledException : public std::runtime_error {
+public:
+    OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
+};
+
+// Reading the value of a task that has none.
+class InvalidOperationException : public std::logic_error {
+public:
+    explicit InvalidOperationException(const char* what) : std::logic_error(what) {}
+};
+
+template <class T>
+class Coroutine {
+public:
+    Coroutine(Engine::Behaviour* owner, Engine::IEnumerator wrapped) : state_(std::make_shared<State>()) {
+        state_->owner = owner;
+        state_->wrapped = std::move(wrapped);
+        if (owner) state_->internal = owner->StartCoroutine(Wrapper(state_));
+    }
+
+    const T& Value() const {
+        if (state_->exception) std::rethrow_exception(state_->exception);
+        if (state_->hasValue) return *state_->value;
+        throw InvalidOperationException("The coroutine has not produced a value.");
+    }
+    bool HasValue() const { return state_->hasValue; }
+    bool IsCancelled() const {
+        if (!state_->exception) return false;
+        try {
+            std::rethrow_exception(state_->exception);
+        } catch (const OperationCanceledException&) {
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+    const Engine::Coroutine& InternalCoroutine() const { return state_->internal; }
+    bool IsFinished() const { return state_->finished; }
+
+    void Cancle() {
+        State& s = *state_;
+        if (s.exception || s.finished) return;
+        if (Engine::Behaviour* owner = s.owner.get()) owner->StopCoroutine(s.internal);
+        s.exception = std::make_exception_ptr(OperationCanceledException());
+        Finish(s);
+    }
+
+    explicit operator Engine::Coroutine() const { return state_->internal; }
+    explicit operator T() const { return Value(); }
+
+    // Raised at most once. Handlers are dropped when it has been raised.
+    Engine::HandlerId AddFinished(std::function<void()> handler) { return state_->finished_.Add(std::move(handler)); }
+    void RemoveFinished(Engine::HandlerId id) { state_->finished_.Remove(id); }
+
+private:
+    struct State {
+        bool hasValue = false;
+        std::optional<T> value;
+        std::exception_ptr exception;
+        Engine::Ref<Engine::Behaviour> owner;
+        Engine::IEnumerator wrapped;
+        Engine::Coroutine internal;
+        Engine::Event<> finished_;
+        bool finished = false;
+    };
+
+    static void Finish(State& s) {
+        if (s.finished) return;
+        s.finished = true;
+        s.wrapped.Dispose();
+        if (s.finished_.HasListeners()) s.finished_.Invoke();
+        s.owner = nullptr;
+        s.finished_.Clear();
+    }
+
+    static Engine::IEnumerator Wrapper(std::shared_ptr<State> state) {
+        for (;;) {
+            State& s = *state;
+            bool more = false;
+            try {
+                more = s.wrapped.MoveNext();
+            } catch (...) {
+                s.exception = std::current_exception();
+                more = true;  // yield the current item once more; the failed routine then reports its end
+            }
+            if (!more) break;
+            const std::any& item = s.wrapped.Current();
+            if (item.type() == typeid(T)) {
+                s.value = std::any_cast<T>(item);
+                s.hasValue = true;
+                break;
+            }
+            std::any copy = item;
+            co_yield copy;
+        }
+        Finish(*state);
+    }
+
+    std::shared_ptr<State> state_;
+};
+
+namespace CoroutineExtensions {
+template <class T>
+Coroutine<T> StartCoroutine(Engine::Behaviour* owner, Engine::IEnumerator wrapped) {
+    return Coroutine<T>(owner, std::move(wrapped));
+}
+}  // namespace CoroutineExtensions
+
+}  // namespace HVFramework::Core

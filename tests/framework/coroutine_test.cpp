@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/game_object.hpp"
+#include "framework/core/coroutine.hpp"
+#include "tests/support/engine_driver.hpp"
+
+using Engine::Behaviour; using Engine::GameObject; using Engine::IEnumerator; using Engine::WaitForSeconds;
+using HVFramework::Core::Coroutine;
+using HVFramework::Core::InvalidOperationException;
+using HVFramework::Core::OperationCanceledException;
+namespace CoroutineExtensions = HVFramework::Core::CoroutineExtensions;
+
+namespace {
+struct Owner : Behaviour {};
+
+IEnumerator NoResult() {
+    co_yield nullptr;
+}
+IEnumerator ImmediateResult() {
+    co_yield std::string("ready");
+}
+IEnumerator FailsAfterTwoWaits() {
+    co_yield nullptr;
+    co_yield WaitForSeconds{0.1f};
+    throw std::runtime_error("load failed");
+}
+IEnumerator Endless(int* steps) {
+    for (;;) {
+        ++*steps;
+        co_yield nullptr;
+    }
+}
+IEnumerator ResultThenMore(bool* ranPast) {
+    co_yield WaitForSeconds{0.05f};
+    co_yield 42;
+    *ranPast = true;
+}
+}  // namespace
+
+class CoroutineTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        owner = GameObject::Create("Owner")->AddComponent<Owner>();
+    }
+    Owner* owner = nullptr;
+};
+
+TEST_F(CoroutineTest, ARoutineThatEndsWithoutAResultFinishesWithoutAValue) {
+    auto task = CoroutineExtensions::StartCoroutine<int>(owner, NoResult());
+    int finished = 0;
+    task.AddFinished([&] { ++finished; });
+    TestSupport::Driver::StepFrames(3);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(task.HasValue());
+    EXPECT_FALSE(task.IsCancelled());
+    EXPECT_THROW(task.Value(), InvalidOperationException);
+}
+
+TEST_F(CoroutineTest, AResultInTheFirstStepIsThereWhenCreationReturns) {
+    HVFramework::Core::Coroutine<std::string> task(owner, ImmediateResult());
+    EXPECT_TRUE(task.IsFinished());
+    EXPECT_TRUE(task.HasValue());
+    EXPECT_EQ(task.Value(), "ready");
+    EXPECT_EQ(static_cast<std::string>(task), "ready");
+    EXPECT_TRUE(static_cast<Engine::Coroutine>(task).done());
+}
+
+TEST_F(CoroutineTest, AFailureAfterTwoWaitsIsCapturedAndRaisedAgainByValue) {
+    auto task = CoroutineExtensions::StartCoroutine<int>(owner, FailsAfterTwoWaits());
+    int finished = 0;
+    task.AddFinished([&] { ++finished; });
+    TestSupport::Driver::StepFrames(20);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(task.HasValue());
+    EXPECT_FALSE(task.IsCancelled());
+    try {
+        (void)task.Value();
+        FAIL() << "Value should raise the captured failure";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "load failed");
+    }
+}
+
+TEST_F(CoroutineTest, CancellingStopsTheRoutineRaisesFinishedOnceAndASecondCancelDoesNothing) {
+    int steps = 0, finished = 0;
+    auto task = CoroutineExtensions::StartCoroutine<int>(owner, Endless(&steps));
+    task.AddFinished([&] { ++finished; });
+    TestSupport::Driver::StepFrames(2);
+    task.Cancle();
+    task.Cancle();
+    TestSupport::Driver::StepFrames(3);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(task.IsCancelled());
+    EXPECT_THROW(task.Value(), OperationCanceledException);
+    EXPECT_TRUE(task.InternalCoroutine().done());
+}
+
+TEST_F(CoroutineTest, CancellingAfterTheValueDoesNothingAndCodeAfterTheResultNeverRuns) {
+    bool ranPast = false;
+    auto task = CoroutineExtensions::StartCoroutine<int>(owner, ResultThenMore(&ranPast));
+    TestSupport::Driver::StepFrames(10);
+    ASSERT_TRUE(task.HasValue());
+    task.Cancle();
+    EXPECT_FALSE(task.IsCancelled());
+    EXPECT_EQ(task.Value(), 42);
+    EXPECT_FALSE(ranPast);
+}
+
+TEST_F(CoroutineTest, AnotherTaskCanWaitOnTheTypedTask) {
+    bool ranPast = false;
+    auto task = CoroutineExtensions::StartCoroutine<int>(owner, ResultThenMore(&ranPast));
+    bool resumed = false;
+    owner->StartCoroutine([](Engine::Coroutine handle, bool* out) -> IEnumerator {
+        co_yield handle;
+        *out = true;
+    }(static_cast<Engine::Coroutine>(task), &resumed));
+    EXPECT_TRUE(TestSupport::Driver::StepUntil([&] { return resumed; }, 30));
+    EXPECT_EQ(task.Value(), 42);
+}
+
+TEST_F(CoroutineTest, ATaskWhoseOwnerIsDeactivatedNeverFinishes) {
+    int steps = 0, finished = 0;
+    auto task = CoroutineExtensions::StartCoroutine<int>(owner, Endless(&steps));
+    task.AddFinished([&] { ++finished; });
+    owner->gameObject()->SetActive(false);
+    TestSupport::Driver::StepFrames(3);
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(task.IsFinished());
+    EXPECT_FALSE(task.IsCancelled());
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/game_object.hpp"
+#include "engine/resources.hpp"
+#include "engine/runtime.hpp"
+#include "engine/scene_manager.hpp"
+#include "framework/core/singleton.hpp"
+#include "tests/support/engine_driver.hpp"
+#include "tests/support/log_capture.hpp"
+
+using namespace Engine;
+using namespace HVFramework::Core;
+
+namespace SingletonTests {
+
+struct Placed : Singleton<Placed> {};
+struct SceneManagerKind : Manager<SceneManagerKind> {};
+struct Created : AutoCreateSingleton<Created> {
+    static Created* Access() { return Instance(); }
+};
+struct CreatedManager : AutoCreateManager<CreatedManager> {
+    static CreatedManager* Access() { return Instance(); }
+};
+struct Loaded : AutoLoadManager<Loaded> {
+    static Loaded* Access() { return Instance(); }
+    int fromTemplate = 0;
+    static void Reflect(auto& t) { t.Field("fromTemplate", &Loaded::fromTemplate); }
+};
+struct NeverLoaded : AutoLoadSingleton<NeverLoaded> {
+    static NeverLoaded* Access() { return Instance(); }
+};
+
+}  // namespace SingletonTests
+
+using namespace SingletonTests;
+using Fixture = TestSupport::EngineTest;
+
+TEST_F(Fixture, ASceneSingletonReadBeforeItsObjectExistsIsAbsentThenFoundAndStored) {
+    EXPECT_EQ(Placed::Instance(), nullptr);
+    EXPECT_FALSE(Placed::IsVaild());
+    GameObject* go = GameObject::Create("Placed");
+    Placed* placed = go->AddComponent<Placed>();
+    EXPECT_FALSE(Placed::IsVaild()) << "IsVaild does not search";
+    EXPECT_EQ(Placed::Instance(), placed);
+    EXPECT_TRUE(Placed::IsVaild());
+    DestroyImmediate(go);
+    EXPECT_FALSE(Placed::IsVaild());
+    EXPECT_EQ(Placed::Instance(), nullptr);
+    Placed* second = GameObject::Create("Again")->AddComponent<Placed>();
+    EXPECT_EQ(Placed::Get(), second) << "the next read searches again";
+}
+
+TEST_F(Fixture, ASecondManagerAfterTheFirstWasReadRaisesDuplicatedManagerAndIsNotKept) {
+    SceneManager::RegisterScene("WithManager", [](Scene) { GameObject::Create("M")->AddComponent<SceneManagerKind>(); });
+    ASSERT_TRUE(SceneManager::LoadScene("WithManager"));
+    SceneManagerKind* first = SceneManagerKind::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gameObject()->scene().name(), "DontDestroyOnLoad");
+    TestSupport::ExpectLog(LogType::Exception, "Duplicated manager");
+    ASSERT_TRUE(SceneManager::LoadScene("WithManager"));
+    EXPECT_EQ(SceneManagerKind::Instance(), first);
+    auto all = FindObjectsOfType<SceneManagerKind>();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->gameObject()->scene().name(), "WithManager") << "the duplicate stays in its scene";
+    DestroyImmediate(all[0]->gameObject());
+    EXPECT_EQ(SceneManagerKind::Instance(), first) << "destroying the duplicate leaves the instance";
+}
+
+TEST_F(Fixture, TwoManagersCreatedBeforeAnyReadBothSurviveWithoutAnError) {
+    GameObject::Create("A")->AddComponent<SceneManagerKind>();
+    GameObject::Create("B")->AddComponent<SceneManagerKind>();
+    auto all = FindObjectsOfType<SceneManagerKind>();
+    ASSERT_EQ(all.size(), 2u);
+    for (auto* m : all) EXPECT_EQ(m->gameObject()->scene().name(), "DontDestroyOnLoad");
+    EXPECT_NE(SceneManagerKind::Instance(), nullptr);
+}
+
+TEST_F(Fixture, AnAutoCreatedSingletonIsMadeOnFirstUseAndNotAfterTheQuitNotice) {
+    EXPECT_EQ(Singleton<Created>::Instance(), nullptr) << "the public accessor never creates";
+    Created* c = Created::Access();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->gameObject()->name(), "SingletonTests.Created");
+    EXPECT_EQ(Created::Access(), c);
+    CreatedManager* m = CreatedManager::Access();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->gameObject()->scene().name(), "DontDestroyOnLoad");
+    SendApplicationQuit();
+    DestroyImmediate(m->gameObject());
+    EXPECT_EQ(CreatedManager::Access(), nullptr);
+    EXPECT_EQ(GameObject::Find("SingletonTests.CreatedManager"), nullptr);
+}
+
+TEST_F(Fixture, AnAutoLoadedManagerComesFromItsTemplateOnceAndAFailedFirstAttemptIsFinal) {
+    EXPECT_EQ(NeverLoaded::Access(), nullptr);
+    Resources::RegisterTemplate("SingletonTests.NeverLoaded", [](GameObject& root) { root.AddComponent<NeverLoaded>(); });
+    EXPECT_EQ(NeverLoaded::Access(), nullptr) << "the first attempt, without a template, locked creation";
+
+    Resources::RegisterTemplate("SingletonTests.Loaded", [](GameObject& root) { root.AddComponent<Loaded>()->fromTemplate = 7; });
+    Loaded* l = Loaded::Access();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->fromTemplate, 7);
+    EXPECT_EQ(l->gameObject()->name(), "SingletonTests.Loaded");
+    EXPECT_EQ(l->gameObject()->scene().name(), "DontDestroyOnLoad");
+    TestSupport::ExpectLog(LogType::Exception, "Duplicated manager !");
+    GameObject* duplicate = Instantiate(Resources::LoadTemplate("SingletonTests.Loaded"));
+    EXPECT_EQ(Loaded::Access(), l);
+    DestroyImmediate(duplicate);
+    DestroyImmediate(l->gameObject());
+    EXPECT_EQ(Loaded::Access(), nullptr) << "created at most once per run";
+}
+
+TEST_F(Fixture, ResetDestroysTheStoredInstanceObjectAtOnce) {
+    Placed* p = GameObject::Create("P")->AddComponent<Placed>();
+    ASSERT_EQ(Placed::Instance(), p);
+    Ref<GameObject> go = p->gameObject();
+    p->Reset();
+    EXPECT_FALSE(go);
+    EXPECT_FALSE(Placed::IsVaild());
+}
