@@ -1,5 +1,7 @@
 #include "framework/save/custom_prefs.hpp"
 
+#include "engine/player_prefs.hpp"
+
 namespace HVFramework::Core {
 namespace {
 
@@ -11,6 +13,8 @@ const SaveObject* SubObject(const SaveObject& record, CustomPrefs::SaveTag tag) 
 }
 
 }  // namespace
+
+std::optional<int> CustomPrefs::ReadPlayerPrefs(const std::string& key) { return Engine::PlayerPrefs::GetInt(key, 0); }
 
 CustomPrefs& CustomPrefs::Instance() {
     static CustomPrefs instance;

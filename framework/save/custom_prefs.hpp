@@ -39,7 +39,8 @@ public:
     CustomPrefs(const CustomPrefs&) = delete;
     CustomPrefs& operator=(const CustomPrefs&) = delete;
 
-    // The platform preference store as the migration reads it; with none, the store counts as empty.
+    // Replaces the platform preference store (Engine::PlayerPrefs) as the migration reads it; an
+    // empty reader counts as a store without the key.
     void SetPreferenceReader(PreferenceReader reader) { preferenceReader_ = std::move(reader); }
 
     const InsertionOrderedMap<int>& Ints() const { return ints_; }
@@ -66,7 +67,9 @@ private:
     InsertionOrderedMap<int> ints_;
     InsertionOrderedMap<std::string> strings_;
     InsertionOrderedMap<float> floats_;
-    PreferenceReader preferenceReader_;
+    PreferenceReader preferenceReader_ = ReadPlayerPrefs;
+
+    static std::optional<int> ReadPlayerPrefs(const std::string& key);
 };
 
 }  // namespace HVFramework::Core

@@ -79,4 +79,22 @@ TimeSpan SaveUtils::LoadTimeSpan(const SaveValuePtr& saveValue, TimeSpan fallbac
     return fallback;
 }
 
+SaveArrayPtr SaveUtils::SaveVector3(Engine::Vector3 vector) {
+    auto array = std::make_shared<SaveArray>();
+    array->Add(vector.x);
+    array->Add(vector.y);
+    array->Add(vector.z);
+    return array;
+}
+
+Engine::Vector3 SaveUtils::LoadVector3(const SaveValuePtr& saveValue, Engine::Vector3 fallback) {
+    if (!saveValue || saveValue->GetSaveValueType() != SaveValueType::Array) return fallback;
+    const auto& array = static_cast<const SaveArray&>(*saveValue);
+    if (array.Count() < 3) {
+        Engine::Debug::LogWarning("Saved vector " + array.ToString() + " has fewer than three numbers; using the fallback");
+        return fallback;
+    }
+    return {SaveValue::AsFloat(array.At(0)), SaveValue::AsFloat(array.At(1)), SaveValue::AsFloat(array.At(2))};
+}
+
 }  // namespace HVFramework::Core

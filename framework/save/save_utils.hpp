@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/log.hpp"
+#include "engine/math/vector3.hpp"
 #include "framework/save/save_array.hpp"
 #include "framework/save/save_value.hpp"
 #include "framework/system/date_time.hpp"
@@ -40,7 +41,7 @@ public:
     // A SaveNumber: the date with that tick count; a SaveArray: the date of its first seven numbers;
     // both of kind UTC. Absent or another kind: defaultDate. A form that gives no valid date:
     // defaultDate with a warning.
-    static System::DateTime LoadDateTime(const SaveValuePtr& value, System::DateTime defaultDate);
+    static System::DateTime LoadDateTime(const SaveValuePtr& value, System::DateTime defaultDate = System::DateTime());
 
     // [days, hours, minutes, seconds, milliseconds], each carrying the span's sign; the part below a
     // millisecond is dropped.
@@ -50,6 +51,14 @@ public:
     // A form out of range or too short: the fallback with a warning.
     static System::TimeSpan LoadTimeSpan(const SaveValuePtr& saveValue,
                                          System::TimeSpan fallback = System::TimeSpan::Zero());
+
+    // [x, y, z], each single-precision component widened to a double.
+    static SaveArrayPtr SaveVector3(Engine::Vector3 vector);
+    // A SaveArray: its first three elements read as floats (a non-number element counts as 0).
+    // Anything else, absent included: the fallback. An array shorter than three: the fallback with a
+    // warning.
+    static Engine::Vector3 LoadVector3(const SaveValuePtr& saveValue,
+                                       Engine::Vector3 fallback = Engine::Vector3::zero());
 };
 
 }  // namespace HVFramework::Core

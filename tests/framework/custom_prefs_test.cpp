@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/player_prefs.hpp"
 #include "framework/save/custom_prefs.hpp"
 #include "framework/save/save_document.hpp"
+#include "tests/support/engine_driver.hpp"
 
 using namespace HVFramework::Core;
 
@@ -105,6 +107,7 @@ TEST(CustomPrefs, LoadMergesConvertsAndMigrates) {
 
 TEST(CustomPrefs, MigrationCases) {
     CustomPrefs noStore;
+    noStore.SetPreferenceReader(nullptr);
     noStore.Load(std::make_shared<SaveObject>());
     EXPECT_EQ(noStore.GetInt("ShowedControlsPopup", -1), 0);
 
@@ -119,6 +122,20 @@ TEST(CustomPrefs, MigrationCases) {
     heldAsString.SetString("ShowedControlsPopup", "yes");
     heldAsString.Load(std::make_shared<SaveObject>());
     EXPECT_EQ(heldAsString.GetInt("ShowedControlsPopup", -1), -1);
+}
+
+class CustomPrefsEngineTest : public TestSupport::EngineTest {};
+
+TEST_F(CustomPrefsEngineTest, MigrationReadsThePlatformPreferenceStore) {
+    Engine::PlayerPrefs::SetInt("ShowedControlsPopup", 1);
+    CustomPrefs prefs;
+    prefs.Load(std::make_shared<SaveObject>());
+    EXPECT_EQ(prefs.GetInt("ShowedControlsPopup", -1), 1);
+
+    Engine::PlayerPrefs::DeleteKey("ShowedControlsPopup");
+    CustomPrefs fresh;
+    fresh.Load(std::make_shared<SaveObject>());
+    EXPECT_EQ(fresh.GetInt("ShowedControlsPopup", -1), 0);
 }
 
 TEST(CustomPrefs, InstanceIsOneForTheRun) { EXPECT_EQ(&CustomPrefs::Instance(), &CustomPrefs::Instance()); }

@@ -1,7 +1,6 @@
 #pragma once
 // Shared pieces of the save tests: a private temporary folder and sample trees.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,28 +10,16 @@
 #include "framework/save/save_array.hpp"
 #include "framework/save/save_document.hpp"
 #include "framework/save/save_object.hpp"
+#include "tests/support/engine_driver.hpp"
 
 namespace SaveTestSupport {
 
 using namespace HVFramework::Core;
 
 // A folder of its own for one test, removed with everything in it afterwards.
-class TempFolder {
+class TempFolder : public TestSupport::TempDir {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-save-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
+    std::string File(const std::string& name) const { return (path() / name).string(); }
 };
 
 inline std::vector<uint8_t> ReadFile(const std::string& path) {

@@ -167,6 +167,31 @@ TEST(SaveUtilsSpan, LoadAddsComponentsAndFallsBack) {
     }
 }
 
+TEST(SaveUtilsVector, ThreeNumbersWithFallbacks) {
+    auto saved = SaveUtils::SaveVector3({1.5f, -2.25f, 0.1f});
+    EXPECT_EQ(AsNumbers(saved), (std::vector<double>{1.5, -2.25, static_cast<double>(0.1f)}));
+    Engine::Vector3 loaded = SaveUtils::LoadVector3(saved);
+    EXPECT_EQ(loaded.x, 1.5f);
+    EXPECT_EQ(loaded.y, -2.25f);
+    EXPECT_EQ(loaded.z, 0.1f);
+
+    auto withText = Numbers({4, 5});
+    withText->Add("six");
+    withText->Add(7);
+    Engine::Vector3 partial = SaveUtils::LoadVector3(withText);
+    EXPECT_EQ(partial.x, 4.0f);
+    EXPECT_EQ(partial.y, 5.0f);
+    EXPECT_EQ(partial.z, 0.0f);
+
+    const Engine::Vector3 fallback{9, 9, 9};
+    EXPECT_EQ(SaveUtils::LoadVector3(nullptr, fallback).x, 9.0f);
+    EXPECT_EQ(SaveUtils::LoadVector3(SaveValue::From(1), fallback).x, 9.0f);
+    EXPECT_EQ(SaveUtils::LoadVector3(nullptr).x, 0.0f);
+    TestSupport::LogCapture::Get().Clear();
+    EXPECT_EQ(SaveUtils::LoadVector3(Numbers({1, 2}), fallback).y, 9.0f);
+    EXPECT_EQ(TestSupport::LogCapture::Get().Count(Engine::LogType::Warning), 1);
+}
+
 TEST(DateTimeExtensions, EpochTimesTruncateTowardZero) {
     DateTime beforeEpoch(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc);
     EXPECT_EQ(DateTimeExtensions::ToMillis(beforeEpoch), -500);
