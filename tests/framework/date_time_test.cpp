@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/system_printers.hpp"
-
 #include <string>
 #include <vector>
+
+#include "tests/framework/system_printers.hpp"
 
 using System::DateTime;
 using System::DateTimeKind;

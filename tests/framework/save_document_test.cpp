@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/framework/system_printers.hpp"
-
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,6 +14,7 @@
 #include "framework/system/convert.hpp"
 #include "framework/system/gzip.hpp"
 #include "tests/framework/save_test_support.hpp"
+#include "tests/framework/system_printers.hpp"
 #include "tests/support/log_capture.hpp"
 
 using namespace HVFramework::Core;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/framework/system_printers.hpp"
-
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "framework/save/save_array.hpp"
 #include "framework/save/save_object.hpp"
 #include "framework/save/save_utils.hpp"
+#include "tests/framework/system_printers.hpp"
 #include "tests/support/log_capture.hpp"
 
 using namespace HVFramework::Core;

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/system_printers.hpp"
-
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "tests/framework/system_printers.hpp"
 
 using System::TimeSpan;
 
