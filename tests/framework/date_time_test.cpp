@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/framework/system_printers.hpp"
+
 using System::DateTime;
 using System::DateTimeKind;
 using System::DayOfWeek;

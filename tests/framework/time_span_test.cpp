@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/framework/system_printers.hpp"
+
 using System::TimeSpan;
 
 namespace {

@@ -1,0 +1,46 @@
+#pragma once
+// The save file on disk: header, check word, cipher, and the write sequence through a temporary file
+// with the replaced file kept as the backup. SaveDocument is its only user.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace HVFramework::Core::SaveFile {
+
+// The steps of a write, in order.
+enum class WriteStep {
+    CreateTemp,        // create or truncate "<file>.tmp"
+    WriteTemp,         // header and body
+    SyncTemp,          // flush the temporary file to storage
+    SyncFolder,        // flush the folder, so the temporary file's entry is stored too
+    MoveMainToBackup,  // the current file becomes "<file>.bkp" (replacing the older backup)
+    MoveTempToMain,    // the temporary file becomes the file
+    SyncFolderAfterMoves,
+};
+
+const char* StepName(WriteStep step);
+
+// Test seam: when set, it is asked before each step, and answering false makes that step fail as if
+// the system had refused it. Empty by default.
+using FaultInjector = std::function<bool(WriteStep step)>;
+void SetFaultInjector(FaultInjector injector);
+
+// Writes file = header + body. `file` holds HeaderSize placeholder bytes followed by the plain body;
+// the body is enciphered in place when a key is given. False with the reason on failure.
+bool Write(const std::string& path, std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& error);
+
+// The in-memory halves of Write and Read. Seal fills the header of `file` (HeaderSize bytes, then the
+// plain body) and enciphers the body in place; Unseal checks a whole file's header and check word and
+// deciphers its body in place. False with the reason when the key is too short or the file unsound.
+bool Seal(std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& error);
+bool Unseal(std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& reason);
+
+enum class ReadResult { Ok, Missing, Damaged };
+// Reads and checks the file at path; on Ok, `file` holds its bytes with the body deciphered in place
+// from bodyOffset on.
+ReadResult Read(const std::string& path, std::span<const uint8_t> key, std::vector<uint8_t>& file,
+                size_t& bodyOffset, std::string& reason);
+
+}  // namespace HVFramework::Core::SaveFile
