@@ -1,6 +1,7 @@
 #include "engine/engine_types.hpp"
 
 #include "engine/animation/animation.hpp"
+#include "engine/camera.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/type_builder.hpp"
 #include "engine/ui/image.hpp"
@@ -8,6 +9,9 @@
 namespace Engine {
 
 void RegisterEngineTypes() {
+    RegisterType<Transform>("Engine.Transform", true);
+    RegisterType<RectTransform>("Engine.RectTransform", true);
+    RegisterType<Camera>("Engine.Camera", true);
     RegisterType<UI::Image>("Engine.UI.Image", true);
     RegisterType<Tween>("Engine.Tween", true);
     RegisterType<Animation>("Engine.Animation", true);

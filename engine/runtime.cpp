@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/engine_types.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_manager.hpp"
@@ -151,6 +152,7 @@ Event<>& OnReset() {
 }
 
 void Initialize(const Settings& settings) {
+    RegisterEngineTypes();
     Reset();
     detail::ApplySettings(settings);
 }
