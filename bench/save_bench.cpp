@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -284,25 +285,33 @@ void MsgpackRead(benchmark::State& state) {
     }
 }
 
-BENCHMARK(FileFormWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FileFormRead)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RawFormWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RawFormRead)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CipherAndCheckWord)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CompressedWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CompressedRead)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MsgpackWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MsgpackRead)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FileSaveToDisk)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FileLoadFromDisk)->Unit(benchmark::kMicrosecond);
+// Each runs in repetitions; the fastest repetition is the figure least disturbed by other work on
+// the machine, and the ratios use it.
+double Fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
-// Keeps each benchmark's time per iteration for the ratios printed at the end.
+#define SAVE_BENCHMARK(name)                                                                       \
+    BENCHMARK(name)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true)->ComputeStatistics( \
+        "min", Fastest)
+
+SAVE_BENCHMARK(FileFormWrite);
+SAVE_BENCHMARK(FileFormRead);
+SAVE_BENCHMARK(RawFormWrite);
+SAVE_BENCHMARK(RawFormRead);
+SAVE_BENCHMARK(CipherAndCheckWord);
+SAVE_BENCHMARK(CompressedWrite);
+SAVE_BENCHMARK(CompressedRead);
+SAVE_BENCHMARK(MsgpackWrite);
+SAVE_BENCHMARK(MsgpackRead);
+SAVE_BENCHMARK(FileSaveToDisk);
+SAVE_BENCHMARK(FileLoadFromDisk);
+
+// Keeps each benchmark's fastest time per iteration for the ratios printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -322,8 +331,8 @@ public:
             auto a = times_.find(ours);
             auto b = times_.find(theirs);
             if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-            std::printf("%-16s / %-13s = %.2f (below 1 is faster than MessagePack)\n", ours, theirs,
-                        a->second / b->second);
+            std::printf("%-18s %8.0f us / %-12s %8.0f us = %.2f (below 1 is faster than MessagePack)\n", ours,
+                        a->second, theirs, b->second, a->second / b->second);
         }
     }
 

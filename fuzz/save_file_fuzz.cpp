@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,19 @@ using HVFramework::Core::SaveDocumentPtr;
 const std::vector<uint8_t> kKey = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88,
                                    0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xF0, 0x01};
 
+// The folder's path lives in a plain buffer, so the exit handler never sees a destroyed string.
+char g_folder[64] = "/tmp/save-file-fuzz-XXXXXX";
+
 const std::string& Folder() {
     static const std::string folder = [] {
         // Damaged files are logged as warnings; keep the fuzzer's output readable.
         Engine::Debug::AddSink([](const Engine::LogEntry&) {});
-        char pattern[] = "/tmp/save-file-fuzz-XXXXXX";
-        if (!mkdtemp(pattern)) abort();
-        return std::string(pattern);
+        if (!mkdtemp(g_folder)) abort();
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(g_folder, ignored);
+        });
+        return std::string(g_folder);
     }();
     return folder;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A map from text keys to values that enumerates its entries in the order their keys were first
 // inserted; replacing a value keeps the key's place. Keys compare ordinally (byte for byte).
-// Small maps search linearly; a hash index is built once a map grows past a few entries, so
+// Small maps search linearly; a hash index is built once a map grows past a few dozen entries, so
 // large records stay fast to fill and to read.
 #include <cstddef>
 #include <memory>
@@ -50,6 +50,8 @@ public:
         }
     }
 
+    void Reserve(size_t count) { entries_.reserve(count); }
+
     void Clear() {
         entries_.clear();
         index_.reset();
@@ -57,7 +59,8 @@ public:
 
 private:
     static constexpr size_t npos = static_cast<size_t>(-1);
-    static constexpr size_t kLinearLimit = 12;
+    // Record objects hold a few dozen fields at most; a linear scan beats hashing below this.
+    static constexpr size_t kLinearLimit = 32;
 
     struct Hash {
         using is_transparent = void;

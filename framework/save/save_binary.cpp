@@ -18,7 +18,9 @@ bool BinaryWriter::Grow(size_t count) {
         Fail("the save body is larger than " + std::to_string(SaveLimits::MaxBodyBytes) + " bytes");
         return false;
     }
-    if (out_.size() - used_ < count) out_.resize(std::max({out_.size() * 2, used_ + count, size_t{4096}}));
+    if (out_.size() - used_ < count) {
+        out_.resize(std::max({out_.size() * 2, out_.capacity(), used_ + count, size_t{4096}}));
+    }
     return true;
 }
 

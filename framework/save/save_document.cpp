@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <atomic>
+
 #include "engine/log.hpp"
 #include "framework/save/save_binary.hpp"
 #include "framework/save/save_file.hpp"
@@ -40,6 +42,12 @@ SaveDocument::SaveDocument(int32_t version, SaveObjectPtr root)
 void SaveDocument::SetRoot(SaveObjectPtr root) { root_ = root ? std::move(root) : std::make_shared<SaveObject>(); }
 
 bool SaveDocument::WriteBody(std::vector<uint8_t>& out, std::string* error) const {
+    // The game writes the same document again and again, a little larger each time: starting from
+    // the last body's size saves the buffer's repeated growth and copies.
+    static std::atomic<size_t> lastBodySize{0};
+    size_t hint = lastBodySize.load(std::memory_order_relaxed);
+    out.reserve(out.size() + hint + hint / 8);
+    const size_t start = out.size();
     BinaryWriter writer(out);
     KeyStore keys;
     writer.WriteInt32(version_);
@@ -49,6 +57,7 @@ bool SaveDocument::WriteBody(std::vector<uint8_t>& out, std::string* error) cons
         if (error) *error = writer.Error();
         return false;
     }
+    lastBodySize.store(out.size() - start, std::memory_order_relaxed);
     return true;
 }
 

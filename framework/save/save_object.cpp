@@ -61,6 +61,7 @@ bool SaveObject::ReadBinary(BinaryReader& reader, KeyStore* keyStore) {
     int32_t count = 0;
     // Each entry takes at least a key length, a type byte and one byte of value.
     if (!reader.ReadCount(3, count) || !reader.EnterNesting()) return false;
+    items_.Reserve(items_.size() + static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         std::string_view rawKey;
         uint8_t type = 0;
