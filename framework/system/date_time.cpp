@@ -1,5 +1,7 @@
 #include "framework/system/date_time.hpp"
 
+#include "platform/clock.hpp"
+
 #include <atomic>
 #include <cassert>
 #include <cmath>
@@ -13,7 +15,6 @@ __extension__ typedef __int128 Int128;
 // Days from 0001-01-01 to 1970-01-01.
 constexpr int64_t UnixEpochDays = 719'162;
 
-std::atomic<int64_t> g_localOffsetTicks{0};
 
 // Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's civil algorithm).
 constexpr int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
@@ -177,9 +178,7 @@ DateTime DateTime::AddMilliseconds(double milliseconds) const {
                     kind_);
 }
 
-void DateTime::SetLocalUtcOffset(TimeSpan offset) { g_localOffsetTicks.store(offset.Ticks()); }
-
-TimeSpan DateTime::LocalUtcOffset() { return TimeSpan(g_localOffsetTicks.load()); }
+TimeSpan DateTime::LocalUtcOffset() { return TimeSpan(Platform::CurrentClock().LocalOffsetTicks()); }
 
 DateTime DateTime::ToUniversalTime() const {
     if (kind_ == DateTimeKind::Utc) return *this;

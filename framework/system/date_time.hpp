@@ -2,8 +2,8 @@
 // A calendar date and time of day: 100-nanosecond ticks since 0001-01-01 00:00:00 in the proleptic
 // Gregorian calendar, with a kind telling whether the reading is UTC, local or unspecified.
 //
-// Nothing here reads the wall clock; the platform clock supplies "now". Local time is UTC plus one
-// offset that the platform (or a test) installs with SetLocalUtcOffset; it starts at zero.
+// Nothing here reads the wall clock; the platform clock supplies "now". Local time is UTC plus the
+// platform clock's local offset (Platform::CurrentClock().LocalOffsetTicks(); tests install a FakeClock).
 //
 // Comparisons and subtraction look at the ticks only, never at the kind, as a clock reading is
 // compared with another of the same kind in practice. Arithmetic that would leave MinValue..MaxValue
@@ -94,7 +94,6 @@ public:
     constexpr std::strong_ordering operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }
 
     // The offset of local time from UTC; zero until the platform or a test sets it.
-    static void SetLocalUtcOffset(TimeSpan offset);
     static TimeSpan LocalUtcOffset();
     // A UTC value stays as it is; a local or unspecified one is read as local time.
     DateTime ToUniversalTime() const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/fake_clock.hpp"
+
 #include <string>
 #include <vector>
 
@@ -14,10 +16,10 @@ using System::TimeSpan;
 
 namespace {
 
-// Restores the process-wide local offset after each test.
+// Each test runs on a fake clock whose local offset it sets.
 class DateTimeTest : public ::testing::Test {
 protected:
-    void TearDown() override { DateTime::SetLocalUtcOffset(TimeSpan::Zero()); }
+    TestSupport::ScopedFakeClock clock;
 };
 
 struct CalendarCase {
@@ -112,7 +114,7 @@ TEST_F(DateTimeTest, ArithmeticKeepsKindAndSaturates) {
 }
 
 TEST_F(DateTimeTest, UniversalAndLocalUseTheInstalledOffset) {
-    DateTime::SetLocalUtcOffset(TimeSpan::FromHours(2));
+    clock.SetLocalOffset(TimeSpan::FromHours(2));
     DateTime utc(2020, 6, 1, 10, 0, 0, DateTimeKind::Utc);
     DateTime local = utc.ToLocalTime();
     EXPECT_EQ(local.Kind(), DateTimeKind::Local);
@@ -125,7 +127,7 @@ TEST_F(DateTimeTest, UniversalAndLocalUseTheInstalledOffset) {
     DateTime unspecified(2020, 6, 1, 10, 0, 0);
     EXPECT_EQ(unspecified.ToUniversalTime().Hour(), 8);
     EXPECT_EQ(unspecified.ToLocalTime().Hour(), 12);
-    DateTime::SetLocalUtcOffset(TimeSpan::FromHours(-5));
+    clock.SetLocalOffset(TimeSpan::FromHours(-5));
     EXPECT_EQ(DateTime(1, 1, 1, DateTimeKind::Utc).ToLocalTime(), DateTime::MinValue());
 }
 
@@ -135,7 +137,7 @@ struct RoundTripCase {
 };
 
 TEST_F(DateTimeTest, RoundTripTextForm) {
-    DateTime::SetLocalUtcOffset(TimeSpan::FromMinutes(-330));
+    clock.SetLocalOffset(TimeSpan::FromMinutes(-330));
     const std::vector<RoundTripCase> cases = {
         {DateTime(2020, 2, 29, 13, 5, 9, 123, DateTimeKind::Utc), "2020-02-29T13:05:09.1230000Z"},
         {DateTime(1, 1, 1, DateTimeKind::Unspecified), "0001-01-01T00:00:00.0000000"},
@@ -153,7 +155,7 @@ TEST_F(DateTimeTest, RoundTripTextForm) {
 }
 
 TEST_F(DateTimeTest, ParseConvertsOffsetsAndRejectsMalformedText) {
-    DateTime::SetLocalUtcOffset(TimeSpan::FromHours(1));
+    clock.SetLocalOffset(TimeSpan::FromHours(1));
     // 10:00 at +03:00 is 07:00 UTC, 08:00 here.
     auto parsed = DateTime::Parse("2020-01-01T10:00:00+03:00");
     ASSERT_TRUE(parsed.has_value());
@@ -191,7 +193,7 @@ TEST_F(DateTimeTest, UnixEpochConversionsRoundDown) {
     EXPECT_EQ(DateTime::FromUnixTimeMilliseconds(1'582'981'509'123), DateTime(2020, 2, 29, 13, 5, 9, 123));
     EXPECT_EQ(DateTime::FromUnixTimeMilliseconds(INT64_MIN), DateTime::MinValue());
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(INT64_MAX), DateTime::MaxValue());
-    DateTime::SetLocalUtcOffset(TimeSpan::FromHours(1));
+    clock.SetLocalOffset(TimeSpan::FromHours(1));
     EXPECT_EQ(DateTime(1970, 1, 1, 1, 0, 0, DateTimeKind::Local).ToUnixTimeSeconds(), 0);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/fake_clock.hpp"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -76,10 +78,9 @@ TEST(SaveUtilsDate, SevenNumbersOfTheUtcReading) {
 }
 
 TEST(SaveUtilsDate, NonUtcDatesAreReportedAndStoredAsUtc) {
-    DateTime::SetLocalUtcOffset(TimeSpan::FromHours(3));
+    TestSupport::ScopedFakeClock clock(TimeSpan::FromHours(3));
     TestSupport::ExpectError("DateTime Should be UTC");
     auto saved = SaveUtils::SaveDateTime(DateTime(2021, 5, 1, 12, 0, 0, DateTimeKind::Local));
-    DateTime::SetLocalUtcOffset(TimeSpan::Zero());
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(AsNumbers(saved), (std::vector<double>{2021, 5, 1, 9, 0, 0, 0}));
 }
@@ -198,9 +199,10 @@ TEST(DateTimeExtensions, EpochTimesTruncateTowardZero) {
     EXPECT_EQ(DateTimeExtensions::ToEpoch(DateTime(1969, 12, 31, 23, 59, 58, 500, DateTimeKind::Utc)), -1);
     EXPECT_EQ(DateTimeExtensions::ToMillis(DateTime(2020, 2, 29, 13, 5, 9, 123, DateTimeKind::Utc)), 1582981509123);
     // The epoch is taken in the date's own kind: a local reading is not converted.
-    DateTime::SetLocalUtcOffset(TimeSpan::FromHours(2));
-    EXPECT_EQ(DateTimeExtensions::ToMillis(DateTime(1970, 1, 1, 0, 0, 1, DateTimeKind::Local)), 1000);
-    DateTime::SetLocalUtcOffset(TimeSpan::Zero());
+    {
+        TestSupport::ScopedFakeClock clock(TimeSpan::FromHours(2));
+        EXPECT_EQ(DateTimeExtensions::ToMillis(DateTime(1970, 1, 1, 0, 0, 1, DateTimeKind::Local)), 1000);
+    }
 
     DateTime day = DateTimeExtensions::FromEpoch(86400);
     EXPECT_EQ(day, DateTime(1970, 1, 2));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "tests/support/log_capture.hpp"
 
 namespace {
@@ -15,6 +18,9 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Tests that read local time without a fake clock read it in UTC, whatever the machine's zone.
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new LogCheckListener);
     return RUN_ALL_TESTS();
