@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "framework/json/json_helper.hpp"
+#include "framework/system/utf8.hpp"
 
 namespace HVFramework::Utilities::JsonHelper {
 
@@ -18,53 +19,8 @@ bool IsDelimiter(char c) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Length of the well-formed UTF-8 sequence at the start of `s`, or 0 when it is not one.
-std::size_t Utf8SequenceLength(std::string_view s) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;   // no overlong forms
-        if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (s.size() < length) return 0;
-    if (byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-    return length;
-}
+using System::Utf8::Append;
+constexpr char32_t kReplacement = System::Utf8::Replacement;
 
 class Reader {
 public:
@@ -201,19 +157,19 @@ private:
                 char32_t low = 0;
                 if (!ReadHex4(low)) return false;
                 if (low >= 0xDC00 && low <= 0xDFFF) {
-                    AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                    Append(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
                     return true;
                 }
                 pos_ = save;  // the next escape stands on its own
             }
-            AppendUtf8(out, kReplacement);
+            Append(out, kReplacement);
             return true;
         }
         if (unit >= 0xDC00 && unit <= 0xDFFF) {
-            AppendUtf8(out, kReplacement);
+            Append(out, kReplacement);
             return true;
         }
-        AppendUtf8(out, unit);
+        Append(out, unit);
         return true;
     }
 
@@ -256,9 +212,9 @@ private:
     }
 
     void CopyCharacter(std::string& out) {
-        std::size_t length = Utf8SequenceLength(text_.substr(pos_));
+        std::size_t length = System::Utf8::SequenceLength(text_, pos_);
         if (length == 0) {
-            AppendUtf8(out, kReplacement);
+            Append(out, kReplacement);
             ++pos_;
             return;
         }

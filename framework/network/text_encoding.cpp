@@ -1,49 +1,23 @@
 #include "framework/network/text_encoding.hpp"
 
 #include <initializer_list>
+#include <string_view>
+
+#include "framework/system/utf8.hpp"
 
 namespace HVFramework::Network::HttpClient {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacement = System::Utf8::Replacement;
+using System::Utf8::Append;
 
 // Reads one code point at p (advancing it); a malformed sequence gives U+FFFD and consumes one byte.
 char32_t NextUtf8(const std::uint8_t*& p, const std::uint8_t* end) {
-    std::uint8_t lead = *p++;
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
-    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; min = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; min = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; min = 0x10000; }
-    else return kReplacement;
-    if (end - p < extra) return kReplacement;
-    for (int i = 0; i < extra; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return kReplacement;
-        cp = (cp << 6) | (p[i] & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
-    p += extra;
+    std::string_view rest(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p));
+    std::size_t i = 0;
+    char32_t cp = System::Utf8::Next(rest, i);
+    p += i;
     return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 void PutUnit16(std::vector<std::uint8_t>& out, char16_t unit, bool bigEndian) {
@@ -63,14 +37,14 @@ std::string DecodeUtf16(const std::uint8_t* p, std::size_t size, bool bigEndian)
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < size) {
             char16_t low = unitAt(i + 2);
             if (low >= 0xDC00 && low <= 0xDFFF) {
-                AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (low - 0xDC00));
+                Append(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (low - 0xDC00));
                 i += 2;
                 continue;
             }
         }
-        AppendUtf8(out, (unit >= 0xD800 && unit <= 0xDFFF) ? kReplacement : unit);
+        Append(out, (unit >= 0xD800 && unit <= 0xDFFF) ? kReplacement : unit);
     }
-    if (i < size) AppendUtf8(out, kReplacement);  // a dangling odd byte
+    if (i < size) Append(out, kReplacement);  // a dangling odd byte
     return out;
 }
 
@@ -80,9 +54,9 @@ std::string DecodeUtf32(const std::uint8_t* p, std::size_t size, bool bigEndian)
     for (; i + 3 < size; i += 4) {
         char32_t cp = bigEndian ? (char32_t(p[i]) << 24) | (char32_t(p[i + 1]) << 16) | (char32_t(p[i + 2]) << 8) | p[i + 3]
                                 : (char32_t(p[i + 3]) << 24) | (char32_t(p[i + 2]) << 16) | (char32_t(p[i + 1]) << 8) | p[i];
-        AppendUtf8(out, (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ? kReplacement : cp);
+        Append(out, (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ? kReplacement : cp);
     }
-    if (i < size) AppendUtf8(out, kReplacement);
+    if (i < size) Append(out, kReplacement);
     return out;
 }
 
@@ -95,7 +69,7 @@ std::string DecodeUtf8(const std::uint8_t* p, std::size_t size) {
             out += static_cast<char>(*p++);
             continue;
         }
-        AppendUtf8(out, NextUtf8(p, end));
+        Append(out, NextUtf8(p, end));
     }
     return out;
 }
@@ -124,7 +98,7 @@ std::vector<std::uint8_t> EncodeText(std::string_view utf8, TextEncoding encodin
         switch (encoding) {
             case TextEncoding::Utf8: {
                 std::string bytes;
-                AppendUtf8(bytes, cp);
+                Append(bytes, cp);
                 out.insert(out.end(), bytes.begin(), bytes.end());
                 break;
             }

@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
+#include "framework/system/utf8.hpp"
+
 namespace HVFramework::Util::Utils {
 
 namespace {
 
-// Bytes in the UTF-8 sequence starting at `lead` and the UTF-16 units of its character; {1, 1} for a
+// Bytes in the UTF-8 sequence starting at `s[i]` and the UTF-16 units of its character; {1, 1} for a
 // byte that starts no valid sequence.
 struct Sequence {
     std::size_t bytes;
@@ -17,28 +19,8 @@ struct Sequence {
 };
 
 Sequence ReadSequence(std::string_view s, std::size_t i) {
-    auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char lead = at(i);
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return {1, 1};
-    }
-    if (s.size() - i < length) return {1, 1};
-    if (at(i + 1) < low || at(i + 1) > high) return {1, 1};
-    for (std::size_t k = 2; k < length; ++k)
-        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return {1, 1};
+    std::size_t length = System::Utf8::SequenceLength(s, i);
+    if (length == 0) return {1, 1};
     return {length, length == 4 ? 2 : 1};
 }
 
