@@ -37,22 +37,21 @@ void World::RunStarts() {
 }
 
 void World::RunList(int index) {
+    static constexpr void (Behaviour::*kCallbacks[])() = {&Behaviour::Update, &Behaviour::LateUpdate,
+                                                          &Behaviour::FixedUpdate};
+    static const char* kNames[] = {"Update", "LateUpdate", "FixedUpdate"};
     if (listDirty[index]) SortList(index);
     auto& list = lists[index];
+    const auto callback = kCallbacks[index];
     size_t count = list.size();  // behaviours enabled during the pass wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
         if (!b || !b->started_) continue;
         // A failing behaviour is logged and the others still run; the try costs nothing when nothing throws.
         try {
-            switch (index) {
-                case 0: b->Update(); break;
-                case 1: b->LateUpdate(); break;
-                default: b->FixedUpdate(); break;
-            }
+            (b->*callback)();
         } catch (const std::exception& e) {
-            static const char* names[] = {"Update", "LateUpdate", "FixedUpdate"};
-            Debug::LogException(fmt::format("{} of {}: {}", names[index], IsAlive(b) ? b->name() : std::string("?"), e.what()));
+            Debug::LogException(fmt::format("{} of {}: {}", kNames[index], IsAlive(b) ? b->name() : std::string("?"), e.what()));
         }
     }
 }
