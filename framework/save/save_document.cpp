@@ -74,11 +74,16 @@ bool SaveDocument::ReadBody(const uint8_t* data, size_t size, std::string* error
 }
 
 bool SaveDocument::Save(const std::string& savePath, std::span<const uint8_t> encryptionKey) const {
+    return Save(savePath, encryptionKey, SaveFile::BackupMode::Rotate);
+}
+
+bool SaveDocument::Save(const std::string& savePath, std::span<const uint8_t> encryptionKey,
+                        SaveFile::BackupMode backupMode) const {
     const std::string path = savePath + std::string(FileExtension);
     // The whole file is built in memory first, so a tree that cannot be encoded touches no file.
     std::vector<uint8_t> file(HeaderSize);
     std::string error;
-    if (!WriteBody(file, &error) || !SaveFile::Write(path, file, encryptionKey, error)) {
+    if (!WriteBody(file, &error) || !SaveFile::Write(path, file, encryptionKey, error, backupMode)) {
         Engine::Debug::LogError("Error writing savegame:" + error);
         return false;
     }

@@ -151,7 +151,8 @@ bool Unseal(std::vector<uint8_t>& file, std::span<const uint8_t> key, std::strin
     return true;
 }
 
-bool Write(const std::string& path, std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& error) {
+bool Write(const std::string& path, std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& error,
+           BackupMode backupMode) {
     if (!Seal(file, key, error)) return false;
     const std::string temp = path + std::string(SaveDocument::TempExtension);
     const std::string backup = path + std::string(SaveDocument::BackupExtension);
@@ -176,7 +177,9 @@ bool Write(const std::string& path, std::vector<uint8_t>& file, std::span<const 
     }
     if (!Step(WriteStep::SyncFolder, error, "flush folder " + folder, [&] { return SyncFolder(folder); })) return false;
     // rename replaces the older backup atomically, so a backup exists at every moment once one was made.
-    if (Exists(path) && !Step(WriteStep::MoveMainToBackup, error, "rename " + path + " to " + backup,
+    // Keeping the backup, the temporary file replaces the main file directly (also atomic).
+    bool rotate = Exists(path) && !(backupMode == BackupMode::KeepExisting && Exists(backup));
+    if (rotate && !Step(WriteStep::MoveMainToBackup, error, "rename " + path + " to " + backup,
                               [&] { return ::rename(path.c_str(), backup.c_str()) == 0; })) {
         return false;
     }

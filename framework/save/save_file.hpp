@@ -27,9 +27,17 @@ const char* StepName(WriteStep step);
 using FaultInjector = std::function<bool(WriteStep step)>;
 void SetFaultInjector(FaultInjector injector);
 
+// What a write does with the file it replaces.
+enum class BackupMode {
+    Rotate,        // the replaced file becomes "<file>.bkp" (replacing the older backup)
+    KeepExisting,  // an existing "<file>.bkp" stays as it is and the replaced file is dropped; without
+                   // a backup, as Rotate
+};
+
 // Writes file = header + body. `file` holds HeaderSize placeholder bytes followed by the plain body;
 // the body is enciphered in place when a key is given. False with the reason on failure.
-bool Write(const std::string& path, std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& error);
+bool Write(const std::string& path, std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& error,
+           BackupMode backupMode = BackupMode::Rotate);
 
 // The in-memory halves of Write and Read. Seal fills the header of `file` (HeaderSize bytes, then the
 // plain body) and enciphers the body in place; Unseal checks a whole file's header and check word and

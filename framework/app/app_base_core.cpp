@@ -1,0 +1,188 @@
+#include "framework/app/app_base_core.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "engine/application.hpp"
+#include "engine/log.hpp"
+#include "engine/player_prefs.hpp"
+#include "engine/system_info.hpp"
+#include "framework/app/keychain_access.hpp"
+#include "framework/app/save_game_keys.hpp"
+#include "framework/core/build_info.hpp"
+#include "framework/save/custom_prefs.hpp"
+#include "framework/util/unique_id_generator.hpp"
+#include "platform/native_activity.hpp"
+
+namespace Framework {
+
+using HVFramework::Core::KeychainAccess;
+using HVFramework::Core::SaveDocument;
+using HVFramework::Core::SaveDocumentPtr;
+using HVFramework::Core::SaveObject;
+using HVFramework::Core::SaveObjectPtr;
+using HVFramework::Core::SaveValue;
+using HVFramework::Core::SaveValuePtr;
+using HVFramework::Core::SaveValueType;
+
+namespace {
+
+// The message of whatever a call threw.
+template <class Call>
+bool Guarded(Call&& call, std::string& failure) {
+    try {
+        call();
+        return true;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "an unknown failure";
+    }
+    return false;
+}
+
+}  // namespace
+
+AppBaseCore::Versions AppBaseCore::SettleVersions() {
+    Versions v;
+    v.version = Engine::Application::version();
+    v.lastRunVersion = Engine::PlayerPrefs::GetString(kLastRunVersionKey, kNoLastRunVersion);
+    if (v.lastRunVersion != v.version) {
+        v.previousVersion = v.lastRunVersion;
+        Engine::PlayerPrefs::SetString(kPreviousVersionKey, v.lastRunVersion);
+        Engine::PlayerPrefs::SetString(kLastRunVersionKey, v.version);
+    } else {
+        v.previousVersion = Engine::PlayerPrefs::GetString(kPreviousVersionKey, "");
+    }
+    return v;
+}
+
+std::string AppBaseCore::NewUserId() {
+    std::string id = Engine::SystemInfo::deviceUniqueIdentifier();
+    if (!id.empty() && id != "n/a") return id;
+    std::string guid = HVFramework::Util::UniqueIDGenerator::Gen();
+    std::erase(guid, '-');
+    std::transform(guid.begin(), guid.end(), guid.begin(), [](unsigned char c) { return std::tolower(c); });
+    return guid;
+}
+
+void AppBaseCore::KeepSaveFileUserId(const std::string& oldUserId) {
+    if (oldUserId.empty() || !KeychainAccess::GetSaveFileUserId().empty()) return;
+    KeychainAccess::SetSaveFileUserId(oldUserId);
+}
+
+void AppBaseCore::NoteSavedUnder(const std::string& userId) {
+    if (userId.empty() || KeychainAccess::GetSaveFileUserId() == userId) return;
+    KeychainAccess::SetSaveFileUserId(userId);
+}
+
+std::vector<std::vector<uint8_t>> AppBaseCore::ReadKeys(const std::string& userId) {
+    std::vector<std::vector<uint8_t>> keys;
+    auto add = [&keys](std::vector<uint8_t> key) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+    };
+    add(SaveGameKeys::ForUserId(userId));
+    std::string writer = KeychainAccess::GetSaveFileUserId();
+    if (!writer.empty()) add(SaveGameKeys::ForUserId(writer));
+    add(SaveGameKeys::DefaultSaveGameKey());
+    return keys;
+}
+
+SaveDocumentPtr AppBaseCore::ReadDocument(const std::string& basePath, const std::string& userId) {
+    for (const std::vector<uint8_t>& key : ReadKeys(userId)) {
+        if (SaveDocumentPtr document = SaveDocument::Load(basePath, key)) return document;
+    }
+    return nullptr;
+}
+
+int AppBaseCore::GetPlayerLevel(const SaveObjectPtr& root) {
+    if (!root) return -1;
+    SaveValuePtr profile = root->Get("UserProfile");
+    if (!profile || profile->GetSaveValueType() != SaveValueType::Object) return -1;
+    const auto& record = static_cast<const SaveObject&>(*profile);
+    if (!record.Has("XPLevel")) return -1;
+    return SaveValue::AsInt(record.Get("XPLevel"));
+}
+
+SaveDocumentPtr AppBaseCore::Best(const std::vector<SaveDocumentPtr>& candidates) {
+    SaveDocumentPtr best;
+    int bestLevel = 0;
+    for (const SaveDocumentPtr& candidate : candidates) {
+        if (!candidate) continue;
+        int level = GetPlayerLevel(candidate->Root());
+        if (!best || level > bestLevel) {
+            best = candidate;
+            bestLevel = level;
+        }
+    }
+    return best;
+}
+
+bool AppBaseCore::LoadRecord(const SaveableEntry& entry, const SaveValuePtr& record, SaveDocument& document,
+                             const Engine::Object* context) {
+    std::string failure;
+    if (Guarded([&] { entry.saveable->Load(record, document); }, failure)) return true;
+    Engine::Debug::LogError("Loading the saved record \"" + entry.tag + "\" failed (" + failure +
+                                "); it keeps its defaults",
+                            context);
+    std::string resetFailure;
+    if (!Guarded([&] { entry.saveable->Load(nullptr, document); }, resetFailure)) {
+        Engine::Debug::LogError("Resetting the record \"" + entry.tag + "\" to its defaults failed too (" +
+                                    resetFailure + ")",
+                                context);
+    }
+    return false;
+}
+
+bool AppBaseCore::WriteTree(SaveObject& root, SaveDocument& document, const SaveableTable& saveables,
+                            bool useTouchControls, const Engine::Object* context) {
+    root.Set(kCustomPrefsTag, HVFramework::Core::CustomPrefs::Instance().Save());
+    for (const SaveableEntry& entry : saveables) {
+        if (!entry.saveable) continue;
+        SaveValuePtr record;
+        std::string failure;
+        if (!Guarded([&] { record = entry.saveable->Save(document); }, failure)) {
+            Engine::Debug::LogError("Saving the record \"" + entry.tag + "\" failed (" + failure +
+                                        "); the game is not saved, so the file keeps every record",
+                                    context);
+            return false;
+        }
+        root.Set(entry.tag, record);
+    }
+    root.Set(kUseTouchControlTag, useTouchControls);
+    root.Set(kBuildNumberTag, HVFramework::Core::BuildInfo::BuildNumber());
+    return true;
+}
+
+void AppBaseCore::ReportMissingTemplate(const std::string& templateName) {
+    Engine::Debug::LogError("The hub's resource template \"" + templateName +
+                            "\" is missing; the application runs without its hub");
+}
+
+void AppBaseCore::ReportTemplateWithoutHub(const std::string& templateName) {
+    Engine::Debug::LogError("The hub's resource template \"" + templateName + "\" has no " + templateName +
+                            " component; the application runs without its hub");
+}
+
+void AppBaseCore::NativeQuit() {
+    switch (Engine::Application::platform()) {
+        case Engine::RuntimePlatform::Android: Platform::CurrentActivity().Quit(); break;
+        case Engine::RuntimePlatform::WindowsEditor: Engine::Application::Quit(); break;
+        default: break;
+    }
+}
+
+void AppBaseCore::NativeRestart(int delaySeconds) {
+    switch (Engine::Application::platform()) {
+        case Engine::RuntimePlatform::Android:
+            Platform::CurrentActivity().Restart(static_cast<float>(delaySeconds));
+            break;
+        case Engine::RuntimePlatform::WindowsEditor:
+        case Engine::RuntimePlatform::OSXEditor:
+        case Engine::RuntimePlatform::LinuxEditor: Engine::Application::Quit(); break;
+        default: break;
+    }
+}
+
+}  // namespace Framework
