@@ -6,7 +6,11 @@
 
 #include <unistd.h>
 
+#include "engine/application.hpp"
+#include "engine/system_info.hpp"
 #include "engine/time.hpp"
+#include "platform/key_store.hpp"
+#include "platform/native_activity.hpp"
 
 namespace TestSupport {
 
@@ -45,6 +49,11 @@ void EngineTest::SetUp() {
                ("kestrova-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);
+    // Device facts and phone services start from their defaults in every test.
+    Engine::Application::ResetForTests();
+    Engine::SystemInfo::ResetForTests();
+    Platform::SetCurrentActivity(nullptr);
+    Platform::SetCurrentKeyStore(nullptr);
     Engine::Settings settings;
     settings.contentFolder = KESTROVA_CONTENT_DIR;
     settings.persistentFolder = dataDir_.string();
@@ -54,6 +63,10 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     Engine::Reset();
+    Engine::Application::ResetForTests();
+    Engine::SystemInfo::ResetForTests();
+    Platform::SetCurrentActivity(nullptr);
+    Platform::SetCurrentKeyStore(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }

@@ -44,7 +44,8 @@ public:
 };
 
 // A fixture with a fresh engine: its own temporary persistent folder, the shipped content folder, a
-// fixed seed. The engine is reset before and after each test.
+// fixed seed, default application and device facts, the default native activity and key store. The
+// engine is reset before and after each test.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
