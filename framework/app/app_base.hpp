@@ -273,19 +273,6 @@ private:
         Quit();
     }
 
-    template <class Call>
-    static bool Guarded(Call&& call, std::string& failure) {
-        try {
-            call();
-            return true;
-        } catch (const std::exception& e) {
-            failure = e.what();
-        } catch (...) {
-            failure = "an unknown failure";
-        }
-        return false;
-    }
-
     static bool& LoadedFlag() { return HVFramework::Core::detail::Flag<std::pair<T, AppBaseFlags::Loaded>>(); }
     static bool& PartialLoadFlag() { return HVFramework::Core::detail::Flag<std::pair<T, AppBaseFlags::PartialLoad>>(); }
     static bool& BackupKeptFlag() { return HVFramework::Core::detail::Flag<std::pair<T, AppBaseFlags::BackupKept>>(); }

@@ -26,23 +26,6 @@ using HVFramework::Core::SaveValue;
 using HVFramework::Core::SaveValuePtr;
 using HVFramework::Core::SaveValueType;
 
-namespace {
-
-// The message of whatever a call threw.
-template <class Call>
-bool Guarded(Call&& call, std::string& failure) {
-    try {
-        call();
-        return true;
-    } catch (const std::exception& e) {
-        failure = e.what();
-    } catch (...) {
-        failure = "an unknown failure";
-    }
-    return false;
-}
-
-}  // namespace
 
 AppBaseCore::Versions AppBaseCore::SettleVersions() {
     Versions v;

@@ -17,6 +17,22 @@ class Object;
 
 namespace Framework {
 
+// Runs `call`; answers false with the message of whatever it threw. Loading and saving guard each record
+// with it, so one bad record never aborts the rest.
+template <class Call>
+bool Guarded(Call&& call, std::string& failure) {
+    try {
+        call();
+        return true;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "an unknown failure";
+    }
+    return false;
+}
+
+
 // One entry of the hub's save table: the root key (a save tag's member name) and the object stored under
 // it. The pointer is good for the current call only; an absent one is skipped when saving and loading.
 struct SaveableEntry {
