@@ -277,6 +277,15 @@ const TypeInfo& TypeInfoFor() {
                 t->callbacks |= kCallsFixedUpdate;
         }
         if constexpr (requires { T::ExecutionOrder; }) t->executionOrder = T::ExecutionOrder;
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            // The enabled switch, for authored action lists.
+            t->methods.push_back({"enabled", ParamKind::Bool, [](Object& o, const MessageArg& arg) {
+                                      bool value = false;
+                                      if (!detail::ReadArg<bool>(arg, value)) return false;
+                                      static_cast<Behaviour&>(o).set_enabled(value);
+                                      return true;
+                                  }});
+        }
         TypeBuilder<T> builder(*t);
         if constexpr (requires(TypeBuilder<T>& b) { T::Reflect(b); }) T::Reflect(builder);
         return t;

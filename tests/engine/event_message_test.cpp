@@ -67,3 +67,21 @@ TEST_F(KernelTest, AMessageNobodyAnswersIsAnErrorOnlyWhenAReceiverIsRequired) {
     TestSupport::ExpectError("SendMessage DamageTaken has no receiver!");
     go->SendMessage("DamageTaken", 3);
 }
+
+TEST_F(KernelTest, TheRegistryOffersEveryBehavioursEnabledSwitchAndItsMethodsWithParameterKinds) {
+    Probe* probe = GameObject::Create("P")->AddComponent<Probe>();
+    const TypeInfo& type = probe->type();
+    EXPECT_EQ(type.fullName, "Tests.Probe");
+    ASSERT_NE(type.FindMethod("Hit"), nullptr);
+    EXPECT_EQ(type.FindMethod("Hit")->kind, ParamKind::Int);
+    EXPECT_EQ(type.FindMethod("Ping")->kind, ParamKind::None);
+    const MethodInfo* enabled = type.FindMethod("enabled");
+    ASSERT_NE(enabled, nullptr);
+    EXPECT_EQ(enabled->kind, ParamKind::Bool);
+    recorder.Clear();
+    EXPECT_TRUE(enabled->invoke(*probe, false));
+    EXPECT_FALSE(probe->enabled());
+    EXPECT_FALSE(enabled->invoke(*probe, std::string("yes"))) << "a text is not a switch value";
+    EXPECT_EQ(recorder.lines(), (std::vector<std::string>{"OnDisable P"}));
+    EXPECT_EQ(TypeRegistry::Find("Probe"), &type) << "found by its short name too";
+}
