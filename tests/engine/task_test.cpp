@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/game_object.hpp"
+#include "engine/resources.hpp"
 #include "engine/runtime.hpp"
 #include "engine/scene_manager.hpp"
 #include "engine/time.hpp"
@@ -313,4 +314,28 @@ TEST_F(KernelTest, MemberRoutinesRunAndArgumentsNeverBecomeTheCurrentItem) {
     EXPECT_TRUE(routine.MoveNext());
     EXPECT_EQ(seen, "hello");
     EXPECT_FALSE(routine.Current().has_value());
+}
+
+TEST_F(KernelTest, AdditiveLoadsKeepTheActiveSceneAndUnloadsRaiseTheirNotice) {
+    SceneManager::RegisterScene("Base", [](Scene) { GameObject::Create("InBase"); });
+    SceneManager::RegisterScene("Overlay", [](Scene) { GameObject::Create("InOverlay"); });
+    ASSERT_TRUE(SceneManager::LoadScene("Base"));
+    ASSERT_TRUE(SceneManager::LoadScene("Overlay", LoadSceneMode::Additive));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Base");
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    EXPECT_EQ(SceneManager::GetSceneByName("Overlay").path(), "scenes/Overlay.json");
+    std::vector<std::string> unloaded;
+    auto c = SceneManager::sceneUnloaded().Subscribe([&](Scene s) { unloaded.push_back(s.name()); });
+    AsyncOperationPtr op = SceneManager::UnloadSceneAsync("Overlay");
+    ASSERT_TRUE(op);
+    Driver::StepFrames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(unloaded, (std::vector<std::string>{"Overlay"}));
+    EXPECT_EQ(GameObject::Find("InOverlay"), nullptr);
+    EXPECT_NE(GameObject::Find("InBase"), nullptr);
+
+    AsyncOperationPtr unload = Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(unload->isDone());
+    Driver::StepFrames(1);
+    EXPECT_TRUE(unload->isDone());
 }
