@@ -9,6 +9,7 @@
 #include "engine/application.hpp"
 #include "engine/system_info.hpp"
 #include "engine/time.hpp"
+#include "platform/clock.hpp"
 #include "platform/key_store.hpp"
 #include "platform/native_activity.hpp"
 
@@ -67,6 +68,7 @@ void EngineTest::TearDown() {
     Engine::SystemInfo::ResetForTests();
     Platform::SetCurrentActivity(nullptr);
     Platform::SetCurrentKeyStore(nullptr);
+    Platform::SetCurrentClock(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }
