@@ -1,5 +1,6 @@
 #pragma once
 // Lookups with fallbacks on any map, and on the free-form JSON maps read by JsonHelper.
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,11 @@ std::optional<int> IntFromValue(const T& value) {
             if (std::in_range<int>(value)) return static_cast<int>(value);
             return std::nullopt;
         }
+    } else if constexpr (std::is_floating_point_v<T>) {
+        // A whole number's text form is its digits ("5"), so it reads as that integer.
+        if (std::isfinite(value) && std::trunc(value) == value && value >= T(-2147483648.0) && value < T(2147483648.0))
+            return static_cast<int>(value);
+        return std::nullopt;
     } else {
         return std::nullopt;
     }

@@ -57,7 +57,8 @@ std::string GetObjectPath(const Engine::Transform* transform) {
     for (const Engine::Transform* t = transform; Engine::IsAlive(t); t = t->parent()) chain.push_back(t);
     std::string path;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (!path.empty()) path += '/';
+        // Joined by position, not by what was written so far: an unnamed root still gives "/Child".
+        if (it != chain.rbegin()) path += '/';
         path += (*it)->name();
     }
     return path;

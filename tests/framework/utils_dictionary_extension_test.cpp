@@ -72,4 +72,22 @@ TEST(UtilsDictionaryExtension, FetchIntReadsTheStoredTextAndFetchIntParseKeepsTh
     EXPECT_EQ(Dict::FetchInt(texts, std::string("b"), 99), 0);
     EXPECT_EQ(Dict::FetchIntParse(texts, std::string("b"), 99), 99);
     EXPECT_EQ(Dict::FetchIntParse(texts, std::string("c"), 99), 99);
+
+    // Plain maps of numbers read through the number's text form, as the JSON map does.
+    struct NumberCase {
+        double stored;
+        int fetchInt;
+        int fetchIntParse;
+    };
+    const std::vector<NumberCase> numbers = {
+        {5.0, 5, 5}, {-0.0, 0, 0}, {5.5, 0, 99}, {2147483647.0, 2147483647, 2147483647}, {2147483648.0, 0, 99},
+    };
+    for (const auto& c : numbers) {
+        std::map<std::string, double> doubles = {{"d", c.stored}};
+        EXPECT_EQ(Dict::FetchInt(doubles, std::string("d"), 99), c.fetchInt) << c.stored;
+        EXPECT_EQ(Dict::FetchIntParse(doubles, std::string("d"), 99), c.fetchIntParse) << c.stored;
+    }
+    std::map<std::string, float> floats = {{"f", 12.0f}, {"top", 2147483648.0f}};
+    EXPECT_EQ(Dict::FetchInt(floats, std::string("f"), 99), 12);
+    EXPECT_EQ(Dict::FetchInt(floats, std::string("top"), 99), 0);  // one past the 32-bit range
 }

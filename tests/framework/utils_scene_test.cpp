@@ -80,6 +80,16 @@ TEST_F(UtilsSceneTest, ObjectPathRunsFromTheRootDown) {
     EXPECT_EQ(Utils::GetObjectPath(leaf->transform()), "Root/Child/Leaf");
     EXPECT_EQ(Utils::GetObjectPath(leaf->transform()->root()), "Root");
     EXPECT_EQ(Utils::GetObjectPath(nullptr), "");
+
+    // Every name takes its place in the path, empty ones included.
+    GameObject* unnamedRoot = GameObject::Create("");
+    GameObject* unnamedMiddle = GameObject::Create("");
+    GameObject* end = GameObject::Create("End");
+    unnamedMiddle->transform()->SetParent(unnamedRoot->transform());
+    end->transform()->SetParent(unnamedMiddle->transform());
+    EXPECT_EQ(Utils::GetObjectPath(end->transform()), "//End");
+    EXPECT_EQ(Utils::GetObjectPath(unnamedMiddle->transform()), "/");
+    EXPECT_EQ(Utils::GetObjectPath(unnamedRoot->transform()), "");
 }
 
 TEST_F(UtilsSceneTest, LogErrorNamesTheObjectTheFieldAndTheComponent) {
