@@ -140,7 +140,9 @@ std::string SaveNumber::ToString() const {
     }
 
     std::string out = negative ? "-" : "";
-    if (exponent < -5 || exponent >= 15) {
+    // Fixed notation while the decimal point falls within 15 digits and at most four zeros follow it
+    // (0.0001 stays fixed, 0.00001 is 1E-05).
+    if (exponent < -4 || exponent >= 15) {
         out += digits[0];
         if (digits.size() > 1) {
             out += '.';

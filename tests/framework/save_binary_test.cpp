@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "framework/save/rc4.hpp"
 #include "framework/save/save_binary.hpp"
 #include "framework/save/save_document.hpp"
+#include "framework/save/save_file.hpp"
 #include "framework/system/convert.hpp"
 #include "framework/system/gzip.hpp"
 #include "tests/framework/save_test_support.hpp"
@@ -97,6 +99,50 @@ TEST(SaveBody, MalformedBodiesReadAsAbsentWithAReason) {
         std::string error;
         EXPECT_EQ(SaveDocument::FormRawBytes(c.body, &error), nullptr);
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+// Bytes this writer never produces but that other writers of the format may: they read by the
+// format's rules rather than failing.
+TEST(SaveBody, ReadsFormsOtherWritersMayProduce) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> body;
+        bool flag;
+        size_t count;
+    };
+    const std::vector<Case> cases = {
+        {"a bool byte other than 0 or 1 reads as true", {0, 0, 0, 0, 1, 0, 0, 0, 1, 'a', 5, 0x02}, true, 1},
+        {"a repeated key replaces the earlier value", {0, 0, 0, 0, 2, 0, 0, 0, 1, 'a', 5, 1, 1, 'a', 5, 0}, false, 1},
+        {"a repeated key given as a reference", {0, 0, 0, 0, 2, 0, 0, 0, 1, 'a', 5, 0, 2, '$', '0', 5, 1}, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto document = SaveDocument::FormRawBytes(c.body, &error);
+        ASSERT_NE(document, nullptr) << error;
+        EXPECT_EQ(document->Root()->Count(), c.count);
+        EXPECT_EQ(SaveValue::AsBool(document->Root()->Get("a")), c.flag);
+    }
+}
+
+TEST(SaveFileHeader, OnlyAFlagOfExactlyOneMeansEnciphered) {
+    const std::vector<uint8_t> body = {0, 0, 0, 0, 1, 0, 0, 0, 1, 'a', 5, 1};
+    const std::vector<uint8_t> key = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
+    for (uint8_t flag : {uint8_t{0}, uint8_t{2}, uint8_t{0xFF}}) {
+        SCOPED_TRACE(static_cast<int>(flag));
+        uint32_t check = Crc32::Compute(body.data(), body.size());
+        std::vector<uint8_t> file = {'Q', 'V', 'R', '1', static_cast<uint8_t>(check), static_cast<uint8_t>(check >> 8),
+                                     static_cast<uint8_t>(check >> 16), static_cast<uint8_t>(check >> 24), flag};
+        file.insert(file.end(), body.begin(), body.end());
+        // A plain body reads with or without a key: the key is ignored.
+        for (bool withKey : {false, true}) {
+            std::vector<uint8_t> copy = file;
+            std::string reason;
+            ASSERT_TRUE(SaveFile::Unseal(copy, withKey ? std::span<const uint8_t>(key) : std::span<const uint8_t>(), reason))
+                << reason;
+            EXPECT_EQ(std::vector<uint8_t>(copy.begin() + SaveDocument::HeaderSize, copy.end()), body);
+        }
     }
 }
 

@@ -79,10 +79,14 @@ TEST(SaveUtilsDate, SevenNumbersOfTheUtcReading) {
 
 TEST(SaveUtilsDate, NonUtcDatesAreReportedAndStoredAsUtc) {
     TestSupport::ScopedFakeClock clock(TimeSpan::FromHours(3));
-    TestSupport::ExpectError("DateTime Should be UTC");
-    auto saved = SaveUtils::SaveDateTime(DateTime(2021, 5, 1, 12, 0, 0, DateTimeKind::Local));
-    ASSERT_NE(saved, nullptr);
-    EXPECT_EQ(AsNumbers(saved), (std::vector<double>{2021, 5, 1, 9, 0, 0, 0}));
+    // An unspecified date is read as local time, as the conversion to UTC does everywhere.
+    for (DateTimeKind kind : {DateTimeKind::Local, DateTimeKind::Unspecified}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TestSupport::ExpectError("DateTime Should be UTC");
+        auto saved = SaveUtils::SaveDateTime(DateTime(2021, 5, 1, 12, 0, 0, kind));
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(AsNumbers(saved), (std::vector<double>{2021, 5, 1, 9, 0, 0, 0}));
+    }
 }
 
 struct BadDateCase {
