@@ -89,12 +89,11 @@ struct HttpBase::Transfer {
         if (headerList) curl_slist_free_all(headerList);
     }
 
-    void AddHeader(const std::string& name, const std::string& value, bool record = true) {
-        std::string line = value.empty() ? name + ":" : name + ": " + value;
-        curl_slist* next = curl_slist_append(headerList, line.c_str());
+    void AddHeader(const HeaderLine& line) {
+        curl_slist* next = curl_slist_append(headerList, CurlHeaderLine(line).c_str());
         if (!next) throw std::bad_alloc();
         headerList = next;
-        if (record) request->headers.emplace_back(name, value);
+        if (line.recorded) request->headers.emplace_back(line.name, line.value);
     }
 
     bool StreamingBytes() const {
@@ -258,7 +257,7 @@ void HttpBase::Run() noexcept {
             transfer.request->uri = spec_.uri;
 
             ValidateRequest(spec_);
-            for (auto& line : BuildRequestHeaders(s, spec_.hasBody)) transfer.AddHeader(line.name, line.value, line.recorded);
+            for (auto& line : BuildRequestHeaders(s, spec_.hasBody)) transfer.AddHeader(line);
 
             CURL* easy = curl_easy_init();
             if (!easy) throw HttpRequestException("The HTTP stack could not create a request");
@@ -301,7 +300,7 @@ void HttpBase::Perform(Transfer& t) {
             t.body.emplace(spec_.content, spec_.settings.uploadBlockSize);
             std::string type = spec_.content->GetContentType();
             CheckHeaderText("Content-Type", type);
-            t.AddHeader("Content-Type", type);
+            t.AddHeader({"Content-Type", type, true, true});
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body->ContentLength()));
             curl_easy_setopt(easy, CURLOPT_READFUNCTION, &Transfer::OnReadBody);

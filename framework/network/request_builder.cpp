@@ -67,6 +67,11 @@ std::string RangeValue(const std::string& text) {
 
 }  // namespace
 
+std::string CurlHeaderLine(const HeaderLine& line) {
+    if (!line.value.empty()) return line.name + ": " + line.value;
+    return line.name + (line.omittedWhenEmpty ? ":" : ";");
+}
+
 void CheckHeaderText(std::string_view name, std::string_view value) {
     bool nameOk = !name.empty();
     for (char c : name) {
@@ -108,9 +113,12 @@ std::vector<HeaderLine> BuildRequestHeaders(const RequestSettings& s, bool hasBo
         std::string name(StandardHeaderName(kind));
         if (name.empty()) throw std::invalid_argument("Unknown standard header");
         CheckHeaderText(name, text);
+        bool property = kind == HttpRequestHeader::Connection || kind == HttpRequestHeader::Accept ||
+                        kind == HttpRequestHeader::Expect || kind == HttpRequestHeader::Referer ||
+                        kind == HttpRequestHeader::UserAgent;
         if (kind == HttpRequestHeader::IfModifiedSince) lines.push_back({name, HttpDate(text)});
         else if (kind == HttpRequestHeader::Range) lines.push_back({name, RangeValue(text)});
-        else lines.push_back({name, text});
+        else lines.push_back({name, text, true, property});
         connectionSet |= kind == HttpRequestHeader::Connection;
         expectSet |= kind == HttpRequestHeader::Expect;
     }
@@ -122,7 +130,7 @@ std::vector<HeaderLine> BuildRequestHeaders(const RequestSettings& s, bool hasBo
         expectSet |= HeaderMap::NamesEqual(name, "Expect");
     }
     if (!s.keepAlive && !connectionSet) lines.push_back({"Connection", "close"});
-    if (hasBody && !expectSet) lines.push_back({"Expect", "", false});
+    if (hasBody && !expectSet) lines.push_back({"Expect", "", false, true});
     return lines;
 }
 

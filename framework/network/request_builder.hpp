@@ -13,6 +13,9 @@ struct HeaderLine {
     std::string name;
     std::string value;
     bool recorded = true;  // listed in the report's OriginalRequest
+    // An empty value means "no such header" (the client's own headers and those set like a request
+    // property: Connection, Accept, Expect, Referer, User-Agent); otherwise an empty value is sent as is.
+    bool omittedWhenEmpty = false;
 };
 
 // The address must be absolute http or https; block sizes at least 1; time-outs -1 or more.
@@ -23,6 +26,9 @@ void ValidateRequest(const RequestSpec& spec);
 // name (the same five names refused), "Connection: close" when the connection is not to be kept, and an
 // empty Expect for a body, so it follows the headers without waiting for an interim answer.
 std::vector<HeaderLine> BuildRequestHeaders(const RequestSettings& settings, bool hasBody);
+
+// The line handed to libcurl, which reads "Name:" as "do not send Name" and "Name;" as an empty header.
+std::string CurlHeaderLine(const HeaderLine& line);
 
 // Header names are HTTP tokens; no value holds a line break, so no text can add a header of its own.
 void CheckHeaderText(std::string_view name, std::string_view value);
