@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/game_object.hpp"
+#include "engine/time.hpp"
 #include "framework/core/coroutine.hpp"
 #include "tests/support/engine_driver.hpp"
 
@@ -73,8 +74,23 @@ TEST_F(CoroutineTest, AFailureAfterTwoWaitsIsCapturedAndRaisedAgainByValue) {
     auto task = CoroutineExtensions::StartCoroutine<int>(owner, FailsAfterTwoWaits());
     int finished = 0;
     task.AddFinished([&] { ++finished; });
-    TestSupport::Driver::StepFrames(20);
+    auto captured = [&] {
+        try {
+            (void)task.Value();
+        } catch (const std::runtime_error&) {
+            return true;
+        } catch (...) {
+        }
+        return false;
+    };
+    ASSERT_TRUE(TestSupport::Driver::StepUntil(captured, 20));
+    const int failedAt = Engine::Time::frameCount();
+    EXPECT_EQ(finished, 0) << "the wrapper yields the routine's last item once more";
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return finished > 0; }, 20));
+    EXPECT_GE(Engine::Time::frameCount() - failedAt, 6) << "that item was the 0.1 s wait";
+    TestSupport::Driver::StepFrames(3);
     EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(task.InternalCoroutine().done());
     EXPECT_FALSE(task.HasValue());
     EXPECT_FALSE(task.IsCancelled());
     try {
