@@ -70,7 +70,9 @@ public:
     explicit operator Engine::Coroutine() const { return state_->internal; }
     explicit operator T() const { return Value(); }
 
-    // Raised at most once. Handlers are dropped when it has been raised.
+    // Raised at most once, when the task is over. Handlers are dropped when it has been raised, so one
+    // added after the end is never called.
+    Engine::Event<>& Finished() { return state_->finished_; }
     Engine::HandlerId AddFinished(std::function<void()> handler) { return state_->finished_.Add(std::move(handler)); }
     void RemoveFinished(Engine::HandlerId id) { state_->finished_.Remove(id); }
 

@@ -104,7 +104,7 @@ TEST_F(CoroutineTest, AFailureAfterTwoWaitsIsCapturedAndRaisedAgainByValue) {
 TEST_F(CoroutineTest, CancellingStopsTheRoutineRaisesFinishedOnceAndASecondCancelDoesNothing) {
     int steps = 0, finished = 0;
     auto task = CoroutineExtensions::StartCoroutine<int>(owner, Endless(&steps));
-    task.AddFinished([&] { ++finished; });
+    Engine::Connection connection = task.Finished().Subscribe([&] { ++finished; });
     TestSupport::Driver::StepFrames(2);
     task.Cancle();
     task.Cancle();
