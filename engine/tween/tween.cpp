@@ -44,14 +44,17 @@ void Tween::SetScales(Vector3 fromScale, Vector3 toScale) {
 }
 
 void Tween::PlayForward() {
-    if (atEnd()) return;
+    // At rest at the end there is nothing to play. A tween still standing at the end while it plays
+    // backwards (turned there before it moved) turns forwards again: that pass ends at its next step.
+    if (atEnd() && !playing_) return;
     if (!playing_ || direction_ < 0) delayLeft_ = atStart() ? delay_ : 0.0f;
     direction_ = 1;
     playing_ = true;
 }
 
 void Tween::PlayBackwards() {
-    if (atStart()) return;
+    // The same at the start: a forward pass that has not left it yet (in its delay) turns back and ends.
+    if (atStart() && !playing_) return;
     direction_ = -1;
     delayLeft_ = 0.0f;
     playing_ = true;

@@ -8,8 +8,10 @@
 //
 // The tween stands at a place between the start (0 seconds) and the end (`duration`). PlayForward runs
 // it towards the end, PlayBackwards towards the start, both from where it stands; a pass that reaches its
-// end stops there and raises `onStepComplete` once. Playing forwards while at the end, or backwards
-// while at the start, does nothing and raises nothing. A forward pass that starts at the start first
+// end stops there and raises `onStepComplete` once. Playing forwards while at rest at the end, or
+// backwards while at rest at the start, does nothing and raises nothing; a pass turned towards the end
+// it has not left yet (backwards from the end, then forwards before it moved) ends at its next step,
+// raising `onStepComplete` once, so whoever asked for either direction hears its end. A forward pass that starts at the start first
 // waits `delay` seconds. Restart goes back to the start (applying `from`) and plays forwards; Rewind
 // goes back to the start and stops, raising nothing. The tween advances in its Update (so only while it
 // is enabled on an active object) by scaled time, or by real time when `ignoreTimeScale` is set; it

@@ -62,15 +62,24 @@ public:
     void Cancle() {
         State& s = *state_;
         if (s.exception || s.finished) return;
-        if (Engine::Behaviour* owner = s.owner.get()) owner->StopCoroutine(s.internal);
         s.exception = std::make_exception_ptr(OperationCanceledException());
+        // Called from inside the routine's own step (directly or through a handler it raised): the routine
+        // is still running, so it can be neither stopped nor disposed here; the wrapper finishes the task
+        // as soon as that step returns.
+        if (s.advancing) {
+            s.cancelledInStep = true;
+            return;
+        }
+        if (Engine::Behaviour* owner = s.owner.get()) owner->StopCoroutine(s.internal);
         Finish(s);
     }
 
     explicit operator Engine::Coroutine() const { return state_->internal; }
     explicit operator T() const { return Value(); }
 
-    // Raised at most once. Handlers are dropped when it has been raised.
+    // Raised at most once, when the task is over. Handlers are dropped when it has been raised, so one
+    // added after the end is never called.
+    Engine::Event<>& Finished() { return state_->finished_; }
     Engine::HandlerId AddFinished(std::function<void()> handler) { return state_->finished_.Add(std::move(handler)); }
     void RemoveFinished(Engine::HandlerId id) { state_->finished_.Remove(id); }
 
@@ -84,6 +93,8 @@ private:
         Engine::Coroutine internal;
         Engine::Event<> finished_;
         bool finished = false;
+        bool advancing = false;        // inside the wrapped routine's MoveNext
+        bool cancelledInStep = false;  // Cancle was called from there
     };
 
     static void Finish(State& s) {
@@ -99,13 +110,16 @@ private:
         for (;;) {
             State& s = *state;
             bool more = false;
+            s.advancing = true;
             try {
                 more = s.wrapped.MoveNext();
             } catch (...) {
-                s.exception = std::current_exception();
+                // A cancellation asked for during this step stays the task's outcome.
+                if (!s.cancelledInStep) s.exception = std::current_exception();
                 more = true;  // yield the current item once more; the failed routine then reports its end
             }
-            if (!more) break;
+            s.advancing = false;
+            if (s.cancelledInStep || !more) break;
             const std::any& item = s.wrapped.Current();
             if (item.type() == typeid(T)) {
                 s.value = std::any_cast<T>(item);

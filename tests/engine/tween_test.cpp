@@ -210,3 +210,52 @@ TEST(TweenEase, EasesMapTheLinearFraction) {
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(Evaluate(c.ease, c.t), c.expected) << static_cast<int>(c.ease) << " at " << c.t;
 }
+
+TEST_F(TweenTest, APassTurnedBackBeforeItLeftItsEndEndsThereAtItsNextStep) {
+    struct Case {
+        const char* name;
+        std::function<void(Tween&)> prepare;  // at rest where the case starts
+        std::function<void(Tween&)> turn;     // a play, then the other way before the tween has moved
+        float alphaAfter;
+    };
+    auto toEnd = [](Tween& t) {
+        t.PlayForward();
+        Driver::StepFrames(60);
+    };
+    const std::vector<Case> cases = {
+        {"backwards from the end, then forwards", toEnd,
+         [](Tween& t) {
+             t.PlayBackwards();
+             t.PlayForward();
+         },
+         1.0f},
+        {"forwards from the start, then backwards", [](Tween&) {},
+         [](Tween& t) {
+             t.PlayForward();
+             t.PlayBackwards();
+         },
+         0.0f},
+        {"forwards in its delay, then backwards", [](Tween& t) { t.set_delay(0.5f); },
+         [](Tween& t) {
+             t.PlayForward();
+             Driver::StepFrames(10);
+             t.PlayBackwards();
+         },
+         0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tween->Rewind();
+        tween->set_delay(0.0f);
+        c.prepare(*tween);
+        completions = 0;
+        c.turn(*tween);
+        EXPECT_TRUE(tween->isPlaying());
+        Driver::StepFrames(1);
+        EXPECT_EQ(completions, 1) << "the turned pass ends where it stands";
+        EXPECT_FALSE(tween->isPlaying());
+        Driver::StepFrames(90);
+        EXPECT_EQ(completions, 1);
+        EXPECT_FLOAT_EQ(alpha(), c.alphaAfter);
+    }
+}

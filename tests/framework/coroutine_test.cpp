@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 #include <string>
 
 #include "engine/game_object.hpp"
+#include "engine/time.hpp"
 #include "framework/core/coroutine.hpp"
 #include "tests/support/engine_driver.hpp"
 
@@ -73,8 +76,23 @@ TEST_F(CoroutineTest, AFailureAfterTwoWaitsIsCapturedAndRaisedAgainByValue) {
     auto task = CoroutineExtensions::StartCoroutine<int>(owner, FailsAfterTwoWaits());
     int finished = 0;
     task.AddFinished([&] { ++finished; });
-    TestSupport::Driver::StepFrames(20);
+    auto captured = [&] {
+        try {
+            (void)task.Value();
+        } catch (const std::runtime_error&) {
+            return true;
+        } catch (...) {
+        }
+        return false;
+    };
+    ASSERT_TRUE(TestSupport::Driver::StepUntil(captured, 20));
+    const int failedAt = Engine::Time::frameCount();
+    EXPECT_EQ(finished, 0) << "the wrapper yields the routine's last item once more";
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return finished > 0; }, 20));
+    EXPECT_GE(Engine::Time::frameCount() - failedAt, 6) << "that item was the 0.1 s wait";
+    TestSupport::Driver::StepFrames(3);
     EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(task.InternalCoroutine().done());
     EXPECT_FALSE(task.HasValue());
     EXPECT_FALSE(task.IsCancelled());
     try {
@@ -88,7 +106,7 @@ TEST_F(CoroutineTest, AFailureAfterTwoWaitsIsCapturedAndRaisedAgainByValue) {
 TEST_F(CoroutineTest, CancellingStopsTheRoutineRaisesFinishedOnceAndASecondCancelDoesNothing) {
     int steps = 0, finished = 0;
     auto task = CoroutineExtensions::StartCoroutine<int>(owner, Endless(&steps));
-    task.AddFinished([&] { ++finished; });
+    Engine::Connection connection = task.Finished().Subscribe([&] { ++finished; });
     TestSupport::Driver::StepFrames(2);
     task.Cancle();
     task.Cancle();
@@ -132,4 +150,43 @@ TEST_F(CoroutineTest, ATaskWhoseOwnerIsDeactivatedNeverFinishes) {
     EXPECT_EQ(finished, 0);
     EXPECT_FALSE(task.IsFinished());
     EXPECT_FALSE(task.IsCancelled());
+}
+
+// A routine may cancel its own task during a step (itself, or through a handler it raises): the step is
+// still running then, so the task ends as cancelled when the step returns, never freeing it under itself.
+TEST_F(CoroutineTest, CancellingFromInsideTheRoutinesOwnStepEndsTheTaskWhenTheStepReturns) {
+    using Task = Coroutine<int>;
+    struct Case {
+        const char* name;
+        void (*afterCancel)();  // what the step does next, still in the same step
+    };
+    const std::vector<Case> cases = {
+        {"then waits", [] {}},
+        {"then fails", [] { throw std::runtime_error("after the cancel"); }},
+        {"then yields its result", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto task = std::make_shared<std::unique_ptr<Task>>();
+        int after = 0, finished = 0;
+        auto routine = [](std::shared_ptr<std::unique_ptr<Task>> self, void (*next)(), int* ranAfter) -> IEnumerator {
+            co_yield nullptr;
+            (*self)->Cancle();
+            if (next) next();
+            if (!next) co_yield 7;
+            co_yield nullptr;
+            ++*ranAfter;
+        };
+        *task = std::make_unique<Task>(owner, routine(task, c.afterCancel, &after));
+        (*task)->AddFinished([&] { ++finished; });
+        TestSupport::Driver::StepFrames(3);
+        EXPECT_EQ(finished, 1);
+        EXPECT_TRUE((*task)->IsFinished());
+        EXPECT_TRUE((*task)->IsCancelled());
+        EXPECT_FALSE((*task)->HasValue());
+        EXPECT_THROW((void)(*task)->Value(), OperationCanceledException);
+        EXPECT_TRUE((*task)->InternalCoroutine().done());
+        EXPECT_EQ(after, 0) << "the routine is not advanced past the cancelling step";
+        task->reset();
+    }
 }

@@ -139,6 +139,43 @@ TEST_F(UIOverlayTest, AnUncoverStartedWhileCoveringTurnsTheTweenAndBothEndAtItsN
     EXPECT_FLOAT_EQ(alpha(), 0.0f);
 }
 
+TEST_F(UIOverlayTest, TwoOppositePlaysInOneFrameBothEndAtTheSecondOnesEnd) {
+    // The second call turns the tween before it has moved: whoever waits on either play must see it end,
+    // and the cover must end where the last call asked.
+    using Fade = UIScreenOverlay::Fade;
+    struct Case {
+        const char* name;
+        bool startCovered;
+        float tweenDelay;
+        Fade first;
+        float alphaAfter;
+    };
+    const std::vector<Case> cases = {
+        {"uncover, then cover again", true, 0.0f, Fade::Out, 1.0f},
+        {"cover, then uncover during the tween's own delay", false, 0.2f, Fade::In, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tween->Rewind();
+        tween->set_delay(c.tweenDelay);
+        overlay->SetColor(Color(0, 0, 0, 0));
+        if (c.startCovered) {
+            cover->TransitionIn(0.0f);
+            ASSERT_TRUE(Driver::StepUntil([&] { return !cover->IsTrasitioning(); }, 100));
+        }
+        const bool firstIn = c.first == Fade::In;
+        Coroutine first = firstIn ? cover->TransitionIn(0.0f) : cover->TransitionOut(0.0f);
+        Coroutine second = firstIn ? cover->TransitionOut(0.0f) : cover->TransitionIn(0.0f);
+        EXPECT_TRUE(cover->IsTrasitioning());
+        Driver::StepFrames(1);
+        EXPECT_TRUE(first.done());
+        EXPECT_TRUE(second.done());
+        EXPECT_FALSE(cover->IsTrasitioning());
+        Driver::StepFrames(60);
+        EXPECT_FLOAT_EQ(alpha(), c.alphaAfter);
+    }
+}
+
 TEST_F(UIOverlayTest, AfterUncoveringTheHookLeavesBlackWithAlphaZero) {
     overlay->SetColor(Color(1, 0, 0, 0.3f));
     cover->AfterTransitionOut();

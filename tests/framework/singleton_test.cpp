@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/game_object.hpp"
 #include "engine/resources.hpp"
 #include "engine/runtime.hpp"
@@ -116,4 +119,59 @@ TEST_F(Fixture, ResetDestroysTheStoredInstanceObjectAtOnce) {
     p->Reset();
     EXPECT_FALSE(go);
     EXPECT_FALSE(Placed::IsVaild());
+}
+
+namespace SingletonTests {
+struct PlacedManager : Manager<PlacedManager> {};
+}  // namespace SingletonTests
+
+// Each manager kind refuses a second copy once its instance has been read, with its own message, word
+// for word: the duplicate stays out of the kept scene and the instance stays the first.
+TEST_F(Fixture, EachManagerKindRefusesADuplicateWithItsOwnExactMessage) {
+    Resources::RegisterTemplate("SingletonTests.Loaded", [](GameObject& root) { root.AddComponent<Loaded>(); });
+    struct Case {
+        const char* kind;
+        const char* message;
+        Behaviour* (*first)();
+        GameObject* (*duplicate)();
+        Behaviour* (*instance)();
+    };
+    const std::vector<Case> cases = {
+        {"Manager", "Duplicated manager",
+         [] { return static_cast<Behaviour*>(GameObject::Create("First")->AddComponent<PlacedManager>()); },
+         [] {
+             GameObject* go = GameObject::Create("Second");
+             go->AddComponent<PlacedManager>();
+             return go;
+         },
+         [] { return static_cast<Behaviour*>(PlacedManager::Instance()); }},
+        {"AutoCreateManager", "Duplicated manager", [] { return static_cast<Behaviour*>(CreatedManager::Access()); },
+         [] {
+             GameObject* go = GameObject::Create("Second");
+             go->AddComponent<CreatedManager>();
+             return go;
+         },
+         [] { return static_cast<Behaviour*>(CreatedManager::Access()); }},
+        {"AutoLoadManager", "Duplicated manager !", [] { return static_cast<Behaviour*>(Loaded::Access()); },
+         [] { return Instantiate(Resources::LoadTemplate("SingletonTests.Loaded")); },
+         [] { return static_cast<Behaviour*>(Loaded::Access()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Behaviour* first = c.first();
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(c.instance(), first) << "read, so the next copy is a duplicate";
+        TestSupport::LogCapture::Get().Clear();
+        TestSupport::ExpectLog(LogType::Exception, c.message);
+        GameObject* duplicate = c.duplicate();
+        const auto& entries = TestSupport::LogCapture::Get().entries();
+        ASSERT_EQ(entries.size(), 1u);
+        const std::string& line = entries[0].message;
+        const std::string tail = std::string(": ") + c.message;
+        EXPECT_TRUE(line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+            << line;
+        EXPECT_NE(duplicate->scene().name(), "DontDestroyOnLoad");
+        EXPECT_EQ(c.instance(), first);
+        EXPECT_EQ(first->gameObject()->scene().name(), "DontDestroyOnLoad");
+    }
 }
