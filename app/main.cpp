@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     settings.persistentFolder = dataDir;
     settings.seed = seed;
     Engine::Initialize(settings);
+    Engine::Application::set_version(KESTROVA_VERSION);
     std::printf("kestrova %s: content %s, data %s, seed %u\n", Engine::Application::version().c_str(),
                 contentDir.c_str(), dataDir.c_str(), seed);
 
