@@ -1,3 +1,5 @@
+#include <unordered_map>
+
 #include <fmt/format.h>
 
 #include "engine/game_object.hpp"
@@ -74,10 +76,10 @@ GameObject* InstantiateImpl(const GameObject* original, Transform* parent, const
         World::SuspendCallbacks hold;
         int sceneHandle = SceneManager::GetActiveScene().handle();
         root = cloner.Clone(original, parent, sceneHandle);
-        auto remap = [&cloner](Object* o) -> Object* {
-            for (auto& [from, to] : cloner.map)
-                if (from == o) return to;
-            return o;
+        std::unordered_map<const Object*, Object*> copies(cloner.map.begin(), cloner.map.end());
+        auto remap = [&copies](Object* o) -> Object* {
+            auto it = copies.find(o);
+            return it == copies.end() ? o : it->second;
         };
         for (auto& [src, dst] : cloner.components)
             for (const FieldInfo& field : src->type().fields) field.copy(*dst, *src, remap);
