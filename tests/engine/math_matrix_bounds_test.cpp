@@ -8,6 +8,7 @@
 #include "engine/math/quaternion.hpp"
 #include "engine/math/ray.hpp"
 #include "engine/math/rect.hpp"
+#include "tests/engine/math_expect.hpp"
 
 using Engine::Bounds;
 using Engine::Matrix4x4;
@@ -18,13 +19,9 @@ using Engine::Vector2;
 using Engine::Vector3;
 using Engine::Vector4;
 
-namespace {
+using MathTests::ExpectNear;
 
-void ExpectNear(Vector3 got, Vector3 want, float tolerance, const std::string& what) {
-    EXPECT_NEAR(got.x, want.x, tolerance) << what;
-    EXPECT_NEAR(got.y, want.y, tolerance) << what;
-    EXPECT_NEAR(got.z, want.z, tolerance) << what;
-}
+namespace {
 
 void ExpectNearIdentity(const Matrix4x4& m, float tolerance) {
     for (int r = 0; r < 4; ++r) {

@@ -6,17 +6,14 @@
 
 #include "engine/math/mathf.hpp"
 #include "engine/math/quaternion.hpp"
+#include "tests/engine/math_expect.hpp"
 
 using Engine::Quaternion;
 using Engine::Vector3;
 
-namespace {
+using MathTests::ExpectNear;
 
-void ExpectNear(Vector3 got, Vector3 want, float tolerance, const std::string& what) {
-    EXPECT_NEAR(got.x, want.x, tolerance) << what;
-    EXPECT_NEAR(got.y, want.y, tolerance) << what;
-    EXPECT_NEAR(got.z, want.z, tolerance) << what;
-}
+namespace {
 
 // Two Euler triples in [0, 360) compared modulo 360, so 359.9999 and 0 agree.
 void ExpectSameAngles(Vector3 got, Vector3 want, float tolerance, const std::string& what) {

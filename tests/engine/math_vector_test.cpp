@@ -6,20 +6,13 @@
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/math/vector4.hpp"
+#include "tests/engine/math_expect.hpp"
 
 using Engine::Vector2;
 using Engine::Vector3;
 using Engine::Vector4;
 
-namespace {
-
-void ExpectNear(Vector3 got, Vector3 want, float tolerance, const char* what) {
-    EXPECT_NEAR(got.x, want.x, tolerance) << what;
-    EXPECT_NEAR(got.y, want.y, tolerance) << what;
-    EXPECT_NEAR(got.z, want.z, tolerance) << what;
-}
-
-}  // namespace
+using MathTests::ExpectNear;
 
 TEST(Vector3, CrossFollowsTheLeftHandedAxes) {
     struct Case {
