@@ -7,12 +7,12 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "engine/application.hpp"
-#include "engine/game_object.hpp"
-#include "engine/log.hpp"
-#include "engine/runtime.hpp"
-#include "engine/scene_manager.hpp"
-#include "engine/time.hpp"
+#include "engine/app/application.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/core/time.hpp"
 
 int main(int argc, char** argv) {
     CLI::App cli{"kestrova: the game, headless"};

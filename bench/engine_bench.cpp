@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.hpp"
-#include "engine/log.hpp"
-#include "engine/runtime.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace {
 

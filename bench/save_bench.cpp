@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.hpp"
+#include "engine/core/log.hpp"
 #include "framework/save/save_array.hpp"
 #include "framework/save/save_document.hpp"
 #include "framework/save/save_file.hpp"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.hpp"
+#include "engine/core/log.hpp"
 #include "framework/save/save_document.hpp"
 #include "framework/system/convert.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/player_prefs.hpp"
+#include "engine/app/player_prefs.hpp"
 
 namespace Platform {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/game_object.hpp"
-#include "engine/log.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/math/mathf.hpp"
-#include "engine/time.hpp"
+#include "engine/core/time.hpp"
 
 namespace Engine {
 

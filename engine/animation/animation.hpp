@@ -19,10 +19,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/behaviour.hpp"
+#include "engine/scene/behaviour.hpp"
 #include "engine/math/color.hpp"
-#include "engine/ref.hpp"
-#include "engine/resources.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/ui/image.hpp"
 
 namespace Engine {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/log.hpp"
+#include "engine/core/log.hpp"
 #include "engine/math/mathf.hpp"
-#include "engine/time.hpp"
+#include "engine/core/time.hpp"
 #include "engine/ui/image.hpp"
 
 namespace Engine {

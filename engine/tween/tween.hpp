@@ -20,13 +20,13 @@
 //
 // Authored fields: "kind" (0 Color, 1 Alpha, 2 Position, 3 Scale), "from", "to" (four numbers), "duration",
 // "delay" (seconds), "ease" (0 Linear, 1 InQuad, 2 OutQuad, 3 InOutQuad), "ignoreTimeScale", "target".
-#include "engine/behaviour.hpp"
-#include "engine/event.hpp"
-#include "engine/game_object.hpp"
+#include "engine/scene/behaviour.hpp"
+#include "engine/core/event.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/math/color.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/math/vector4.hpp"
-#include "engine/ref.hpp"
+#include "engine/core/ref.hpp"
 
 namespace Engine {
 

@@ -7,9 +7,9 @@
 // "fillAmount" (0 to 1).
 #include <string>
 
-#include "engine/behaviour.hpp"
+#include "engine/scene/behaviour.hpp"
 #include "engine/math/color.hpp"
-#include "engine/type_builder.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace Engine {
 

@@ -29,12 +29,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/event.hpp"
-#include "engine/game_object.hpp"
-#include "engine/log.hpp"
-#include "engine/player_prefs.hpp"
-#include "engine/ref.hpp"
-#include "engine/resources.hpp"
+#include "engine/core/event.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/app/player_prefs.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/resources/resources.hpp"
 #include "framework/app/app_base_core.hpp"
 #include "framework/app/file_system_finder.hpp"
 #include "framework/app/keychain_access.hpp"

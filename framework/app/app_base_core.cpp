@@ -4,10 +4,10 @@
 #include <cctype>
 #include <exception>
 
-#include "engine/application.hpp"
-#include "engine/log.hpp"
-#include "engine/player_prefs.hpp"
-#include "engine/system_info.hpp"
+#include "engine/app/application.hpp"
+#include "engine/core/log.hpp"
+#include "engine/app/player_prefs.hpp"
+#include "engine/app/system_info.hpp"
 #include "framework/app/keychain_access.hpp"
 #include "framework/app/save_game_keys.hpp"
 #include "framework/core/build_info.hpp"

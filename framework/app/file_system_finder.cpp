@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/application.hpp"
+#include "engine/app/application.hpp"
 
 namespace HVFramework::Util {
 namespace {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "engine/log.hpp"
+#include "engine/core/log.hpp"
 
 namespace Framework::SaveGameKeys {
 namespace {

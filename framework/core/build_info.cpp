@@ -6,10 +6,10 @@
 #include <cctype>
 #include <vector>
 
-#include "engine/application.hpp"
-#include "engine/log.hpp"
-#include "engine/player_prefs.hpp"
-#include "engine/resources.hpp"
+#include "engine/app/application.hpp"
+#include "engine/core/log.hpp"
+#include "engine/app/player_prefs.hpp"
+#include "engine/resources/resources.hpp"
 
 namespace HVFramework::Core {
 

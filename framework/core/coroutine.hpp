@@ -12,10 +12,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/behaviour.hpp"
-#include "engine/event.hpp"
-#include "engine/ref.hpp"
-#include "engine/task.hpp"
+#include "engine/scene/behaviour.hpp"
+#include "engine/core/event.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/tasks/task.hpp"
 
 namespace HVFramework::Core {
 

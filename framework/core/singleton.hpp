@@ -13,9 +13,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/game_object.hpp"
-#include "engine/resources.hpp"
-#include "engine/runtime.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace HVFramework::Core {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/log.hpp"
+#include "engine/core/log.hpp"
 
 namespace HVFramework::Network::HttpClient::Core {
 

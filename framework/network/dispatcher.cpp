@@ -1,7 +1,7 @@
 #include "framework/network/dispatcher.hpp"
 
-#include "engine/game_object.hpp"
-#include "engine/ref.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/core/ref.hpp"
 
 namespace HVFramework::Network::HttpClient::Core {
 namespace {

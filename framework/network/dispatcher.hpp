@@ -2,7 +2,7 @@
 // The scene object that hands HTTP reports to game code: "HttpClientDispatcher", created by the first
 // request, kept across scene loads, draining the process's report queue once per frame in its Update.
 // Main thread only.
-#include "engine/behaviour.hpp"
+#include "engine/scene/behaviour.hpp"
 #include "framework/network/dispatch_queue.hpp"
 
 namespace HVFramework::Network::HttpClient::Core {

@@ -1,4 +1,4 @@
-#include "engine/random.hpp"
+#include "engine/core/random.hpp"
 #include "framework/random/random_generator.hpp"
 
 namespace Framework {

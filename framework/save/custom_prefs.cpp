@@ -1,6 +1,6 @@
 #include "framework/save/custom_prefs.hpp"
 
-#include "engine/player_prefs.hpp"
+#include "engine/app/player_prefs.hpp"
 
 namespace HVFramework::Core {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "engine/log.hpp"
+#include "engine/core/log.hpp"
 #include "framework/save/save_binary.hpp"
 #include "framework/save/save_file.hpp"
 #include "framework/system/convert.hpp"

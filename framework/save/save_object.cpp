@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log.hpp"
+#include "engine/core/log.hpp"
 #include "framework/save/save_binary.hpp"
 #include "framework/system/convert.hpp"
 

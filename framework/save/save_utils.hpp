@@ -5,7 +5,7 @@
 // and a warning, so one bad field never stops a load.
 #include <string>
 
-#include "engine/log.hpp"
+#include "engine/core/log.hpp"
 #include "engine/math/vector3.hpp"
 #include "framework/save/save_array.hpp"
 #include "framework/save/save_value.hpp"

@@ -11,10 +11,10 @@
 // Authored fields: "_fadeToBlackClip", "_fadeFromBlackClip" (clips, "@Name"), "_inputBlocker" (an object
 // shown from the start of a fade to black and hidden at the start of a fade from black).
 #include "engine/animation/animation.hpp"
-#include "engine/game_object.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/math/color.hpp"
-#include "engine/ref.hpp"
-#include "engine/task.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/tasks/task.hpp"
 #include "engine/ui/image.hpp"
 
 namespace Framework {

@@ -3,8 +3,8 @@
 // TransitionOut uncovers it, each after a delay in seconds of game time; each answers the task that ends
 // when its animation has finished. The hooks around them are empty here; the scene loader calls them at
 // its fixed points.
-#include "engine/behaviour.hpp"
-#include "engine/task.hpp"
+#include "engine/scene/behaviour.hpp"
+#include "engine/tasks/task.hpp"
 
 namespace HVFramework::Framework::SceneTransition {
 

@@ -1,6 +1,6 @@
 #include "framework/scene_transition/ui_screen_overlay.hpp"
 
-#include "engine/log.hpp"
+#include "engine/core/log.hpp"
 #include "engine/math/mathf.hpp"
 
 namespace HVFramework::Framework::SceneTransition {

@@ -10,9 +10,9 @@
 //
 // Authored fields: "_texture" (the cover image), "_tween" (its tween); the tween's step-completed event
 // is bound to OnTweenStepCompleted when the overlay wakes and whenever it plays.
-#include "engine/event.hpp"
+#include "engine/core/event.hpp"
 #include "engine/math/color.hpp"
-#include "engine/ref.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/scene_transition/transition.hpp"

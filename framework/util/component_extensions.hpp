@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/behaviour.hpp"
-#include "engine/game_object.hpp"
+#include "engine/scene/behaviour.hpp"
+#include "engine/scene/game_object.hpp"
 #include "framework/util/sort_by_distance.hpp"
 
 namespace HVFramework::Util::ComponentExtensions {

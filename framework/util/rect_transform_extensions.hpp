@@ -5,7 +5,7 @@
 #include <span>
 
 #include "engine/math/vector2.hpp"
-#include "engine/transform.hpp"
+#include "engine/scene/transform.hpp"
 #include "framework/util/layout_dock.hpp"
 
 namespace HVFramework::Util::RectTransformExtensions {

@@ -4,7 +4,7 @@
 // every pair compares equal.
 #include <type_traits>
 
-#include "engine/camera.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/math/vector3.hpp"
 
 template <class T>

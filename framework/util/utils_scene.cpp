@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/log.hpp"
-#include "engine/type_info.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/type_info.hpp"
 
 namespace HVFramework::Util::Utils {
 

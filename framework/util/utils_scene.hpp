@@ -8,10 +8,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/game_object.hpp"
-#include "engine/ref.hpp"
-#include "engine/task.hpp"
-#include "engine/time.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/tasks/task.hpp"
+#include "engine/core/time.hpp"
 
 namespace HVFramework::Util::Utils {
 

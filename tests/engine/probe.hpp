@@ -2,7 +2,7 @@
 // A behaviour that writes each callback it gets ("Awake A") into the current recorder.
 #include <string>
 
-#include "engine/game_object.hpp"
+#include "engine/scene/game_object.hpp"
 #include "tests/support/engine_driver.hpp"
 
 namespace EngineTests {

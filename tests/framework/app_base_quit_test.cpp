@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.hpp"
-#include "engine/time.hpp"
+#include "engine/app/application.hpp"
+#include "engine/core/time.hpp"
 #include "framework/scene_transition/ui_screen_overlay.hpp"
 #include "tests/framework/app_base_test_support.hpp"
 #include "tests/support/log_capture.hpp"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.hpp"
-#include "engine/player_prefs.hpp"
-#include "engine/system_info.hpp"
+#include "engine/app/application.hpp"
+#include "engine/app/player_prefs.hpp"
+#include "engine/app/system_info.hpp"
 #include "framework/app/app_framework.hpp"
 #include "framework/app/keychain_access.hpp"
 #include "framework/app/save_game_keys.hpp"

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.hpp"
-#include "engine/game_object.hpp"
+#include "engine/app/application.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/math/color.hpp"
-#include "engine/resources.hpp"
-#include "engine/runtime.hpp"
-#include "engine/system_info.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/app/system_info.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/app/app_base.hpp"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/player_prefs.hpp"
-#include "engine/runtime.hpp"
+#include "engine/app/player_prefs.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "framework/core/build_info.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/log_capture.hpp"

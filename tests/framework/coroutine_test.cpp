@@ -5,8 +5,8 @@
 #include <vector>
 #include <string>
 
-#include "engine/game_object.hpp"
-#include "engine/time.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/core/time.hpp"
 #include "framework/core/coroutine.hpp"
 #include "tests/support/engine_driver.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/player_prefs.hpp"
+#include "engine/app/player_prefs.hpp"
 #include "framework/save/custom_prefs.hpp"
 #include "framework/save/save_document.hpp"
 #include "tests/support/engine_driver.hpp"

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/game_object.hpp"
-#include "engine/runtime.hpp"
-#include "engine/scene_manager.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "framework/network/dispatcher.hpp"
 #include "framework/network/http_client.hpp"
 #include "tests/framework/http_test_helpers.hpp"

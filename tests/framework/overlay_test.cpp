@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/animation/animation.hpp"
-#include "engine/game_object.hpp"
-#include "engine/resources.hpp"
-#include "engine/time.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/core/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/scene_transition/screen_overlay.hpp"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/random.hpp"
+#include "engine/core/random.hpp"
 #include "framework/random/random_generator.hpp"
 #include "platform/clock.hpp"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.hpp"
-#include "engine/resources.hpp"
-#include "engine/runtime.hpp"
-#include "engine/scene_manager.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "framework/core/singleton.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/log_capture.hpp"

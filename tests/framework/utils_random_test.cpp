@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/random.hpp"
+#include "engine/core/random.hpp"
 #include "framework/random/random_generator.hpp"
 #include "framework/util/utils_random.hpp"
 

@@ -3,7 +3,7 @@
 #include <limits>
 #include <set>
 
-#include "engine/random.hpp"
+#include "engine/core/random.hpp"
 #include "framework/util/range.hpp"
 
 using HVFramework::Util::Utils::Range;

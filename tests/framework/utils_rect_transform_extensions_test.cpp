@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.hpp"
-#include "engine/transform.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/transform.hpp"
 #include "framework/util/rect_transform_extensions.hpp"
 #include "tests/support/engine_driver.hpp"
 

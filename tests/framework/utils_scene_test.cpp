@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/behaviour.hpp"
-#include "engine/game_object.hpp"
-#include "engine/ref.hpp"
-#include "engine/runtime.hpp"
-#include "engine/time.hpp"
-#include "engine/type_builder.hpp"
+#include "engine/scene/behaviour.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/type_builder.hpp"
 #include "framework/util/component_extensions.hpp"
 #include "framework/util/utils_scene.hpp"
 #include "tests/support/engine_driver.hpp"

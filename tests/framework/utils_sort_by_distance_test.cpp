@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera.hpp"
+#include "engine/render/camera.hpp"
 #include "framework/util/component_extensions.hpp"
 #include "tests/support/engine_driver.hpp"
 

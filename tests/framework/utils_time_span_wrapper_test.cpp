@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/type_builder.hpp"
+#include "engine/core/type_builder.hpp"
 #include "framework/system/time_span.hpp"
 #include "framework/util/range.hpp"
 #include "framework/util/time_span_wrapper.hpp"

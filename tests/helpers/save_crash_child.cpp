@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/log.hpp"
+#include "engine/core/log.hpp"
 #include "tests/helpers/save_crash_document.hpp"
 
 int main(int argc, char** argv) {

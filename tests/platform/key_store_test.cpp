@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/player_prefs.hpp"
+#include "engine/app/player_prefs.hpp"
 #include "platform/key_store.hpp"
 
 namespace fs = std::filesystem;

@@ -6,9 +6,9 @@
 
 #include <unistd.h>
 
-#include "engine/application.hpp"
-#include "engine/system_info.hpp"
-#include "engine/time.hpp"
+#include "engine/app/application.hpp"
+#include "engine/app/system_info.hpp"
+#include "engine/core/time.hpp"
 #include "platform/clock.hpp"
 #include "platform/key_store.hpp"
 #include "platform/native_activity.hpp"

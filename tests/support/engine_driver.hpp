@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace TestSupport {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.hpp"
+#include "engine/core/log.hpp"
 
 namespace TestSupport {
 

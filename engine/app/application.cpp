@@ -1,0 +1,77 @@
+#include "engine/app/application.hpp"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+std::string TempSubfolder(const char* name) {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    return (base / "kestrova" / name).string();
+}
+
+struct ApplicationState {
+    std::string version = "1.0.0";
+    RuntimePlatform platform = RuntimePlatform::Android;
+    std::string persistentDataPath = TempSubfolder("persistent");
+    std::string temporaryCachePath = TempSubfolder("cache");
+    std::string streamingAssetsPath = "content";
+    NetworkReachability reachability = NetworkReachability::NotReachable;
+    int targetFrameRate = -1;
+    bool focused = true;
+    bool quitRequested = false;
+    int quitExitCode = 0;
+    std::vector<std::string> openedURLs;
+};
+
+ApplicationState& State() {
+    static ApplicationState state;
+    return state;
+}
+
+}  // namespace
+
+const std::string& Application::version() { return State().version; }
+void Application::set_version(std::string version) { State().version = std::move(version); }
+
+RuntimePlatform Application::platform() { return State().platform; }
+void Application::set_platform(RuntimePlatform platform) { State().platform = platform; }
+
+const std::string& Application::persistentDataPath() { return State().persistentDataPath; }
+void Application::set_persistentDataPath(std::string path) { State().persistentDataPath = std::move(path); }
+const std::string& Application::temporaryCachePath() { return State().temporaryCachePath; }
+void Application::set_temporaryCachePath(std::string path) { State().temporaryCachePath = std::move(path); }
+const std::string& Application::streamingAssetsPath() { return State().streamingAssetsPath; }
+void Application::set_streamingAssetsPath(std::string path) { State().streamingAssetsPath = std::move(path); }
+
+NetworkReachability Application::internetReachability() { return State().reachability; }
+void Application::set_internetReachability(NetworkReachability reachability) { State().reachability = reachability; }
+
+int Application::targetFrameRate() { return State().targetFrameRate; }
+void Application::set_targetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+
+bool Application::isFocused() { return State().focused; }
+void Application::set_isFocused(bool focused) { State().focused = focused; }
+
+void Application::Quit(int exitCode) {
+    State().quitRequested = true;
+    State().quitExitCode = exitCode;
+}
+bool Application::quitRequested() { return State().quitRequested; }
+int Application::quitExitCode() { return State().quitExitCode; }
+void Application::ClearQuitRequest() {
+    State().quitRequested = false;
+    State().quitExitCode = 0;
+}
+
+void Application::OpenURL(const std::string& url) { State().openedURLs.push_back(url); }
+const std::vector<std::string>& Application::openedURLs() { return State().openedURLs; }
+void Application::ClearOpenedURLs() { State().openedURLs.clear(); }
+
+void Application::ResetForTests() { State() = ApplicationState{}; }
+
+}  // namespace Engine

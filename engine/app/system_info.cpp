@@ -1,0 +1,39 @@
+#include "engine/app/system_info.hpp"
+
+#include <utility>
+
+namespace Engine {
+namespace {
+
+struct SystemInfoState {
+    std::string deviceUniqueIdentifier = "6b2f0c9e4d1a4f3b8e7c5a2d9f1e0b37";
+    std::string deviceModel = "Kestrova Headless Device";
+    std::string deviceName = "kestrova";
+    std::string operatingSystem = "Android OS 13 / API-33";
+    std::string graphicsDeviceName = "Null Device";
+    int systemMemorySize = 4096;
+};
+
+SystemInfoState& State() {
+    static SystemInfoState state;
+    return state;
+}
+
+}  // namespace
+
+const std::string& SystemInfo::deviceUniqueIdentifier() { return State().deviceUniqueIdentifier; }
+void SystemInfo::set_deviceUniqueIdentifier(std::string id) { State().deviceUniqueIdentifier = std::move(id); }
+const std::string& SystemInfo::deviceModel() { return State().deviceModel; }
+void SystemInfo::set_deviceModel(std::string model) { State().deviceModel = std::move(model); }
+const std::string& SystemInfo::deviceName() { return State().deviceName; }
+void SystemInfo::set_deviceName(std::string name) { State().deviceName = std::move(name); }
+const std::string& SystemInfo::operatingSystem() { return State().operatingSystem; }
+void SystemInfo::set_operatingSystem(std::string os) { State().operatingSystem = std::move(os); }
+const std::string& SystemInfo::graphicsDeviceName() { return State().graphicsDeviceName; }
+void SystemInfo::set_graphicsDeviceName(std::string name) { State().graphicsDeviceName = std::move(name); }
+int SystemInfo::systemMemorySize() { return State().systemMemorySize; }
+void SystemInfo::set_systemMemorySize(int megabytes) { State().systemMemorySize = megabytes; }
+
+void SystemInfo::ResetForTests() { State() = SystemInfoState{}; }
+
+}  // namespace Engine

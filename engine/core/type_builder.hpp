@@ -1,0 +1,306 @@
+#pragma once
+// TypeInfoFor<T>() and the builder a type uses to declare its authored fields and public methods:
+//
+//   class Spinner : public Engine::Behaviour {
+//   public:
+//       float speed = 1;                          // degrees per second
+//       Engine::Ref<Engine::GameObject> target;
+//       void Spin(float degrees);
+//       static void Reflect(auto& t) { t.Field("speed", &Spinner::speed).Field("target", &Spinner::target)
+//                                       .Method("Spin", &Spinner::Spin); }
+//   };
+//
+// A subclass's Reflect calls its base's first. Fields are read from JSON descriptions and copied by
+// Instantiate; methods answer messages by name, Invoke by name and authored action lists.
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/behaviour.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/math/vector2.hpp"
+#include "engine/math/vector3.hpp"
+#include "engine/math/vector4.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/type_info.hpp"
+
+namespace Engine {
+
+template <class U, class Enable = void>
+struct FieldIO {
+    static bool Read(const nlohmann::json& j, U& out, FieldContext&, std::string& error) {
+        try {
+            if constexpr (std::is_enum_v<U>) {
+                if (!j.is_number_integer()) {
+                    error = "expected an integer (enumeration value)";
+                    return false;
+                }
+                out = static_cast<U>(j.get<long long>());
+            } else if constexpr (std::is_same_v<U, bool>) {
+                if (!j.is_boolean()) {
+                    error = "expected true or false";
+                    return false;
+                }
+                out = j.get<bool>();
+            } else if constexpr (std::is_arithmetic_v<U>) {
+                if (!j.is_number()) {
+                    error = "expected a number";
+                    return false;
+                }
+                out = j.get<U>();
+            } else if constexpr (std::is_same_v<U, std::string>) {
+                if (!j.is_string()) {
+                    error = "expected a string";
+                    return false;
+                }
+                out = j.get<std::string>();
+            } else {
+                out = j.get<U>();
+            }
+            return true;
+        } catch (const std::exception& e) {
+            error = e.what();
+            return false;
+        }
+    }
+    static void Copy(U& target, const U& source, const RemapFunction&) { target = source; }
+};
+
+namespace detail {
+bool ReadFloats(const nlohmann::json& j, float* out, int count, std::string& error);
+}
+
+template <>
+struct FieldIO<Vector2> {
+    static bool Read(const nlohmann::json& j, Vector2& v, FieldContext&, std::string& e) {
+        return detail::ReadFloats(j, &v.x, 2, e);
+    }
+    static void Copy(Vector2& t, const Vector2& s, const RemapFunction&) { t = s; }
+};
+template <>
+struct FieldIO<Vector3> {
+    static bool Read(const nlohmann::json& j, Vector3& v, FieldContext&, std::string& e) {
+        return detail::ReadFloats(j, &v.x, 3, e);
+    }
+    static void Copy(Vector3& t, const Vector3& s, const RemapFunction&) { t = s; }
+};
+template <>
+struct FieldIO<Vector4> {
+    static bool Read(const nlohmann::json& j, Vector4& v, FieldContext&, std::string& e) {
+        return detail::ReadFloats(j, &v.x, 4, e);
+    }
+    static void Copy(Vector4& t, const Vector4& s, const RemapFunction&) { t = s; }
+};
+// Three numbers are Euler angles in degrees; four are x, y, z, w.
+template <>
+struct FieldIO<Quaternion> {
+    static bool Read(const nlohmann::json& j, Quaternion& q, FieldContext&, std::string& e) {
+        float v[4] = {0, 0, 0, 1};
+        if (j.is_array() && j.size() == 4) {
+            if (!detail::ReadFloats(j, v, 4, e)) return false;
+            q = Quaternion{v[0], v[1], v[2], v[3]};
+            return true;
+        }
+        if (!detail::ReadFloats(j, v, 3, e)) return false;
+        q = Quaternion::Euler(v[0], v[1], v[2]);
+        return true;
+    }
+    static void Copy(Quaternion& t, const Quaternion& s, const RemapFunction&) { t = s; }
+};
+
+// "#id/Child/Path" (":Type" selects a component), "@ResourceName", or null.
+template <class T>
+struct FieldIO<Ref<T>> {
+    static bool Read(const nlohmann::json& j, Ref<T>& out, FieldContext& ctx, std::string& error) {
+        if (j.is_null()) {
+            out = nullptr;
+            return true;
+        }
+        if (!j.is_string()) {
+            error = "expected a reference text (\"#id\", \"#id/Child\", \"#id:Type\" or \"@Resource\")";
+            return false;
+        }
+        std::string text = j.get<std::string>();
+        Object* o = nullptr;
+        if (!text.empty() && text[0] == '@')
+            o = ctx.ResolveAsset(text.substr(1), error);
+        else
+            o = ctx.ResolveObject(text, error);
+        if (!o) return false;
+        T* typed = Convert(o);
+        if (!typed) {
+            error = "\"" + text + "\" is not a " + DottedTypeName(typeid(T));
+            return false;
+        }
+        out = typed;
+        return true;
+    }
+    static T* Convert(Object* o) {
+        if (!o) return nullptr;
+        if (auto* t = dynamic_cast<T*>(o)) return t;
+        if constexpr (std::is_base_of_v<Component, T> || std::is_abstract_v<T> || !std::is_base_of_v<Object, T>) {
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                if constexpr (std::is_same_v<T, Transform>) return go->transform();
+                else return go->GetComponent<T>();
+            }
+        }
+        if constexpr (std::is_same_v<T, GameObject>) {
+            if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject();
+        }
+        return nullptr;
+    }
+    static void Copy(Ref<T>& target, const Ref<T>& source, const RemapFunction& remap) {
+        T* s = source.get();
+        if (!s) {
+            target = nullptr;
+            return;
+        }
+        Object* so;
+        if constexpr (std::is_base_of_v<Object, T>) so = s;
+        else so = dynamic_cast<Object*>(s);
+        target = Convert(remap(so));
+    }
+};
+
+template <class U>
+struct FieldIO<std::vector<U>> {
+    static bool Read(const nlohmann::json& j, std::vector<U>& out, FieldContext& ctx, std::string& error) {
+        if (!j.is_array()) {
+            error = "expected a list";
+            return false;
+        }
+        std::vector<U> values(j.size());
+        for (size_t i = 0; i < j.size(); ++i) {
+            if constexpr (std::is_same_v<U, bool>) {
+                bool b = false;
+                if (!FieldIO<bool>::Read(j[i], b, ctx, error)) return false;
+                values[i] = b;
+            } else if (!FieldIO<U>::Read(j[i], values[i], ctx, error)) {
+                error = "item " + std::to_string(i) + ": " + error;
+                return false;
+            }
+        }
+        out = std::move(values);
+        return true;
+    }
+    static void Copy(std::vector<U>& target, const std::vector<U>& source, const RemapFunction& remap) {
+        if constexpr (std::is_same_v<U, bool>) {
+            target = source;
+        } else {
+            target.assign(source.size(), U{});
+            for (size_t i = 0; i < source.size(); ++i) FieldIO<U>::Copy(target[i], source[i], remap);
+        }
+    }
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class C, class U>
+    TypeBuilder& Field(std::string name, U C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the field must belong to the type or one of its bases");
+        FieldInfo f;
+        f.name = std::move(name);
+        f.read = [member](Object& o, const nlohmann::json& j, FieldContext& ctx, std::string& error) {
+            return FieldIO<U>::Read(j, static_cast<T&>(o).*member, ctx, error);
+        };
+        f.copy = [member](Object& target, const Object& source, const RemapFunction& remap) {
+            FieldIO<U>::Copy(static_cast<T&>(target).*member, static_cast<const T&>(source).*member, remap);
+        };
+        Replace(info_.fields, std::move(f));
+        return *this;
+    }
+
+    template <class C, class R>
+    TypeBuilder& Method(std::string name, R (C::*fn)()) {
+        static_assert(std::is_base_of_v<C, T>);
+        MethodInfo m{std::move(name), ParamKind::None, [fn](Object& o, const MessageArg&) {
+                         (static_cast<T&>(o).*fn)();
+                         return true;
+                     }};
+        Replace(info_.methods, std::move(m));
+        return *this;
+    }
+    template <class C, class R, class P>
+    TypeBuilder& Method(std::string name, R (C::*fn)(P)) {
+        static_assert(std::is_base_of_v<C, T>);
+        MethodInfo m{std::move(name), detail::KindOf<P>(), [fn](Object& o, const MessageArg& arg) {
+                         std::decay_t<P> value{};
+                         if (!detail::ReadArg<P>(arg, value)) return false;
+                         (static_cast<T&>(o).*fn)(value);
+                         return true;
+                     }};
+        Replace(info_.methods, std::move(m));
+        return *this;
+    }
+
+    TypeBuilder& ExecutionOrder(int order) {
+        info_.executionOrder = order;
+        return *this;
+    }
+
+private:
+    template <class V>
+    static void Replace(std::vector<V>& list, V&& item) {
+        for (auto& existing : list)
+            if (existing.name == item.name) {
+                existing = std::move(item);
+                return;
+            }
+        list.push_back(std::move(item));
+    }
+    TypeInfo& info_;
+};
+
+template <class T>
+const TypeInfo& TypeInfoFor() {
+    static const TypeInfo* info = [] {
+        auto* t = new TypeInfo();
+        t->fullName = DottedTypeName(typeid(T));
+        t->type = typeid(T);
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            t->create = [] { return static_cast<Object*>(new T()); };
+        t->isComponent = std::is_base_of_v<Component, T>;
+        t->isBehaviour = std::is_base_of_v<Behaviour, T>;
+        t->isEngineType = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) t->callbacks |= kCallsUpdate;
+            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>)
+                t->callbacks |= kCallsLateUpdate;
+            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>)
+                t->callbacks |= kCallsFixedUpdate;
+        }
+        if constexpr (requires { T::ExecutionOrder; }) t->executionOrder = T::ExecutionOrder;
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            // The enabled switch, for authored action lists.
+            t->methods.push_back({"enabled", ParamKind::Bool, [](Object& o, const MessageArg& arg) {
+                                      bool value = false;
+                                      if (!detail::ReadArg<bool>(arg, value)) return false;
+                                      static_cast<Behaviour&>(o).set_enabled(value);
+                                      return true;
+                                  }});
+        }
+        TypeBuilder<T> builder(*t);
+        if constexpr (requires(TypeBuilder<T>& b) { T::Reflect(b); }) T::Reflect(builder);
+        return t;
+    }();
+    return *info;
+}
+
+// Registers T under its full name (by default the C++ name with "." for "::") so descriptions and
+// AddComponent(name) find it.
+template <class T>
+const TypeInfo& RegisterType(std::string fullName = {}, bool engineType = false) {
+    auto& info = const_cast<TypeInfo&>(TypeInfoFor<T>());
+    if (!fullName.empty()) info.fullName = std::move(fullName);
+    TypeRegistry::Add(info, engineType);
+    return info;
+}
+
+}  // namespace Engine

@@ -1,0 +1,21 @@
+#include "engine/runtime/engine_types.hpp"
+
+#include "engine/animation/animation.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/core/type_builder.hpp"
+#include "engine/ui/image.hpp"
+
+namespace Engine {
+
+void RegisterEngineTypes() {
+    RegisterType<Transform>("Engine.Transform", true);
+    RegisterType<RectTransform>("Engine.RectTransform", true);
+    RegisterType<Camera>("Engine.Camera", true);
+    RegisterType<UI::Image>("Engine.UI.Image", true);
+    RegisterType<Tween>("Engine.Tween", true);
+    RegisterType<Animation>("Engine.Animation", true);
+    RegisterType<AnimationClip>("Engine.AnimationClip", true);
+}
+
+}  // namespace Engine

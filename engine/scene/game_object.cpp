@@ -1,0 +1,302 @@
+#include "engine/scene/game_object.hpp"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/internal/world.hpp"
+
+namespace Engine {
+
+// ---- GameObject ------------------------------------------------------------------------------------
+
+GameObject::GameObject(std::string name, bool rect) : Object(std::move(name)) {
+    Transform* t = rect ? new RectTransform() : new Transform();
+    t->gameObject_ = this;
+    t->type_ = rect ? &TypeInfoFor<RectTransform>() : &TypeInfoFor<Transform>();
+    t->awoken_ = true;
+    transform_ = t;
+    components_.push_back(t);
+}
+
+GameObject::~GameObject() {
+    for (Component* c : components_) delete c;
+}
+
+GameObject* GameObject::Create(std::string name, bool rect) {
+    World& w = World::Get();
+    return w.NewGameObject(std::move(name), rect, SceneManager::GetActiveScene().handle());
+}
+
+RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+
+void GameObject::set_layer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Debug::LogError(fmt::format("A game object can only be in one layer. The layer needs to be in the range [0...31]; \"{}\" was given {}",
+                                    name(), layer),
+                        this);
+        return;
+    }
+    layer_ = layer;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    bool parentActive = transform_->parent_ ? transform_->parent_->gameObject()->activeInHierarchy_ : true;
+    World::Get().RefreshActive(this, parentActive);
+}
+
+Scene GameObject::scene() const { return Scene(sceneHandle_); }
+
+void GameObject::AttachComponent(Component* component, const TypeInfo& type) {
+    component->gameObject_ = this;
+    component->type_ = &type;
+    components_.push_back(component);
+    World::Get().OnComponentAttached(component);
+}
+
+Component* GameObject::AddComponent(std::string_view typeName) {
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type) {
+        Debug::LogError(fmt::format("AddComponent: no component type named \"{}\" is registered", typeName), this);
+        return nullptr;
+    }
+    return AddComponent(*type);
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.isComponent || !type.create) {
+        Debug::LogError(fmt::format("AddComponent: \"{}\" cannot be created as a component", type.fullName), this);
+        return nullptr;
+    }
+    auto* c = static_cast<Component*>(type.create());
+    AttachComponent(c, type);
+    return c;
+}
+
+Component* GameObject::GetComponent(std::string_view typeName) const {
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type || !type->isEngineType) return nullptr;
+    for (Component* c : components_)
+        if (IsAlive(c) && type->isEngineType(*c)) return c;
+    return nullptr;
+}
+
+namespace {
+
+// Delivers to every component of `go` that answers the message; answers how many did.
+int Deliver(GameObject* go, std::string_view message, const MessageArg& arg) {
+    if (!go->activeInHierarchy()) return 0;
+    int received = 0;
+    std::vector<Ref<Component>> comps(go->components().begin(), go->components().end());
+    for (auto& ref : comps) {
+        Component* c = ref.get();
+        if (!c) continue;
+        const MethodInfo* m = c->type().FindMethod(message);
+        if (!m) continue;
+        ++received;
+        bool ok = true;
+        World::Get().CallSafely(c, "message handler", [&] { ok = m->invoke(*c, arg); });
+        if (!ok)
+            Debug::LogError(fmt::format("Failed to call function {} of class {}: the argument does not fit its parameter",
+                                        message, c->type().fullName),
+                            c);
+    }
+    return received;
+}
+
+void NoReceiver(std::string_view message, const GameObject* go, SendMessageOptions options) {
+    if (options == SendMessageOptions::RequireReceiver)
+        Debug::LogError(fmt::format("SendMessage {} has no receiver! (object \"{}\")", message, go->name()), go);
+}
+
+void DeliverTree(GameObject* go, std::string_view message, const MessageArg& arg, int& received) {
+    Ref<GameObject> self(go);
+    received += Deliver(go, message, arg);
+    if (!self) return;
+    std::vector<Ref<Transform>> children(go->transform()->children().begin(), go->transform()->children().end());
+    for (auto& child : children)
+        if (child) DeliverTree(child->gameObject(), message, arg, received);
+}
+
+}  // namespace
+
+void GameObject::SendMessage(std::string_view message, const MessageArg& arg, SendMessageOptions options) {
+    if (Deliver(this, message, arg) == 0) NoReceiver(message, this, options);
+}
+
+void GameObject::SendMessageUpwards(std::string_view message, const MessageArg& arg, SendMessageOptions options) {
+    int received = 0;
+    std::vector<Ref<GameObject>> chain;
+    for (Transform* t = transform_; t; t = t->parent()) chain.emplace_back(t->gameObject());
+    for (auto& go : chain)
+        if (go) received += Deliver(go.get(), message, arg);
+    if (received == 0) NoReceiver(message, this, options);
+}
+
+void GameObject::BroadcastMessage(std::string_view message, const MessageArg& arg, SendMessageOptions options) {
+    int received = 0;
+    DeliverTree(this, message, arg, received);
+    if (received == 0) NoReceiver(message, this, options);
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    auto roots = detail::AllRootObjects();
+    if (name.find('/') != std::string_view::npos) {
+        std::string_view path = name;
+        if (path.front() == '/') path.remove_prefix(1);
+        size_t slash = path.find('/');
+        std::string_view first = path.substr(0, slash);
+        for (GameObject* root : roots) {
+            if (!root->activeInHierarchy() || root->name() != first) continue;
+            if (slash == std::string_view::npos) return root;
+            Transform* t = root->transform()->Find(path.substr(slash + 1));
+            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+        }
+        return nullptr;
+    }
+    GameObject* found = nullptr;
+    for (GameObject* root : roots) {
+        root->ForEachInTree(false, [&](const GameObject& go) {
+            if (!found && go.name() == name) found = const_cast<GameObject*>(&go);
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    auto all = FindGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (GameObject* root : detail::AllRootObjects())
+        root->ForEachInTree(false, [&](const GameObject& go) {
+            if (go.tag_ == tag) out.push_back(const_cast<GameObject*>(&go));
+        });
+    return out;
+}
+
+// ---- Component --------------------------------------------------------------------------------------
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
+void Component::set_name(std::string name) {
+    if (gameObject_) gameObject_->set_name(std::move(name));
+}
+const std::string& Component::tag() const { return gameObject_->tag(); }
+bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+void Component::SendMessage(std::string_view m, const MessageArg& a, SendMessageOptions o) const {
+    gameObject_->SendMessage(m, a, o);
+}
+void Component::SendMessageUpwards(std::string_view m, const MessageArg& a, SendMessageOptions o) const {
+    gameObject_->SendMessageUpwards(m, a, o);
+}
+void Component::BroadcastMessage(std::string_view m, const MessageArg& a, SendMessageOptions o) const {
+    gameObject_->BroadcastMessage(m, a, o);
+}
+
+// ---- Behaviour --------------------------------------------------------------------------------------
+
+Behaviour::~Behaviour() = default;
+
+void Behaviour::set_enabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    World& w = World::Get();
+    if (!gameObject() || !gameObject()->activeInHierarchy() || w.callbacksSuspended()) return;
+    if (value && !awoken_) {
+        awoken_ = true;
+        w.CallSafely(this, "Awake", [this] { Awake(); });
+    }
+    w.SetBehaviourEnabled(this, value);
+}
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+
+// ---- object functions ----------------------------------------------------------------------------------
+
+void Destroy(Object* object, float delaySeconds) { World::Get().QueueDestroy(object, delaySeconds); }
+
+void DestroyImmediate(Object* object) { World::Get().DestroyNow(object); }
+
+void DontDestroyOnLoad(Object* object) {
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (!go)
+        if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
+    if (!IsAlive(go) || go->isTemplate()) return;
+    GameObject* root = go->transform()->root()->gameObject();
+    if (root != go)
+        Debug::LogWarning(fmt::format("DontDestroyOnLoad only works for root objects; \"{}\" keeps its root \"{}\"",
+                                      go->name(), root->name()),
+                          go);
+    World& w = World::Get();
+    if (root->sceneHandle_ == w.keptScene.handle) return;
+    w.RemoveRoot(root);
+    std::vector<GameObject*> tree;
+    std::function<void(GameObject*)> move = [&](GameObject* g) {
+        g->sceneHandle_ = w.keptScene.handle;
+        for (Transform* child : g->transform()->children()) move(child->gameObject());
+    };
+    move(root);
+    w.AddRoot(root);
+}
+
+namespace detail {
+
+std::vector<GameObject*> AllRootObjects() {
+    World& w = World::Get();
+    std::vector<GameObject*> out;
+    for (auto& s : w.scenes)
+        if (s.loaded) out.insert(out.end(), s.roots().begin(), s.roots().end());
+    out.insert(out.end(), w.keptScene.roots().begin(), w.keptScene.roots().end());
+    return out;
+}
+
+}  // namespace detail
+
+// ---- layers ---------------------------------------------------------------------------------------------
+
+namespace {
+std::array<std::string, 32>& LayerNames() {
+    static std::array<std::string, 32> names = [] {
+        std::array<std::string, 32> n;
+        n[0] = "Default";
+        n[1] = "TransparentFX";
+        n[2] = "Ignore Raycast";
+        n[4] = "Water";
+        n[5] = "UI";
+        return n;
+    }();
+    return names;
+}
+}  // namespace
+
+namespace LayerMask {
+int NameToLayer(std::string_view name) {
+    auto& names = LayerNames();
+    for (int i = 0; i < 32; ++i)
+        if (!names[i].empty() && names[i] == name) return i;
+    return -1;
+}
+std::string LayerToName(int layer) { return layer >= 0 && layer < 32 ? LayerNames()[layer] : std::string(); }
+int GetMask(const std::vector<std::string>& names) {
+    int mask = 0;
+    for (auto& n : names) {
+        int layer = NameToLayer(n);
+        if (layer >= 0) mask |= 1 << layer;
+    }
+    return mask;
+}
+void SetLayerName(int layer, std::string name) {
+    if (layer >= 0 && layer < 32) LayerNames()[layer] = std::move(name);
+}
+}  // namespace LayerMask
+
+}  // namespace Engine

@@ -1,0 +1,284 @@
+#include <fmt/format.h>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/internal/world.hpp"
+
+namespace Engine {
+
+// ---- IEnumerator -----------------------------------------------------------------------------------
+
+std::suspend_always IEnumerator::promise_type::yield_value(IEnumerator&& nested) {
+    current = std::make_shared<IEnumerator>(std::move(nested));
+    return {};
+}
+
+bool IEnumerator::MoveNext() {
+    if (!handle_ || handle_.done()) return false;
+    handle_.resume();
+    auto& promise = handle_.promise();
+    if (promise.failure) {
+        auto failure = std::exchange(promise.failure, nullptr);
+        std::rethrow_exception(failure);
+    }
+    return !handle_.done();
+}
+
+const std::any& IEnumerator::Current() const {
+    static const std::any none;
+    return handle_ ? handle_.promise().current : none;
+}
+
+bool Coroutine::done() const { return !state_ || state_->done; }
+
+// ---- Behaviour task API --------------------------------------------------------------------------------
+
+Coroutine Behaviour::StartCoroutine(IEnumerator routine) { return StartCoroutine(std::string(), std::move(routine)); }
+
+Coroutine Behaviour::StartCoroutine(std::string routineName, IEnumerator routine) {
+    if (!gameObject() || !gameObject()->activeInHierarchy()) {
+        Debug::LogError(fmt::format("Coroutine couldn't be started because the game object '{}' is inactive!", name()),
+                        this);
+        return {};
+    }
+    return World::Get().StartTask(this, std::move(routine), std::move(routineName));
+}
+
+void Behaviour::StopCoroutine(const Coroutine& task) {
+    if (task.state() && task.state()->owner == this) World::Get().StopTask(task.state());
+}
+
+void Behaviour::StopCoroutine(std::string_view routineName) {
+    std::string name(routineName);
+    World::Get().StopTasksOf(this, &name);
+}
+
+void Behaviour::StopAllCoroutines() { World::Get().StopTasksOf(this, nullptr); }
+
+void Behaviour::Invoke(std::string methodName, float delaySeconds) {
+    InvokeRepeating(std::move(methodName), delaySeconds, 0.0f);
+}
+
+void Behaviour::InvokeRepeating(std::string methodName, float delaySeconds, float rateSeconds) {
+    const MethodInfo* method = type().FindMethod(methodName);
+    if (!method) {
+        Debug::LogError(fmt::format("Trying to Invoke method: {}.{} couldn't be called.", type().fullName, methodName),
+                        this);
+        return;
+    }
+    Ref<Behaviour> self(this);
+    InvokeRepeating([self, method] {
+        if (self) method->invoke(*self.get(), MessageArg{});
+    }, delaySeconds, rateSeconds, methodName);
+}
+
+void Behaviour::Invoke(std::function<void()> action, float delaySeconds, std::string name) {
+    InvokeRepeating(std::move(action), delaySeconds, 0.0f, std::move(name));
+}
+
+void Behaviour::InvokeRepeating(std::function<void()> action, float delaySeconds, float rateSeconds, std::string name) {
+    InvokeState s;
+    s.owner = this;
+    s.ownerAnchor = anchor();
+    s.action = std::move(action);
+    s.name = std::move(name);
+    s.next = World::Get().time + std::max(0.0f, delaySeconds);
+    s.rate = std::max(0.0f, rateSeconds);
+    World::Get().AddInvoke(std::move(s));
+}
+
+void Behaviour::CancelInvoke() { World::Get().CancelInvokes(this, nullptr); }
+void Behaviour::CancelInvoke(std::string_view name) {
+    std::string n(name);
+    World::Get().CancelInvokes(this, &n);
+}
+bool Behaviour::IsInvoking() const { return World::Get().IsInvoking(this, nullptr); }
+bool Behaviour::IsInvoking(std::string_view name) const {
+    std::string n(name);
+    return World::Get().IsInvoking(this, &n);
+}
+
+// ---- scheduler -----------------------------------------------------------------------------------------
+
+Coroutine World::StartTask(Behaviour* owner, IEnumerator routine, std::string name) {
+    auto task = std::make_shared<TaskState>();
+    task->owner = owner;
+    task->ownerAnchor = owner->anchor();
+    task->routine = std::move(routine);
+    task->name = std::move(name);
+    ++owner->taskCount_;
+    tasks.push_back(task);
+    Resume(task);  // the first step runs inside the start call
+    return Coroutine(task);
+}
+
+void World::FinishTask(TaskState& t) {
+    if (t.done) return;
+    t.done = true;
+    if (t.ownerAnchor->alive) --t.owner->taskCount_;
+    t.predicate = nullptr;
+    t.operation.reset();
+    t.awaited.reset();
+    t.custom.reset();
+    if (!t.running) t.routine.Dispose();
+}
+
+void World::StopTask(const std::shared_ptr<TaskState>& task) { FinishTask(*task); }
+
+void World::StopTasksOf(Behaviour* owner, const std::string* name) {
+    if (owner->taskCount_ == 0) return;
+    for (auto& t : tasks)
+        if (!t->done && t->owner == owner && t->ownerAnchor->alive && (!name || t->name == *name)) FinishTask(*t);
+}
+
+void World::Resume(const std::shared_ptr<TaskState>& t) {
+    t->running = true;
+    t->lastResumeFrame = frameCount;
+    bool more = false;
+    try {
+        more = t->routine.MoveNext();
+    } catch (const std::exception& e) {
+        Debug::LogException(fmt::format("task {}of {}: {}", t->name.empty() ? "" : "\"" + t->name + "\" ",
+                                        t->ownerAnchor->alive ? t->owner->name() : std::string("?"), e.what()));
+    } catch (...) {
+        Debug::LogException("task failed with an unknown failure");
+    }
+    t->running = false;
+    if (t->done) {  // stopped during its own step
+        t->routine.Dispose();
+        return;
+    }
+    if (!more) {
+        FinishTask(*t);
+        return;
+    }
+    SetWait(*t, t->routine.Current());
+}
+
+void World::SetWait(TaskState& t, const std::any& item) {
+    t.waitFrame = frameCount;
+    t.wait = WaitKind::NextFrame;
+    t.predicate = nullptr;
+    t.operation.reset();
+    t.awaited.reset();
+    t.custom.reset();
+    if (!item.has_value()) return;
+    if (auto* w = std::any_cast<WaitForSeconds>(&item)) {
+        t.wait = WaitKind::Seconds;
+        t.until = time + w->seconds;
+    } else if (auto* r = std::any_cast<WaitForSecondsRealtime>(&item)) {
+        t.wait = WaitKind::Realtime;
+        t.until = realtime + r->seconds;
+    } else if (std::any_cast<WaitForFixedUpdate>(&item)) {
+        t.wait = WaitKind::FixedUpdate;
+    } else if (std::any_cast<WaitForEndOfFrame>(&item)) {
+        t.wait = WaitKind::EndOfFrame;
+    } else if (auto* u = std::any_cast<WaitUntil>(&item)) {
+        t.wait = WaitKind::Until;
+        t.predicate = u->predicate;
+    } else if (auto* ww = std::any_cast<WaitWhile>(&item)) {
+        t.wait = WaitKind::While;
+        t.predicate = ww->predicate;
+    } else if (auto* op = std::any_cast<AsyncOperationPtr>(&item)) {
+        t.wait = WaitKind::Operation;
+        t.operation = *op;
+    } else if (auto* c = std::any_cast<Coroutine>(&item)) {
+        t.wait = WaitKind::Task;
+        t.awaited = c->state();
+    } else if (auto* nested = std::any_cast<std::shared_ptr<IEnumerator>>(&item)) {
+        // A routine yielded directly runs nested on the same owner; this task waits for it.
+        Coroutine child = StartTask(t.owner, std::move(**nested), std::string());
+        t.wait = WaitKind::Task;
+        t.awaited = child.state();
+    } else if (auto* custom = std::any_cast<std::shared_ptr<CustomYieldInstruction>>(&item)) {
+        t.wait = WaitKind::Custom;
+        t.custom = *custom;
+    }
+    // Anything else (NextFrame, a typed result) waits one frame.
+}
+
+bool World::TaskReady(TaskState& t, WaitKind phase) const {
+    if (t.done || t.running) return false;
+    if (phase == WaitKind::FixedUpdate) return t.wait == WaitKind::FixedUpdate;
+    if (phase == WaitKind::EndOfFrame) return t.wait == WaitKind::EndOfFrame;
+    if (t.lastResumeFrame == frameCount) return false;  // once per frame
+    if (t.waitFrame >= frameCount) return false;  // every wait lasts at least until the next frame
+    switch (t.wait) {
+        case WaitKind::NextFrame: return true;
+        case WaitKind::Seconds: return time >= t.until;
+        case WaitKind::Realtime: return realtime >= t.until;
+        case WaitKind::Until: return !t.predicate || t.predicate();
+        case WaitKind::While: return !t.predicate || !t.predicate();
+        case WaitKind::Operation: return !t.operation || t.operation->isDone();
+        case WaitKind::Task: return !t.awaited || t.awaited->done;
+        case WaitKind::Custom: return !t.custom || !t.custom->keepWaiting();
+        default: return false;
+    }
+}
+
+void World::ResumeTasks(WaitKind phase) {
+    // Later passes resume tasks whose wait ended during this pass (a nested task that finished).
+    int pass = 0;
+    for (;; ++pass) {
+        if (pass == kSameFrameLoopCap) {
+            ++loopCapHits;
+            Debug::LogWarning(fmt::format("task loop cap of {} passes hit in frame {}", kSameFrameLoopCap, frameCount));
+            break;
+        }
+        bool resumed = false;
+        size_t count = tasks.size();  // tasks started during the pass ran their first step already
+        for (size_t i = 0; i < count; ++i) {
+            TaskState& candidate = *tasks[i];
+            if (!candidate.ownerAnchor->alive) {
+                candidate.done = true;
+                continue;
+            }
+            if (!TaskReady(candidate, phase)) continue;
+            std::shared_ptr<TaskState> t = tasks[i];  // the list may grow while it runs
+            if (phase == WaitKind::FixedUpdate) t->waitFrame = -1;
+            Resume(t);
+            resumed = true;
+        }
+        if (!resumed || phase != WaitKind::NextFrame) break;
+    }
+    std::erase_if(tasks, [](const std::shared_ptr<TaskState>& t) {
+        if (t->done && !t->running) {
+            t->routine.Dispose();
+            return true;
+        }
+        return false;
+    });
+}
+
+void World::AddInvoke(InvokeState invoke) { invokes.push_back(std::make_shared<InvokeState>(std::move(invoke))); }
+
+void World::CancelInvokes(Behaviour* owner, const std::string* name) {
+    if (invokes.empty()) return;
+    for (auto& i : invokes)
+        if (!i->cancelled && i->owner == owner && (!name || i->name == *name)) i->cancelled = true;
+}
+
+bool World::IsInvoking(const Behaviour* owner, const std::string* name) const {
+    for (auto& i : invokes)
+        if (!i->cancelled && i->ownerAnchor->alive && i->owner == owner && (!name || i->name == *name)) return true;
+    return false;
+}
+
+void World::FireInvokes() {
+    size_t count = invokes.size();
+    for (size_t k = 0; k < count; ++k) {
+        std::shared_ptr<InvokeState> i = invokes[k];
+        if (i->cancelled || !i->ownerAnchor->alive) {
+            i->cancelled = true;
+            continue;
+        }
+        if (time < i->next) continue;
+        if (i->rate > 0)
+            i->next += i->rate;
+        else
+            i->cancelled = true;
+        CallSafely(i->owner, "Invoke", i->action);
+    }
+    std::erase_if(invokes, [](const std::shared_ptr<InvokeState>& i) { return i->cancelled; });
+}
+
+}  // namespace Engine
