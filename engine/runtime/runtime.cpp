@@ -77,7 +77,7 @@ void World::Step(float realSeconds) {
         ++fixedSteps;
         inFixedStep = true;
         RunList(2);
-        ResumeTasks(WaitKind::FixedUpdate);
+        Scheduler::Get().ResumeTasks(WaitKind::FixedUpdate);
         inFixedStep = false;
     }
 
@@ -86,8 +86,8 @@ void World::Step(float realSeconds) {
     RunList(0);
 
     // 4. tasks, invokes, scene loads
-    ResumeTasks(WaitKind::NextFrame);
-    FireInvokes();
+    Scheduler::Get().ResumeTasks(WaitKind::NextFrame);
+    Scheduler::Get().FireInvokes();
     detail::AdvanceSceneLoads();
     auto ops = std::move(frameOps);
     frameOps.clear();
@@ -97,7 +97,7 @@ void World::Step(float realSeconds) {
     RunList(1);
 
     // 7. end of frame
-    ResumeTasks(WaitKind::EndOfFrame);
+    Scheduler::Get().ResumeTasks(WaitKind::EndOfFrame);
 
     // 8. destroys, quit
     ProcessDestroys(false);
@@ -129,9 +129,7 @@ void World::Reset() {
     for (auto& l : lists) l.clear();
     for (auto& d : listDirty) d = false;
     startQueue.clear();
-    for (auto& t : tasks) t->routine.Dispose();
-    tasks.clear();
-    invokes.clear();
+    Scheduler::Get().Reset();
     destroyQueue.clear();
     time = unscaledTime = realtime = fixedTime = fixedAccumulator = levelLoadTime = 0;
     deltaTime = unscaledDeltaTime = 0;

@@ -60,6 +60,7 @@ private:
     friend class World;
     friend class GameObject;
     friend struct TaskState;
+    friend class Scheduler;
     bool enabled_ = true;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;

@@ -137,7 +137,7 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
                         SetBehaviourEnabled(b, true);
                 } else {
                     if (b->enabledCalled_) SetBehaviourEnabled(b, false);
-                    if (IsAlive(b)) StopTasksOf(b, nullptr);
+                    if (IsAlive(b)) Scheduler::Get().StopTasksOf(b, nullptr);
                 }
             }
         }
@@ -240,11 +240,11 @@ void World::TeardownComponent(Component* c) {
     c->destroyed_ = true;
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->enabledCalled_) SetBehaviourEnabled(b, false);
-        StopTasksOf(b, nullptr);
-        CancelInvokes(b, nullptr);
+        Scheduler::Get().StopTasksOf(b, nullptr);
+        Scheduler::Get().CancelInvokes(b, nullptr);
         if (b->awoken_) CallSafely(b, "OnDestroy", [b] { b->OnDestroy(); });
-        StopTasksOf(b, nullptr);  // anything OnDestroy started
-        CancelInvokes(b, nullptr);
+        Scheduler::Get().StopTasksOf(b, nullptr);  // anything OnDestroy started
+        Scheduler::Get().CancelInvokes(b, nullptr);
     }
 }
 

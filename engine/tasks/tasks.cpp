@@ -40,19 +40,19 @@ Coroutine Behaviour::StartCoroutine(std::string routineName, IEnumerator routine
                         this);
         return {};
     }
-    return World::Get().StartTask(this, std::move(routine), std::move(routineName));
+    return Scheduler::Get().StartTask(this, std::move(routine), std::move(routineName));
 }
 
 void Behaviour::StopCoroutine(const Coroutine& task) {
-    if (task.state() && task.state()->owner == this) World::Get().StopTask(task.state());
+    if (task.state() && task.state()->owner == this) Scheduler::Get().StopTask(task.state());
 }
 
 void Behaviour::StopCoroutine(std::string_view routineName) {
     std::string name(routineName);
-    World::Get().StopTasksOf(this, &name);
+    Scheduler::Get().StopTasksOf(this, &name);
 }
 
-void Behaviour::StopAllCoroutines() { World::Get().StopTasksOf(this, nullptr); }
+void Behaviour::StopAllCoroutines() { Scheduler::Get().StopTasksOf(this, nullptr); }
 
 void Behaviour::Invoke(std::string methodName, float delaySeconds) {
     InvokeRepeating(std::move(methodName), delaySeconds, 0.0f);
@@ -83,35 +83,46 @@ void Behaviour::InvokeRepeating(std::function<void()> action, float delaySeconds
     s.name = std::move(name);
     s.next = World::Get().time + std::max(0.0f, delaySeconds);
     s.rate = std::max(0.0f, rateSeconds);
-    World::Get().AddInvoke(std::move(s));
+    Scheduler::Get().AddInvoke(std::move(s));
 }
 
-void Behaviour::CancelInvoke() { World::Get().CancelInvokes(this, nullptr); }
+void Behaviour::CancelInvoke() { Scheduler::Get().CancelInvokes(this, nullptr); }
 void Behaviour::CancelInvoke(std::string_view name) {
     std::string n(name);
-    World::Get().CancelInvokes(this, &n);
+    Scheduler::Get().CancelInvokes(this, &n);
 }
-bool Behaviour::IsInvoking() const { return World::Get().IsInvoking(this, nullptr); }
+bool Behaviour::IsInvoking() const { return Scheduler::Get().IsInvoking(this, nullptr); }
 bool Behaviour::IsInvoking(std::string_view name) const {
     std::string n(name);
-    return World::Get().IsInvoking(this, &n);
+    return Scheduler::Get().IsInvoking(this, &n);
+}
+
+Scheduler& Scheduler::Get() {
+    static Scheduler scheduler;
+    return scheduler;
+}
+
+void Scheduler::Reset() {
+    for (auto& t : tasks_) t->routine.Dispose();
+    tasks_.clear();
+    invokes_.clear();
 }
 
 // ---- scheduler -----------------------------------------------------------------------------------------
 
-Coroutine World::StartTask(Behaviour* owner, IEnumerator routine, std::string name) {
+Coroutine Scheduler::StartTask(Behaviour* owner, IEnumerator routine, std::string name) {
     auto task = std::make_shared<TaskState>();
     task->owner = owner;
     task->ownerAnchor = owner->anchor();
     task->routine = std::move(routine);
     task->name = std::move(name);
     ++owner->taskCount_;
-    tasks.push_back(task);
+    tasks_.push_back(task);
     Resume(task);  // the first step runs inside the start call
     return Coroutine(task);
 }
 
-void World::FinishTask(TaskState& t) {
+void Scheduler::FinishTask(TaskState& t) {
     if (t.done) return;
     t.done = true;
     if (t.ownerAnchor->alive) --t.owner->taskCount_;
@@ -122,17 +133,17 @@ void World::FinishTask(TaskState& t) {
     if (!t.running) t.routine.Dispose();
 }
 
-void World::StopTask(const std::shared_ptr<TaskState>& task) { FinishTask(*task); }
+void Scheduler::StopTask(const std::shared_ptr<TaskState>& task) { FinishTask(*task); }
 
-void World::StopTasksOf(Behaviour* owner, const std::string* name) {
+void Scheduler::StopTasksOf(Behaviour* owner, const std::string* name) {
     if (owner->taskCount_ == 0) return;
-    for (auto& t : tasks)
+    for (auto& t : tasks_)
         if (!t->done && t->owner == owner && t->ownerAnchor->alive && (!name || t->name == *name)) FinishTask(*t);
 }
 
-void World::Resume(const std::shared_ptr<TaskState>& t) {
+void Scheduler::Resume(const std::shared_ptr<TaskState>& t) {
     t->running = true;
-    t->lastResumeFrame = frameCount;
+    t->lastResumeFrame = World::Get().frameCount;
     bool more = false;
     try {
         more = t->routine.MoveNext();
@@ -154,8 +165,8 @@ void World::Resume(const std::shared_ptr<TaskState>& t) {
     SetWait(*t, t->routine.Current());
 }
 
-void World::SetWait(TaskState& t, const std::any& item) {
-    t.waitFrame = frameCount;
+void Scheduler::SetWait(TaskState& t, const std::any& item) {
+    t.waitFrame = World::Get().frameCount;
     t.wait = WaitKind::NextFrame;
     t.predicate = nullptr;
     t.operation.reset();
@@ -164,10 +175,10 @@ void World::SetWait(TaskState& t, const std::any& item) {
     if (!item.has_value()) return;
     if (auto* w = std::any_cast<WaitForSeconds>(&item)) {
         t.wait = WaitKind::Seconds;
-        t.until = time + w->seconds;
+        t.until = World::Get().time + w->seconds;
     } else if (auto* r = std::any_cast<WaitForSecondsRealtime>(&item)) {
         t.wait = WaitKind::Realtime;
-        t.until = realtime + r->seconds;
+        t.until = World::Get().realtime + r->seconds;
     } else if (std::any_cast<WaitForFixedUpdate>(&item)) {
         t.wait = WaitKind::FixedUpdate;
     } else if (std::any_cast<WaitForEndOfFrame>(&item)) {
@@ -196,16 +207,16 @@ void World::SetWait(TaskState& t, const std::any& item) {
     // Anything else (NextFrame, a typed result) waits one frame.
 }
 
-bool World::TaskReady(TaskState& t, WaitKind phase) const {
+bool Scheduler::TaskReady(TaskState& t, WaitKind phase) const {
     if (t.done || t.running) return false;
     if (phase == WaitKind::FixedUpdate) return t.wait == WaitKind::FixedUpdate;
     if (phase == WaitKind::EndOfFrame) return t.wait == WaitKind::EndOfFrame;
-    if (t.lastResumeFrame == frameCount) return false;  // once per frame
-    if (t.waitFrame >= frameCount) return false;  // every wait lasts at least until the next frame
+    if (t.lastResumeFrame == World::Get().frameCount) return false;  // once per frame
+    if (t.waitFrame >= World::Get().frameCount) return false;  // every wait lasts at least until the next frame
     switch (t.wait) {
         case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return time >= t.until;
-        case WaitKind::Realtime: return realtime >= t.until;
+        case WaitKind::Seconds: return World::Get().time >= t.until;
+        case WaitKind::Realtime: return World::Get().realtime >= t.until;
         case WaitKind::Until: return !t.predicate || t.predicate();
         case WaitKind::While: return !t.predicate || !t.predicate();
         case WaitKind::Operation: return !t.operation || t.operation->isDone();
@@ -215,32 +226,32 @@ bool World::TaskReady(TaskState& t, WaitKind phase) const {
     }
 }
 
-void World::ResumeTasks(WaitKind phase) {
+void Scheduler::ResumeTasks(WaitKind phase) {
     // Later passes resume tasks whose wait ended during this pass (a nested task that finished).
     int pass = 0;
     for (;; ++pass) {
-        if (pass == kSameFrameLoopCap) {
-            ++loopCapHits;
-            Debug::LogWarning(fmt::format("task loop cap of {} passes hit in frame {}", kSameFrameLoopCap, frameCount));
+        if (pass == World::kSameFrameLoopCap) {
+            ++World::Get().loopCapHits;
+            Debug::LogWarning(fmt::format("task loop cap of {} passes hit in frame {}", World::kSameFrameLoopCap, World::Get().frameCount));
             break;
         }
         bool resumed = false;
-        size_t count = tasks.size();  // tasks started during the pass ran their first step already
+        size_t count = tasks_.size();  // tasks started during the pass ran their first step already
         for (size_t i = 0; i < count; ++i) {
-            TaskState& candidate = *tasks[i];
+            TaskState& candidate = *tasks_[i];
             if (!candidate.ownerAnchor->alive) {
                 candidate.done = true;
                 continue;
             }
             if (!TaskReady(candidate, phase)) continue;
-            std::shared_ptr<TaskState> t = tasks[i];  // the list may grow while it runs
+            std::shared_ptr<TaskState> t = tasks_[i];  // the list may grow while it runs
             if (phase == WaitKind::FixedUpdate) t->waitFrame = -1;
             Resume(t);
             resumed = true;
         }
         if (!resumed || phase != WaitKind::NextFrame) break;
     }
-    std::erase_if(tasks, [](const std::shared_ptr<TaskState>& t) {
+    std::erase_if(tasks_, [](const std::shared_ptr<TaskState>& t) {
         if (t->done && !t->running) {
             t->routine.Dispose();
             return true;
@@ -249,36 +260,36 @@ void World::ResumeTasks(WaitKind phase) {
     });
 }
 
-void World::AddInvoke(InvokeState invoke) { invokes.push_back(std::make_shared<InvokeState>(std::move(invoke))); }
+void Scheduler::AddInvoke(InvokeState invoke) { invokes_.push_back(std::make_shared<InvokeState>(std::move(invoke))); }
 
-void World::CancelInvokes(Behaviour* owner, const std::string* name) {
-    if (invokes.empty()) return;
-    for (auto& i : invokes)
+void Scheduler::CancelInvokes(Behaviour* owner, const std::string* name) {
+    if (invokes_.empty()) return;
+    for (auto& i : invokes_)
         if (!i->cancelled && i->owner == owner && (!name || i->name == *name)) i->cancelled = true;
 }
 
-bool World::IsInvoking(const Behaviour* owner, const std::string* name) const {
-    for (auto& i : invokes)
+bool Scheduler::IsInvoking(const Behaviour* owner, const std::string* name) const {
+    for (auto& i : invokes_)
         if (!i->cancelled && i->ownerAnchor->alive && i->owner == owner && (!name || i->name == *name)) return true;
     return false;
 }
 
-void World::FireInvokes() {
-    size_t count = invokes.size();
+void Scheduler::FireInvokes() {
+    size_t count = invokes_.size();
     for (size_t k = 0; k < count; ++k) {
-        std::shared_ptr<InvokeState> i = invokes[k];
+        std::shared_ptr<InvokeState> i = invokes_[k];
         if (i->cancelled || !i->ownerAnchor->alive) {
             i->cancelled = true;
             continue;
         }
-        if (time < i->next) continue;
+        if (World::Get().time < i->next) continue;
         if (i->rate > 0)
             i->next += i->rate;
         else
             i->cancelled = true;
-        CallSafely(i->owner, "Invoke", i->action);
+        World::Get().CallSafely(i->owner, "Invoke", i->action);
     }
-    std::erase_if(invokes, [](const std::shared_ptr<InvokeState>& i) { return i->cancelled; });
+    std::erase_if(invokes_, [](const std::shared_ptr<InvokeState>& i) { return i->cancelled; });
 }
 
 }  // namespace Engine

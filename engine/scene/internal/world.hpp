@@ -9,38 +9,10 @@
 
 #include "engine/tasks/async_operation.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/tasks/internal/scheduler.hpp"
 #include "engine/tasks/task.hpp"
 
 namespace Engine {
-
-enum class WaitKind { NextFrame, Seconds, Realtime, FixedUpdate, EndOfFrame, Until, While, Operation, Task, Custom };
-
-struct TaskState {
-    Behaviour* owner = nullptr;
-    std::shared_ptr<ObjectAnchor> ownerAnchor;
-    IEnumerator routine;
-    std::string name;
-    WaitKind wait = WaitKind::NextFrame;
-    double until = 0;
-    int waitFrame = 0;
-    std::function<bool()> predicate;
-    AsyncOperationPtr operation;
-    std::shared_ptr<TaskState> awaited;
-    std::shared_ptr<CustomYieldInstruction> custom;
-    bool done = false;
-    bool running = false;
-    int lastResumeFrame = -1;
-};
-
-struct InvokeState {
-    Behaviour* owner = nullptr;
-    std::shared_ptr<ObjectAnchor> ownerAnchor;
-    std::function<void()> action;
-    std::string name;
-    double next = 0;
-    float rate = 0;  // 0: once
-    bool cancelled = false;
-};
 
 struct SceneData {
     int handle = 0;
@@ -98,16 +70,6 @@ public:
         ~SuspendCallbacks() { --World::Get().suspend_; }
     };
 
-    // ---- tasks and invokes
-    Coroutine StartTask(Behaviour* owner, IEnumerator routine, std::string name);
-    void StopTask(const std::shared_ptr<TaskState>& task);
-    void StopTasksOf(Behaviour* owner, const std::string* name);
-    void ResumeTasks(WaitKind phase);
-    void AddInvoke(InvokeState invoke);
-    void CancelInvokes(Behaviour* owner, const std::string* name);
-    bool IsInvoking(const Behaviour* owner, const std::string* name) const;
-    void FireInvokes();
-
     // ---- frame
     void Step(float realSeconds);
     void Reset();
@@ -126,8 +88,6 @@ public:
     std::vector<Behaviour*> lists[3];
     bool listDirty[3] = {false, false, false};
     std::vector<Ref<Behaviour>> startQueue;
-    std::vector<std::shared_ptr<TaskState>> tasks;
-    std::vector<std::shared_ptr<InvokeState>> invokes;
     struct PendingDestroy {
         Ref<Object> object;
         double time = 0;
@@ -154,10 +114,6 @@ private:
     void DestroyTree(GameObject* go);
     void DestroyComponent(Component* c);
     void TeardownComponent(Component* c);
-    bool TaskReady(TaskState& t, WaitKind phase) const;
-    void Resume(const std::shared_ptr<TaskState>& t);
-    void SetWait(TaskState& t, const std::any& item);
-    void FinishTask(TaskState& t);
     int suspend_ = 0;
     friend struct SuspendCallbacks;
 };
