@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/call_scope.hpp"
+
 namespace Engine {
 
 namespace detail {
@@ -89,6 +91,7 @@ public:
     size_t ListenerCount() const { return state_->slots.size(); }
 
     void Invoke(Args... args) const {
+        CallScope scope;  // a handler may destroy anything, this event's owner included
         auto slots = state_->slots;  // gather, then call
         for (auto& s : slots)
             if (s->connected) s->handler(args...);

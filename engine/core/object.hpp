@@ -1,15 +1,24 @@
 #pragma once
-// The root of every engine object: a name, a unique instance id, and the anchor that handles watch so they
-// turn absent when the object is destroyed.
-#include <memory>
+// The root of every engine object: a name, a unique instance id, and a handle slot that Engine::Ref
+// handles check, so they turn absent the moment the object is destroyed.
+#include <cstdint>
 #include <string>
 
 namespace Engine {
 
-// Shared between an object and every handle to it; `alive` turns false when the object is destroyed.
-struct ObjectAnchor {
-    bool alive = true;
+class Object;
+
+namespace detail {
+// One slot per live object. A slot's generation changes when its object dies, so every handle taken
+// before that compares unequal from then on, even after the slot is reused by a newer object.
+struct HandleSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
 };
+// Indexed by slot; grows, never shrinks (slots are reused through a free list). A plain array that is
+// never freed, so objects created or destroyed during static initialisation or at exit still find it.
+inline HandleSlot* handleSlots = nullptr;
+}  // namespace detail
 
 class Object {
 public:
@@ -24,20 +33,29 @@ public:
     virtual void set_name(std::string name) { name_ = std::move(name); }
     int GetInstanceID() const { return instanceId_; }
 
-    const std::shared_ptr<ObjectAnchor>& anchor() const { return anchor_; }
     // True once Destroy was called (the object still exists until the end of the frame).
     bool destroyRequested() const { return destroyRequested_; }
+    // False once the object has been destroyed. Only meaningful while the object's memory is still held,
+    // that is within the engine call that destroyed it; across calls keep an Engine::Ref.
+    bool alive() const { return detail::handleSlots[slot_].generation == generation_; }
+
+    std::uint32_t handleSlot() const { return slot_; }
+    std::uint32_t handleGeneration() const { return generation_; }
+
+    // Instance ids start again at 1 after an engine reset, so two runs in one process number alike.
+    static void ResetInstanceIds();
 
 protected:
-    // Called by the engine just before the object is deleted: handles turn absent from here on.
-    void MarkDead() { anchor_->alive = false; }
+    // Called by the engine when the object is destroyed: every handle turns absent from here on.
+    void MarkDead();
     bool destroyRequested_ = false;
     friend class World;
 
 private:
     std::string name_;
     int instanceId_;
-    std::shared_ptr<ObjectAnchor> anchor_;
+    std::uint32_t slot_;
+    std::uint32_t generation_;
 };
 
 }  // namespace Engine

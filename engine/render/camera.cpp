@@ -3,9 +3,8 @@
 namespace Engine {
 
 Camera* Camera::main() {
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->enabled() && camera->CompareTag("MainCamera")) return camera;
-    return nullptr;
+    // Looks only at the cameras (the world keeps a list per type), never at the rest of the world.
+    return FindObjectOfType<Camera>(false, [](const Camera& c) { return c.enabled() && c.CompareTag("MainCamera"); });
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 
 #include "engine/runtime/engine_types.hpp"
 #include "engine/core/log.hpp"
+#include "engine/runtime/frame.hpp"
 #include "engine/core/reset_hooks.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -16,130 +17,150 @@ namespace Engine {
 
 // ---- frame ---------------------------------------------------------------------------------------------
 
-void World::RunStarts() {
-    for (int pass = 0; !startQueue.empty(); ++pass) {
-        if (pass == kSameFrameLoopCap) {
-            ++loopCapHits;
-            Debug::LogWarning(fmt::format("start loop cap of {} passes hit in frame {}", kSameFrameLoopCap, frameCount));
-            return;
-        }
-        auto queue = std::move(startQueue);
-        startQueue.clear();
-        for (auto& ref : queue) {
-            Behaviour* b = ref.get();
-            if (!b) continue;
-            b->startQueued_ = false;
-            if (b->started_) continue;
-            if (!b->isActiveAndEnabled()) continue;  // queued again when enabled
-            b->started_ = true;
-            CallSafely(b, "Start", [b] { b->Start(); });
-        }
-    }
-}
+namespace {
 
-void World::RunList(int index) {
-    static constexpr void (Behaviour::*kCallbacks[])() = {&Behaviour::Update, &Behaviour::LateUpdate,
-                                                          &Behaviour::FixedUpdate};
-    static const char* kNames[] = {"Update", "LateUpdate", "FixedUpdate"};
-    if (listDirty[index]) SortList(index);
-    auto& list = lists[index];
-    const auto callback = kCallbacks[index];
-    size_t count = list.size();  // behaviours enabled during the pass wait for the next frame
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i];
-        if (!b || !b->started_) continue;
-        // A failing behaviour is logged and the others still run; the try costs nothing when nothing throws.
+struct HookEntry {
+    Frame::HookId id;
+    std::string name;
+    std::function<void()> fn;
+    int order;
+};
+constexpr int kHookCount = 5;
+constexpr const char* kHookNames[kHookCount] = {"FixedStep", "AfterUpdate", "Layout", "Render", "Audio"};
+std::vector<HookEntry>& Hooks(Frame::Hook hook) {
+    static std::vector<HookEntry> hooks[kHookCount];
+    return hooks[static_cast<int>(hook)];
+}
+Frame::HookId nextHookId = 1;
+
+void RunHooks(Frame::Hook hook) {
+    auto& list = Hooks(hook);
+    if (list.empty()) return;
+    // A copy: a hook may register or unregister others.
+    auto copy = list;
+    for (auto& h : copy) {
         try {
-            (b->*callback)();
+            h.fn();
         } catch (const std::exception& e) {
-            Debug::LogException(fmt::format("{} of {}: {}", kNames[index], IsAlive(b) ? b->name() : std::string("?"), e.what()));
+            Debug::LogException(fmt::format("frame hook {} ({}): {}", h.name, kHookNames[static_cast<int>(hook)], e.what()));
+        } catch (...) {
+            Debug::LogException(fmt::format("frame hook {} ({}): unknown failure", h.name, kHookNames[static_cast<int>(hook)]));
         }
     }
 }
 
-void World::Step(float realSeconds) {
-    realSeconds = std::max(0.0f, realSeconds);
-    ++frameCount;
-    detail::SetInFrame(true);
-    // 1. time
-    unscaledDeltaTime = realSeconds;
-    unscaledTime += realSeconds;
-    realtime += realSeconds;
-    deltaTime = std::min(realSeconds, maximumDeltaTime) * timeScale;
-    time += deltaTime;
+// The most fixed steps one frame runs; a backlog beyond it is dropped (logged), so a long stall does not
+// make every later frame run the maximum.
+constexpr int kMaxFixedStepsPerFrame = 100;
 
-    // 2. fixed steps
-    fixedAccumulator += deltaTime;
-    int fixedSteps = 0;
-    while (fixedDeltaTime > 0 && fixedAccumulator + 1e-9 >= fixedDeltaTime && fixedSteps < 100) {
-        fixedAccumulator -= fixedDeltaTime;
-        fixedTime += fixedDeltaTime;
-        ++fixedSteps;
-        inFixedStep = true;
-        RunList(2);
+void PhaseTime(World& w, float realSeconds) {
+    w.unscaledDeltaTime = realSeconds;
+    w.unscaledTime += realSeconds;
+    w.realtime += realSeconds;
+    w.deltaTime = std::min(realSeconds, w.maximumDeltaTime) * w.timeScale;
+    w.time += w.deltaTime;
+}
+
+void PhaseFixedSteps(World& w) {
+    w.fixedAccumulator += w.deltaTime;
+    int steps = 0;
+    while (w.fixedDeltaTime > 0 && w.fixedAccumulator + 1e-9 >= w.fixedDeltaTime) {
+        if (steps == kMaxFixedStepsPerFrame) {
+            ++w.loopCapHits;
+            Debug::LogWarning(fmt::format("fixed step cap of {} steps hit in frame {}; {:.3f} s of backlog dropped",
+                                          kMaxFixedStepsPerFrame, w.frameCount, w.fixedAccumulator));
+            w.fixedAccumulator = 0;
+            break;
+        }
+        w.fixedAccumulator -= w.fixedDeltaTime;
+        w.fixedTime += w.fixedDeltaTime;
+        ++steps;
+        w.inFixedStep = true;
+        w.RunUpdates(UpdateKind::FixedUpdate);
+        RunHooks(Frame::Hook::FixedStep);
         Scheduler::Get().ResumeTasks(WaitKind::FixedUpdate);
-        inFixedStep = false;
+        w.inFixedStep = false;
     }
+}
 
-    // 3. Start, then Update
-    RunStarts();
-    RunList(0);
-
-    // 4. tasks, invokes, scene loads
-    Scheduler::Get().ResumeTasks(WaitKind::NextFrame);
-    Scheduler::Get().FireInvokes();
+void PhaseSceneLoads(World& w) {
     detail::AdvanceSceneLoads();
-    auto ops = std::move(frameOps);
-    frameOps.clear();
+    auto ops = std::move(w.frameOps);
+    w.frameOps.clear();
     for (auto& op : ops) op->Complete();
+}
 
-    // 5. LateUpdate
-    RunList(1);
-
-    // 7. end of frame
-    Scheduler::Get().ResumeTasks(WaitKind::EndOfFrame);
-
-    // 8. destroys, quit
-    ProcessDestroys(false);
+void PhaseDestroys(World& w) {
+    w.ProcessDestroys(false);
     detail::RunPendingSceneLoads();  // synchronous loads asked for during the frame
     if (detail::QuitRequested()) SendApplicationQuit();
 }
 
-void World::Reset() {
-    // Objects in the scenes get their callbacks; templates go without.
-    for (int pass = 0; pass < 4 && !objects.empty(); ++pass) {
-        std::vector<Ref<GameObject>> roots;
-        for (auto& [id, go] : objects)
-            if (!go->transform()->parent()) roots.emplace_back(go.get());
-        std::sort(roots.begin(), roots.end(),
-                  [](const Ref<GameObject>& a, const Ref<GameObject>& b) { return a->GetInstanceID() < b->GetInstanceID(); });
-        for (auto& r : roots)
-            if (r) DestroyNow(r.get());
-    }
-    objects.clear();
-    scenes.clear();
-    keptScene = SceneData{};
-    keptScene.handle = 1;
-    keptScene.name = "DontDestroyOnLoad";
-    keptScene.loaded = true;
-    activeScene = 0;
-    nextSceneHandle = 2;
-    sceneOps.clear();
-    frameOps.clear();
-    for (auto& l : lists) l.clear();
-    for (auto& d : listDirty) d = false;
-    startQueue.clear();
-    Scheduler::Get().Reset();
-    destroyQueue.clear();
-    time = unscaledTime = realtime = fixedTime = fixedAccumulator = levelLoadTime = 0;
-    deltaTime = unscaledDeltaTime = 0;
-    fixedDeltaTime = 0.02f;
-    timeScale = 1;
-    maximumDeltaTime = 1.0f / 3.0f;
-    frameCount = 0;
-    inFixedStep = false;
-    quitting = false;
-    loopCapHits = 0;
+}  // namespace
+
+namespace Frame {
+
+HookId Register(Hook hook, std::string name, std::function<void()> fn, int order) {
+    auto& list = Hooks(hook);
+    const HookId id = nextHookId++;
+    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const HookEntry& e) { return o < e.order; });
+    list.insert(at, HookEntry{id, std::move(name), std::move(fn), order});
+    return id;
+}
+
+void Unregister(HookId id) {
+    for (int i = 0; i < kHookCount; ++i)
+        std::erase_if(Hooks(static_cast<Hook>(i)), [id](const HookEntry& e) { return e.id == id; });
+}
+
+std::vector<std::string> PhaseNames() {
+    std::vector<std::string> out;
+    auto phase = [&](const char* name) { out.emplace_back(name); };
+    auto hook = [&](Hook h) {
+        for (auto& e : Hooks(h)) out.push_back(std::string(kHookNames[static_cast<int>(h)]) + ":" + e.name);
+    };
+    phase("Time");
+    phase("FixedSteps");
+    phase("FixedUpdate");
+    hook(Hook::FixedStep);
+    phase("FixedTasks");
+    phase("Start");
+    phase("Update");
+    phase("Tasks");
+    phase("Invokes");
+    phase("SceneLoads");
+    hook(Hook::AfterUpdate);
+    phase("LateUpdate");
+    hook(Hook::Layout);
+    hook(Hook::Render);
+    hook(Hook::Audio);
+    phase("EndOfFrame");
+    phase("Destroys");
+    return out;
+}
+
+}  // namespace Frame
+
+void Step(float realSeconds) {
+    World& w = World::Get();
+    World::Scope scope;  // nothing destroyed during the frame is freed before it ends
+    realSeconds = std::max(0.0f, realSeconds);
+    ++w.frameCount;
+    detail::SetInFrame(true);
+    PhaseTime(w, realSeconds);
+    PhaseFixedSteps(w);
+    w.RunStarts();
+    w.RunUpdates(UpdateKind::Update);
+    Scheduler::Get().ResumeTasks(WaitKind::NextFrame);
+    Scheduler::Get().FireInvokes();
+    PhaseSceneLoads(w);
+    RunHooks(Frame::Hook::AfterUpdate);
+    w.RunUpdates(UpdateKind::LateUpdate);
+    RunHooks(Frame::Hook::Layout);
+    RunHooks(Frame::Hook::Render);
+    RunHooks(Frame::Hook::Audio);
+    Scheduler::Get().ResumeTasks(WaitKind::EndOfFrame);
+    PhaseDestroys(w);
 }
 
 // ---- public ----------------------------------------------------------------------------------------------
@@ -155,7 +176,6 @@ void Initialize(const Settings& settings) {
     detail::ApplySettings(settings);
 }
 
-void Step(float realSeconds) { World::Get().Step(realSeconds); }
 
 void Reset() {
     World::Get().Reset();
@@ -163,6 +183,7 @@ void Reset() {
     detail::ResetSceneManager();
     RunResetHooks();
     OnReset().Invoke();
+    Object::ResetInstanceIds();
 }
 
 void SetApplicationPause(bool paused) {

@@ -58,6 +58,7 @@ public:
 
 private:
     friend class World;
+    friend class UpdateList;
     friend class GameObject;
     friend struct TaskState;
     friend class Scheduler;
@@ -66,7 +67,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     int taskCount_ = 0;
-    int listIndex_[3] = {-1, -1, -1};  // slots in the Update, LateUpdate and FixedUpdate lists
+    bool inUpdateList_[3] = {false, false, false};  // in the Update, LateUpdate and FixedUpdate lists
 };
 
 }  // namespace Engine

@@ -55,6 +55,8 @@ private:
     const TypeInfo* type_ = nullptr;
     bool awoken_ = false;
     bool destroyed_ = false;  // OnDestroy has run
+    int typeList_ = -1;       // the world's per-type list of this component's exact type, and its place there
+    int typeListSlot_ = -1;
 };
 
 }  // namespace Engine

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <deque>
 
 #include "engine/core/log.hpp"
+#include "engine/core/reset_hooks.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/internal/world.hpp"
 
@@ -51,11 +53,14 @@ void GameObject::SetActive(bool value) {
 
 Scene GameObject::scene() const { return Scene(sceneHandle_); }
 
-void GameObject::AttachComponent(Component* component, const TypeInfo& type) {
+Component* GameObject::AttachComponent(Component* component, const TypeInfo& type) {
+    World::Scope scope;  // the component's memory outlives this call even if its Awake destroys it
     component->gameObject_ = this;
     component->type_ = &type;
     components_.push_back(component);
+    Ref<Component> self(component);
     World::Get().OnComponentAttached(component);
+    return self.get();
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) {
@@ -73,8 +78,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
         return nullptr;
     }
     auto* c = static_cast<Component*>(type.create());
-    AttachComponent(c, type);
-    return c;
+    return AttachComponent(c, type);
 }
 
 Component* GameObject::GetComponent(std::string_view typeName) const {
@@ -87,20 +91,54 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
 
 namespace {
 
+// Reusable lists for the handles a delivery copies before calling out (a handler may destroy or add
+// components): one per nesting level, kept between calls, so a message allocates nothing once warm.
+template <class T>
+class Scratch {
+public:
+    Scratch() {
+        auto& pool = Pool();
+        if (Depth() == pool.size()) pool.emplace_back();
+        list_ = &pool[Depth()++];
+        list_->clear();
+    }
+    ~Scratch() {
+        list_->clear();
+        --Depth();
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T>& operator*() { return *list_; }
+    std::vector<T>* operator->() { return list_; }
+
+private:
+    // A deque: growing it for a deeper level leaves the outer levels' lists where they are.
+    static std::deque<std::vector<T>>& Pool() {
+        static std::deque<std::vector<T>> pool;
+        return pool;
+    }
+    static size_t& Depth() {
+        static size_t depth = 0;
+        return depth;
+    }
+    std::vector<T>* list_;
+};
+
 // Delivers to every component of `go` that answers the message; answers how many did.
 int Deliver(GameObject* go, std::string_view message, const MessageArg& arg) {
     if (!go->activeInHierarchy()) return 0;
     int received = 0;
-    std::vector<Ref<Component>> comps(go->components().begin(), go->components().end());
-    for (auto& ref : comps) {
+    Scratch<Ref<Component>> comps;
+    for (Component* c : go->components())
+        if (c->type().FindMethod(message)) comps->emplace_back(c);
+    for (auto& ref : *comps) {
         Component* c = ref.get();
         if (!c) continue;
         const MethodInfo* m = c->type().FindMethod(message);
-        if (!m) continue;
         ++received;
         bool ok = true;
         World::Get().CallSafely(c, "message handler", [&] { ok = m->invoke(*c, arg); });
-        if (!ok)
+        if (!ok && ref)
             Debug::LogError(fmt::format("Failed to call function {} of class {}: the argument does not fit its parameter",
                                         message, c->type().fullName),
                             c);
@@ -108,39 +146,46 @@ int Deliver(GameObject* go, std::string_view message, const MessageArg& arg) {
     return received;
 }
 
-void NoReceiver(std::string_view message, const GameObject* go, SendMessageOptions options) {
+void NoReceiver(std::string_view message, const Ref<GameObject>& go, std::string_view name, SendMessageOptions options) {
     if (options == SendMessageOptions::RequireReceiver)
-        Debug::LogError(fmt::format("SendMessage {} has no receiver! (object \"{}\")", message, go->name()), go);
+        Debug::LogError(fmt::format("SendMessage {} has no receiver! (object \"{}\")", message, name), go.get());
 }
 
 void DeliverTree(GameObject* go, std::string_view message, const MessageArg& arg, int& received) {
     Ref<GameObject> self(go);
     received += Deliver(go, message, arg);
     if (!self) return;
-    std::vector<Ref<Transform>> children(go->transform()->children().begin(), go->transform()->children().end());
-    for (auto& child : children)
+    Scratch<Ref<Transform>> children;
+    children->assign(go->transform()->children().begin(), go->transform()->children().end());
+    for (auto& child : *children)
         if (child) DeliverTree(child->gameObject(), message, arg, received);
 }
 
 }  // namespace
 
 void GameObject::SendMessage(std::string_view message, const MessageArg& arg, SendMessageOptions options) {
-    if (Deliver(this, message, arg) == 0) NoReceiver(message, this, options);
+    World::Scope scope;
+    Ref<GameObject> self(this);
+    if (Deliver(this, message, arg) == 0) NoReceiver(message, self, name(), options);
 }
 
 void GameObject::SendMessageUpwards(std::string_view message, const MessageArg& arg, SendMessageOptions options) {
+    World::Scope scope;
+    Ref<GameObject> self(this);
     int received = 0;
-    std::vector<Ref<GameObject>> chain;
-    for (Transform* t = transform_; t; t = t->parent()) chain.emplace_back(t->gameObject());
-    for (auto& go : chain)
+    Scratch<Ref<GameObject>> chain;
+    for (Transform* t = transform_; t; t = t->parent()) chain->emplace_back(t->gameObject());
+    for (auto& go : *chain)
         if (go) received += Deliver(go.get(), message, arg);
-    if (received == 0) NoReceiver(message, this, options);
+    if (received == 0) NoReceiver(message, self, name(), options);
 }
 
 void GameObject::BroadcastMessage(std::string_view message, const MessageArg& arg, SendMessageOptions options) {
+    World::Scope scope;
+    Ref<GameObject> self(this);
     int received = 0;
     DeliverTree(this, message, arg, received);
-    if (received == 0) NoReceiver(message, this, options);
+    if (received == 0) NoReceiver(message, self, name(), options);
 }
 
 GameObject* GameObject::Find(std::string_view name) {
@@ -162,7 +207,8 @@ GameObject* GameObject::Find(std::string_view name) {
     GameObject* found = nullptr;
     for (GameObject* root : roots) {
         root->ForEachInTree(false, [&](const GameObject& go) {
-            if (!found && go.name() == name) found = const_cast<GameObject*>(&go);
+            if (go.name() == name) found = const_cast<GameObject*>(&go);
+            return found == nullptr;
         });
         if (found) return found;
     }
@@ -179,6 +225,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     for (GameObject* root : detail::AllRootObjects())
         root->ForEachInTree(false, [&](const GameObject& go) {
             if (go.tag_ == tag) out.push_back(const_cast<GameObject*>(&go));
+            return true;
         });
     return out;
 }
@@ -259,23 +306,91 @@ std::vector<GameObject*> AllRootObjects() {
     return out;
 }
 
+int TypeListCount() { return static_cast<int>(World::Get().typeLists().size()); }
+
+const std::vector<Component*>& TypeList(int list) { return World::Get().typeLists()[list]; }
+
+void UpdateTypeMatches(TypeMatches& matches, bool (*isT)(const Component*)) {
+    const auto& lists = World::Get().typeLists();
+    auto test = [&](int list) {
+        if (lists[list].empty()) return false;
+        if (isT(lists[list].front())) matches.lists.push_back(list);
+        return true;
+    };
+    std::erase_if(matches.untested, test);
+    for (; matches.scanned < static_cast<int>(lists.size()); ++matches.scanned)
+        if (!test(matches.scanned)) matches.untested.push_back(matches.scanned);
+    // Lists keep their index for the world's lifetime; keep the matches in that order.
+    std::sort(matches.lists.begin(), matches.lists.end());
+}
+
+bool Findable(const Component* c, bool includeInactive) {
+    const GameObject* go = c->gameObject();
+    return !go->isTemplate() && (includeInactive || go->activeInHierarchy());
+}
+
+namespace {
+int SceneRank(int handle) {
+    World& w = World::Get();
+    for (size_t i = 0; i < w.scenes.size(); ++i)
+        if (w.scenes[i].handle == handle) return static_cast<int>(i);
+    return static_cast<int>(w.scenes.size());  // the kept scene comes last
+}
+int Depth(const Transform* t) {
+    int d = 0;
+    for (; t->parent(); t = t->parent()) ++d;
+    return d;
+}
+}  // namespace
+
+bool BeforeInWorldOrder(const Component* a, const Component* b) {
+    const GameObject* ga = a->gameObject();
+    const GameObject* gb = b->gameObject();
+    if (ga == gb) {
+        for (Component* c : ga->components()) {
+            if (c == a) return c != b;
+            if (c == b) return false;
+        }
+        return false;
+    }
+    const Transform* ta = ga->transform();
+    const Transform* tb = gb->transform();
+    int da = Depth(ta), db = Depth(tb);
+    // An ancestor comes before its descendants (pre-order).
+    while (da > db) { ta = ta->parent(); --da; }
+    while (db > da) { tb = tb->parent(); --db; }
+    if (ta == tb) return ta == ga->transform();
+    while (ta->parent() != tb->parent()) {
+        ta = ta->parent();
+        tb = tb->parent();
+    }
+    if (ta->parent()) return ta->GetSiblingIndex() < tb->GetSiblingIndex();
+    const GameObject* ra = ta->gameObject();
+    const GameObject* rb = tb->gameObject();
+    if (ra->sceneHandle_ != rb->sceneHandle_) return SceneRank(ra->sceneHandle_) < SceneRank(rb->sceneHandle_);
+    return ra->rootIndex_ < rb->rootIndex_;
+}
+
 }  // namespace detail
 
 // ---- layers ---------------------------------------------------------------------------------------------
 
 namespace {
+std::array<std::string, 32> BuiltInLayerNames() {
+    std::array<std::string, 32> n;
+    n[0] = "Default";
+    n[1] = "TransparentFX";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    return n;
+}
 std::array<std::string, 32>& LayerNames() {
-    static std::array<std::string, 32> names = [] {
-        std::array<std::string, 32> n;
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
-        return n;
-    }();
+    static std::array<std::string, 32> names = BuiltInLayerNames();
     return names;
 }
+// Layer names set by a run (content, tests) do not leak into the next one.
+const bool kLayerNamesReset = RegisterResetHook("Engine.LayerNames", [] { LayerNames() = BuiltInLayerNames(); });
 }  // namespace
 
 namespace LayerMask {

@@ -1,6 +1,7 @@
 #pragma once
 // GameObject: name, tag, layer, active flag, a Transform and components. The engine owns every object;
 // code keeps Engine::Ref handles, never raw pointers past the current call.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@
 #include "engine/core/type_info.hpp"
 
 namespace Engine {
+
+class Component;
+namespace detail {
+bool BeforeInWorldOrder(const Component* a, const Component* b);
+}
 
 class GameObject final : public Object {
 public:
@@ -82,10 +88,11 @@ private:
     friend class Transform;
     friend void DontDestroyOnLoad(Object* object);
     GameObject(std::string name, bool rect);
-    void AttachComponent(Component* component, const TypeInfo& type);
-    // Calls `fn` on every component of the subtree, pre-order.
+    // Answers the component, or nullptr when its Awake or OnEnable destroyed it.
+    Component* AttachComponent(Component* component, const TypeInfo& type);
+    // Calls `fn` on every object of the subtree, pre-order, until it answers false; answers false then.
     template <class Fn>
-    void ForEachInTree(bool includeInactive, Fn&& fn) const;
+    bool ForEachInTree(bool includeInactive, Fn&& fn) const;
 
     Transform* transform_ = nullptr;
     std::vector<Component*> components_;  // owned; transform first
@@ -97,6 +104,7 @@ private:
     int sceneHandle_ = 0;
     int rootIndex_ = -1;  // place in the scene's root list
     friend struct SceneData;
+    friend bool detail::BeforeInWorldOrder(const Component* a, const Component* b);
 };
 
 // ---- Object functions --------------------------------------------------------------------------
@@ -117,12 +125,16 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
 template <class T>
 T* Instantiate(const T* originalComponent, Transform* parent = nullptr);
 
-// The first object with an active GameObject carrying a T in the loaded scenes (scene order, then
-// hierarchy order).
+// The first component T on an active GameObject in the loaded scenes (scene order, then hierarchy order).
+// Costs O(components of the matching types), whatever the size of the world: the world keeps a live list
+// per component type.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false);
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+// The first, in the same order, for which `pred(T&)` holds.
+template <class T, class Pred>
+T* FindObjectOfType(bool includeInactive, Pred&& pred);
 
 // ---- Layers ------------------------------------------------------------------------------------
 namespace LayerMask {
@@ -135,6 +147,28 @@ void SetLayerName(int layer, std::string name);
 namespace detail {
 // Every loaded scene's roots (scene order) then the kept-across-loads scene.
 std::vector<GameObject*> AllRootObjects();
+
+// Which of the world's per-type lists (one per exact component type) hold components that are a T.
+struct TypeMatches {
+    std::vector<int> lists;
+    std::vector<int> untested;  // lists that were empty when first seen: tested once they have a member
+    int scanned = 0;
+};
+int TypeListCount();
+const std::vector<Component*>& TypeList(int list);
+void UpdateTypeMatches(TypeMatches& matches, bool (*isT)(const Component*));
+template <class T>
+const TypeMatches& MatchesOf() {
+    static TypeMatches matches;
+    if (matches.scanned != TypeListCount() || !matches.untested.empty())
+        UpdateTypeMatches(matches, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+    return matches;
+}
+// In a loaded scene (not a template) and, unless inactive ones are asked for, on an active object.
+bool Findable(const Component* c, bool includeInactive);
+// Scene order (loaded scenes in load order, then the kept scene), then hierarchy pre-order, then order
+// on the object.
+bool BeforeInWorldOrder(const Component* a, const Component* b);
 GameObject* InstantiateImpl(const GameObject* original, Transform* parent, const Vector3* position,
                             const Quaternion* rotation, std::vector<std::pair<const Object*, Object*>>* map);
 }  // namespace detail
@@ -152,8 +186,7 @@ T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
     static_assert(!std::is_same_v<T, Transform>, "every GameObject already has its Transform");
     T* component = new T();
-    AttachComponent(component, TypeInfoFor<T>());
-    return component;
+    return AttachComponent(component, TypeInfoFor<T>()) ? component : nullptr;
 }
 
 template <class T>
@@ -174,21 +207,23 @@ std::vector<T*> GameObject::GetComponents() const {
 }
 
 template <class Fn>
-void GameObject::ForEachInTree(bool includeInactive, Fn&& fn) const {
-    if (!includeInactive && !activeInHierarchy_ && !isTemplate()) return;
-    fn(*this);
+bool GameObject::ForEachInTree(bool includeInactive, Fn&& fn) const {
+    if (!includeInactive && !activeInHierarchy_ && !isTemplate()) return true;
+    if (!fn(*this)) return false;
     for (Transform* child : transform_->children_) {
         GameObject* go = child->gameObject();
         if (!includeInactive && !go->activeSelf_) continue;
-        go->ForEachInTree(includeInactive, fn);
+        if (!go->ForEachInTree(includeInactive, fn)) return false;
     }
+    return true;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     ForEachInTree(includeInactive, [&](const GameObject& go) {
-        if (!found) found = go.GetComponent<T>();
+        found = go.GetComponent<T>();
+        return found == nullptr;  // stop at the first hit
     });
     return found;
 }
@@ -197,7 +232,9 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     ForEachInTree(includeInactive, [&](const GameObject& go) {
-        for (T* t : go.GetComponents<T>()) out.push_back(t);
+        for (Component* c : go.components_)
+            if (auto* t = dynamic_cast<T*>(c); t && IsAlive(c)) out.push_back(t);
+        return true;
     });
     return out;
 }
@@ -251,18 +288,37 @@ T* Instantiate(const T* originalComponent, Transform* parent) {
     return nullptr;
 }
 
+template <class T, class Pred>
+T* FindObjectOfType(bool includeInactive, Pred&& pred) {
+    Component* best = nullptr;
+    T* bestT = nullptr;
+    for (int list : detail::MatchesOf<T>().lists)
+        for (Component* c : detail::TypeList(list)) {
+            if (!detail::Findable(c, includeInactive)) continue;
+            if (best && !detail::BeforeInWorldOrder(c, best)) continue;
+            T* t = dynamic_cast<T*>(c);
+            if (!pred(*t)) continue;
+            best = c;
+            bestT = t;
+        }
+    return bestT;
+}
+
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
-    for (GameObject* root : detail::AllRootObjects())
-        if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
-    return nullptr;
+    return FindObjectOfType<T>(includeInactive, [](const T&) { return true; });
 }
 
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
+    std::vector<Component*> found;
+    for (int list : detail::MatchesOf<T>().lists)
+        for (Component* c : detail::TypeList(list))
+            if (detail::Findable(c, includeInactive)) found.push_back(c);
+    std::sort(found.begin(), found.end(), detail::BeforeInWorldOrder);
     std::vector<T*> out;
-    for (GameObject* root : detail::AllRootObjects())
-        for (T* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
     return out;
 }
 

@@ -10,27 +10,176 @@
 namespace Engine {
 
 World& World::Get() {
-    static World* world = [] {
-        auto* w = new World();
-        w->Reset();
-        return w;
-    }();
+    // Never destroyed: objects may still be released by other statics at exit.
+    static World* world = new World();
     return *world;
 }
 
-void World::CallSafely(Object* context, const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Debug::LogException(fmt::format("{} of {}: {}", what, context ? context->name() : std::string("?"), e.what()),
-                            context);
-    } catch (...) {
-        Debug::LogException(fmt::format("{} of {}: unknown failure", what, context ? context->name() : std::string("?")),
-                            context);
+World::World() {
+    keptScene.handle = 1;
+    keptScene.name = "DontDestroyOnLoad";
+    keptScene.loaded = true;
+}
+
+namespace detail {
+void LogCallbackFailure(const Ref<Object>& context, const char* what, const char* failure) {
+    Debug::LogException(fmt::format("{} of {}: {}", what, context ? context->name() : std::string("?"), failure),
+                        context.get());
+}
+}  // namespace detail
+
+// ---- update lists ---------------------------------------------------------------------------------
+
+void UpdateList::Add(Behaviour* b) {
+    if (running_) {
+        pending_.push_back(b);
+        return;
+    }
+    Insert(b);
+}
+
+void UpdateList::Insert(Behaviour* b) {
+    const int order = b->type().executionOrder, id = b->GetInstanceID();
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), 0,
+                               [&](const Entry& e, int) { return Before(e, order, id); });
+    if (it != entries_.end() && it->order == order && it->id == id) {
+        // Its own tombstone (ids are unique while the world lives).
+        if (!it->behaviour) --tombstones_;
+        it->behaviour = b;
+        return;
+    }
+    entries_.insert(it, Entry{order, id, b});
+}
+
+void UpdateList::Remove(Behaviour* b) {
+    if (auto p = std::find(pending_.begin(), pending_.end(), b); p != pending_.end()) {
+        pending_.erase(p);
+        return;
+    }
+    const int order = b->type().executionOrder, id = b->GetInstanceID();
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), 0,
+                               [&](const Entry& e, int) { return Before(e, order, id); });
+    if (it == entries_.end() || it->behaviour != b) return;
+    it->behaviour = nullptr;
+    ++tombstones_;
+    if (!running_ && tombstones_ > 64 && tombstones_ * 2 > entries_.size()) Compact();
+}
+
+void UpdateList::Compact() {
+    std::erase_if(entries_, [](const Entry& e) { return e.behaviour == nullptr; });
+    tombstones_ = 0;
+}
+
+void UpdateList::Clear() {
+    entries_.clear();
+    pending_.clear();
+    tombstones_ = 0;
+    running_ = false;
+}
+
+void UpdateList::Run(void (Behaviour::*callback)(), const char* what) {
+    running_ = true;
+    // Entries never move during the pass: additions are pending and removals leave tombstones.
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = entries_[i].behaviour;
+        if (!b || !b->started_) continue;
+        // The try costs nothing when nothing throws.
+        try {
+            (b->*callback)();
+        } catch (const std::exception& e) {
+            Ref<Behaviour> alive = entries_[i].behaviour;
+            Debug::LogException(fmt::format("{} of {}: {}", what, alive ? alive->name() : std::string("?"), e.what()));
+        } catch (...) {
+            Ref<Behaviour> alive = entries_[i].behaviour;
+            Debug::LogException(fmt::format("{} of {}: unknown failure", what, alive ? alive->name() : std::string("?")));
+        }
+    }
+    running_ = false;
+    if (!pending_.empty()) {
+        auto pending = std::move(pending_);
+        pending_.clear();
+        for (Behaviour* b : pending) Insert(b);
+    }
+    if (tombstones_ > 64 && tombstones_ * 2 > entries_.size()) Compact();
+}
+
+void World::RunUpdates(UpdateKind kind) {
+    static constexpr void (Behaviour::*kCallbacks[])() = {&Behaviour::Update, &Behaviour::LateUpdate,
+                                                          &Behaviour::FixedUpdate};
+    static constexpr const char* kNames[] = {"Update", "LateUpdate", "FixedUpdate"};
+    Scope scope;
+    const int i = static_cast<int>(kind);
+    updateLists_[i].Run(kCallbacks[i], kNames[i]);
+}
+
+void World::AddToLists(Behaviour* b) {
+    const unsigned mask = b->type().callbacks;
+    for (int i = 0; i < kUpdateKinds; ++i) {
+        if (!(mask & (1u << i)) || b->inUpdateList_[i]) continue;
+        b->inUpdateList_[i] = true;
+        updateLists_[i].Add(b);
     }
 }
 
-// ---- scene roots ---
+void World::RemoveFromLists(Behaviour* b) {
+    for (int i = 0; i < kUpdateKinds; ++i) {
+        if (!b->inUpdateList_[i]) continue;
+        b->inUpdateList_[i] = false;
+        updateLists_[i].Remove(b);
+    }
+}
+
+void World::RunStarts() {
+    Scope scope;
+    for (int pass = 0; !startQueue_.empty(); ++pass) {
+        if (pass == kSameFrameLoopCap) {
+            ++loopCapHits;
+            Debug::LogWarning(fmt::format("start loop cap of {} passes hit in frame {}", kSameFrameLoopCap, frameCount));
+            return;
+        }
+        auto queue = std::move(startQueue_);
+        startQueue_.clear();
+        for (auto& ref : queue) {
+            Behaviour* b = ref.get();
+            if (!b) continue;
+            b->startQueued_ = false;
+            if (b->started_) continue;
+            if (!b->isActiveAndEnabled()) continue;  // queued again when enabled
+            b->started_ = true;
+            CallSafely(b, "Start", [b] { b->Start(); });
+        }
+    }
+}
+
+// ---- per-type lists ---------------------------------------------------------------------------------
+
+int World::TypeListOf(const TypeInfo& type) {
+    auto [it, added] = typeListIndex_.try_emplace(&type, static_cast<int>(typeLists_.size()));
+    if (added) typeLists_.emplace_back();
+    return it->second;
+}
+
+void World::AddToTypeList(Component* c) {
+    int list = TypeListOf(c->type());
+    c->typeList_ = list;
+    c->typeListSlot_ = static_cast<int>(typeLists_[list].size());
+    typeLists_[list].push_back(c);
+}
+
+void World::RemoveFromTypeList(Component* c) {
+    if (c->typeList_ < 0) return;
+    auto& list = typeLists_[c->typeList_];
+    const int slot = c->typeListSlot_;
+    if (slot >= 0 && slot < static_cast<int>(list.size()) && list[slot] == c) {
+        list[slot] = list.back();
+        list[slot]->typeListSlot_ = slot;
+        list.pop_back();
+    }
+    c->typeList_ = c->typeListSlot_ = -1;
+}
+
+// ---- scene roots ---------------------------------------------------------------------------------
 
 std::vector<GameObject*>& SceneData::roots() {
     if (holes_ > 0) {
@@ -70,6 +219,7 @@ GameObject* World::NewGameObject(std::string name, bool rect, int sceneHandle) {
     objects.emplace(go->GetInstanceID(), std::unique_ptr<GameObject>(go));
     go->sceneHandle_ = sceneHandle;
     go->activeInHierarchy_ = sceneHandle != 0 && go->activeSelf_;
+    AddToTypeList(go->transform_);
     if (sceneHandle != 0) AddRoot(go);
     return go;
 }
@@ -90,22 +240,27 @@ void World::RemoveRoot(GameObject* go) {
 }
 
 void World::OnComponentAttached(Component* c) {
+    AddToTypeList(c);
     GameObject* go = c->gameObject();
     auto* b = dynamic_cast<Behaviour*>(c);
     if (!b || suspend_ > 0 || !go->activeInHierarchy()) return;
+    Scope scope;
+    Ref<Behaviour> self(b);
     b->awoken_ = true;
     CallSafely(b, "Awake", [b] { b->Awake(); });
-    if (IsAlive(b) && b->enabled_ && go->activeInHierarchy() && !b->enabledCalled_) SetBehaviourEnabled(b, true);
+    if (self && b->enabled_ && b->gameObject()->activeInHierarchy() && !b->enabledCalled_) SetBehaviourEnabled(b, true);
 }
 
 void World::ActivateTree(GameObject* root) {
+    Scope scope;
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
     std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
+    std::vector<Ref<Component>> comps;
     for (auto& ref : refs) {
         GameObject* go = ref.get();
         if (!go || !go->activeInHierarchy()) continue;
-        std::vector<Ref<Component>> comps(go->components_.begin(), go->components_.end());
+        comps.assign(go->components_.begin(), go->components_.end());
         for (auto& cref : comps) {
             auto* b = dynamic_cast<Behaviour*>(cref.get());
             if (!b) continue;
@@ -113,13 +268,15 @@ void World::ActivateTree(GameObject* root) {
                 b->awoken_ = true;
                 CallSafely(b, "Awake", [b] { b->Awake(); });
             }
-            if (IsAlive(b) && b->enabled_ && !b->enabledCalled_ && b->gameObject()->activeInHierarchy())
+            if (cref && b->enabled_ && !b->enabledCalled_ && b->gameObject()->activeInHierarchy())
                 SetBehaviourEnabled(b, true);
         }
     }
 }
 
 void World::RefreshActive(GameObject* go, bool parentActive) {
+    Scope scope;
+    Ref<GameObject> self(go);
     bool now = go->activeSelf_ && parentActive && go->sceneHandle_ != 0;
     if (now != go->activeInHierarchy_) {
         go->activeInHierarchy_ = now;
@@ -133,29 +290,34 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
                         b->awoken_ = true;
                         CallSafely(b, "Awake", [b] { b->Awake(); });
                     }
-                    if (IsAlive(b) && b->enabled_ && !b->enabledCalled_ && go->activeInHierarchy_)
+                    if (cref && self && b->enabled_ && !b->enabledCalled_ && go->activeInHierarchy_)
                         SetBehaviourEnabled(b, true);
                 } else {
                     if (b->enabledCalled_) SetBehaviourEnabled(b, false);
-                    if (IsAlive(b)) Scheduler::Get().StopTasksOf(b, nullptr);
+                    if (cref) Scheduler::Get().StopTasksOf(b, nullptr);
                 }
+                if (!self) return;
             }
         }
     }
-    if (!IsAlive(go)) return;
+    if (!self) return;
     std::vector<Ref<Transform>> children(go->transform_->children_.begin(), go->transform_->children_.end());
-    for (auto& child : children)
-        if (child) RefreshActive(child->gameObject(), go->activeInHierarchy_);
+    for (auto& child : children) {
+        if (!self) return;
+        // A child moved elsewhere by a callback of this pass follows its new parent, not this one.
+        if (child && child->parent() == go->transform_) RefreshActive(child->gameObject(), go->activeInHierarchy_);
+    }
 }
 
 void World::SetBehaviourEnabled(Behaviour* b, bool enabled) {
+    Scope scope;
     if (enabled) {
         if (b->enabledCalled_) return;
         b->enabledCalled_ = true;
         AddToLists(b);
         if (!b->started_ && !b->startQueued_) {
             b->startQueued_ = true;
-            startQueue.emplace_back(b);
+            startQueue_.emplace_back(b);
         }
         CallSafely(b, "OnEnable", [b] { b->OnEnable(); });
     } else {
@@ -166,46 +328,23 @@ void World::SetBehaviourEnabled(Behaviour* b, bool enabled) {
     }
 }
 
-void World::AddToLists(Behaviour* b) {
-    unsigned mask = b->type().callbacks;
-    for (int i = 0; i < 3; ++i) {
-        if (!(mask & (1u << i)) || b->listIndex_[i] >= 0) continue;
-        b->listIndex_[i] = static_cast<int>(lists[i].size());
-        // Appending keeps the order when the newcomer sorts last (the common case: same order, newer id).
-        if (!lists[i].empty()) {
-            Behaviour* last = nullptr;
-            for (auto it = lists[i].rbegin(); it != lists[i].rend() && !last; ++it) last = *it;
-            if (last && (last->type().executionOrder > b->type().executionOrder)) listDirty[i] = true;
-        }
-        lists[i].push_back(b);
-    }
-}
-
-void World::RemoveFromLists(Behaviour* b) {
-    for (int i = 0; i < 3; ++i) {
-        int index = b->listIndex_[i];
-        if (index < 0) continue;
-        lists[i][index] = nullptr;
-        b->listIndex_[i] = -1;
-        listDirty[i] = true;
-    }
-}
-
-void World::SortList(int index) {
-    auto& list = lists[index];
-    std::erase(list, nullptr);
-    std::stable_sort(list.begin(), list.end(), [](Behaviour* a, Behaviour* b) {
-        int oa = a->type().executionOrder, ob = b->type().executionOrder;
-        if (oa != ob) return oa < ob;
-        return a->GetInstanceID() < b->GetInstanceID();
-    });
-    for (size_t i = 0; i < list.size(); ++i) list[i]->listIndex_[index] = static_cast<int>(i);
-    listDirty[index] = false;
-}
-
 void World::CollectTree(GameObject* go, std::vector<GameObject*>& out) {
+    // Pre-order without recursion: a deep hierarchy from content must not overflow the stack.
+    const size_t start = out.size();
     out.push_back(go);
-    for (Transform* child : go->transform_->children_) CollectTree(child->gameObject(), out);
+    std::vector<std::pair<GameObject*, size_t>> stack{{go, 0}};
+    while (!stack.empty()) {
+        auto& [node, next] = stack.back();
+        auto& children = node->transform_->children_;
+        if (next >= children.size()) {
+            stack.pop_back();
+            continue;
+        }
+        GameObject* child = children[next++]->gameObject();
+        out.push_back(child);
+        stack.emplace_back(child, 0);
+    }
+    (void)start;
 }
 
 // ---- destruction ---------------------------------------------------------------------------------
@@ -217,6 +356,7 @@ void World::QueueDestroy(Object* object, float delaySeconds) {
 }
 
 void World::ProcessDestroys(bool all) {
+    Scope scope;
     // Destroys queued by OnDestroy handlers run in the same pass, up to the loop cap.
     for (int pass = 0; pass < kSameFrameLoopCap; ++pass) {
         std::vector<Ref<Object>> due;
@@ -238,14 +378,24 @@ void World::ProcessDestroys(bool all) {
 void World::TeardownComponent(Component* c) {
     if (c->destroyed_) return;
     c->destroyed_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        if (b->enabledCalled_) SetBehaviourEnabled(b, false);
-        Scheduler::Get().StopTasksOf(b, nullptr);
-        Scheduler::Get().CancelInvokes(b, nullptr);
-        if (b->awoken_) CallSafely(b, "OnDestroy", [b] { b->OnDestroy(); });
-        Scheduler::Get().StopTasksOf(b, nullptr);  // anything OnDestroy started
-        Scheduler::Get().CancelInvokes(b, nullptr);
-    }
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (!b) return;
+    Ref<Behaviour> self(b);
+    if (b->enabledCalled_) SetBehaviourEnabled(b, false);
+    // The memory is held by the caller's scope, so the bookkeeping below is safe even when OnDisable
+    // destroyed the behaviour; only the calls into game code need it alive.
+    Scheduler::Get().StopTasksOf(b, nullptr);
+    Scheduler::Get().CancelInvokes(b, nullptr);
+    if (b->awoken_ && self) CallSafely(b, "OnDestroy", [b] { b->OnDestroy(); });
+    Scheduler::Get().StopTasksOf(b, nullptr);  // anything OnDestroy started
+    Scheduler::Get().CancelInvokes(b, nullptr);
+}
+
+void World::Bury(Component* c) {
+    if (auto* b = dynamic_cast<Behaviour*>(c)) RemoveFromLists(b);
+    RemoveFromTypeList(c);
+    c->MarkDead();
+    detail::Bury(std::unique_ptr<Object>(c));
 }
 
 void World::DestroyComponent(Component* c) {
@@ -256,28 +406,34 @@ void World::DestroyComponent(Component* c) {
                         c);
         return;
     }
+    Scope scope;
+    Ref<Component> self(c);
     TeardownComponent(c);
+    // A callback may have destroyed the component (or its whole object) already.
+    if (!self) return;
     GameObject* go = c->gameObject();
     std::erase(go->components_, c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) RemoveFromLists(b);
-    delete c;
+    Bury(c);
 }
 
 void World::DestroyTree(GameObject* root) {
+    Scope scope;
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
     for (GameObject* go : tree) go->destroyRequested_ = true;
     // Callbacks first, pre-order, while the whole tree still exists.
     std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
+    Ref<GameObject> rootRef(root);
+    std::vector<Ref<Component>> comps;
     for (auto& ref : refs) {
         GameObject* go = ref.get();
         if (!go) continue;
-        std::vector<Ref<Component>> comps(go->components_.begin(), go->components_.end());
+        comps.assign(go->components_.begin(), go->components_.end());
         for (auto& c : comps)
             if (c) TeardownComponent(c.get());
     }
-    if (!IsAlive(root)) return;
-    // Unlink the root, then free the tree children-first.
+    if (!rootRef) return;  // a callback destroyed the tree already
+    // Unlink the root, then bury the tree children-first. Memory stays until the outermost scope ends.
     if (Transform* parent = root->transform_->parent_) {
         std::erase(parent->children_, root->transform_);
         root->transform_->parent_ = nullptr;
@@ -288,13 +444,12 @@ void World::DestroyTree(GameObject* root) {
     CollectTree(root, tree);
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         GameObject* go = *it;
-        for (Component* c : go->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c)) RemoveFromLists(b);
-            delete c;
-        }
+        for (Component* c : go->components_) Bury(c);
         go->components_.clear();
         go->transform_ = nullptr;
-        objects.erase(go->GetInstanceID());  // deletes it
+        go->MarkDead();
+        auto node = objects.extract(go->GetInstanceID());
+        if (!node.empty()) detail::Bury(std::move(node.mapped()));
     }
 }
 
@@ -315,11 +470,56 @@ void World::DestroyNow(Object* object) {
 // ---- broadcast -------------------------------------------------------------------------------------
 
 void World::Broadcast(const std::function<void(Behaviour&)>& fn) {
+    Scope scope;
     std::vector<Ref<Behaviour>> all;
     for (GameObject* root : detail::AllRootObjects())
         for (Behaviour* b : root->GetComponentsInChildren<Behaviour>(false)) all.emplace_back(b);
     for (auto& b : all)
-        if (b) fn(*b);
+        if (b) fn(*b.get());
+}
+
+// ---- reset -----------------------------------------------------------------------------------------
+
+void World::Reset() {
+    {
+        Scope scope;
+        // Objects in the scenes get their callbacks; templates go without.
+        for (int pass = 0; pass < 4 && !objects.empty(); ++pass) {
+            std::vector<Ref<GameObject>> roots;
+            for (auto& [id, go] : objects)
+                if (go->transform() && !go->transform()->parent()) roots.emplace_back(go.get());
+            std::sort(roots.begin(), roots.end(), [](const Ref<GameObject>& a, const Ref<GameObject>& b) {
+                return a->GetInstanceID() < b->GetInstanceID();
+            });
+            for (auto& r : roots)
+                if (r) DestroyNow(r.get());
+        }
+        for (auto& [id, go] : objects) detail::Bury(std::move(go));
+        objects.clear();
+    }
+    scenes.clear();
+    keptScene = SceneData{};
+    keptScene.handle = 1;
+    keptScene.name = "DontDestroyOnLoad";
+    keptScene.loaded = true;
+    activeScene = 0;
+    nextSceneHandle = 2;
+    sceneOps.clear();
+    frameOps.clear();
+    for (auto& l : updateLists_) l.Clear();
+    startQueue_.clear();
+    for (auto& l : typeLists_) l.clear();
+    Scheduler::Get().Reset();
+    destroyQueue.clear();
+    time = unscaledTime = realtime = fixedTime = fixedAccumulator = levelLoadTime = 0;
+    deltaTime = unscaledDeltaTime = 0;
+    fixedDeltaTime = 0.02f;
+    timeScale = 1;
+    maximumDeltaTime = 1.0f / 3.0f;
+    frameCount = 0;
+    inFixedStep = false;
+    quitting = false;
+    loopCapHits = 0;
 }
 
 }  // namespace Engine

@@ -78,7 +78,7 @@ void Behaviour::Invoke(std::function<void()> action, float delaySeconds, std::st
 void Behaviour::InvokeRepeating(std::function<void()> action, float delaySeconds, float rateSeconds, std::string name) {
     InvokeState s;
     s.owner = this;
-    s.ownerAnchor = anchor();
+    s.ownerAnchor = Ref<Object>(this);
     s.action = std::move(action);
     s.name = std::move(name);
     s.next = World::Get().time + std::max(0.0f, delaySeconds);
@@ -113,7 +113,7 @@ void Scheduler::Reset() {
 Coroutine Scheduler::StartTask(Behaviour* owner, IEnumerator routine, std::string name) {
     auto task = std::make_shared<TaskState>();
     task->owner = owner;
-    task->ownerAnchor = owner->anchor();
+    task->ownerAnchor = Ref<Object>(owner);
     task->routine = std::move(routine);
     task->name = std::move(name);
     ++owner->taskCount_;
@@ -125,7 +125,7 @@ Coroutine Scheduler::StartTask(Behaviour* owner, IEnumerator routine, std::strin
 void Scheduler::FinishTask(TaskState& t) {
     if (t.done) return;
     t.done = true;
-    if (t.ownerAnchor->alive) --t.owner->taskCount_;
+    if (t.ownerAnchor) --t.owner->taskCount_;
     t.predicate = nullptr;
     t.operation.reset();
     t.awaited.reset();
@@ -138,10 +138,11 @@ void Scheduler::StopTask(const std::shared_ptr<TaskState>& task) { FinishTask(*t
 void Scheduler::StopTasksOf(Behaviour* owner, const std::string* name) {
     if (owner->taskCount_ == 0) return;
     for (auto& t : tasks_)
-        if (!t->done && t->owner == owner && t->ownerAnchor->alive && (!name || t->name == *name)) FinishTask(*t);
+        if (!t->done && t->owner == owner && t->ownerAnchor && (!name || t->name == *name)) FinishTask(*t);
 }
 
 void Scheduler::Resume(const std::shared_ptr<TaskState>& t) {
+    World::Scope scope;  // the step may destroy its owner; nothing is freed until the step is over
     t->running = true;
     t->lastResumeFrame = World::Get().frameCount;
     bool more = false;
@@ -149,7 +150,7 @@ void Scheduler::Resume(const std::shared_ptr<TaskState>& t) {
         more = t->routine.MoveNext();
     } catch (const std::exception& e) {
         Debug::LogException(fmt::format("task {}of {}: {}", t->name.empty() ? "" : "\"" + t->name + "\" ",
-                                        t->ownerAnchor->alive ? t->owner->name() : std::string("?"), e.what()));
+                                        t->ownerAnchor ? t->owner->name() : std::string("?"), e.what()));
     } catch (...) {
         Debug::LogException("task failed with an unknown failure");
     }
@@ -239,7 +240,7 @@ void Scheduler::ResumeTasks(WaitKind phase) {
         size_t count = tasks_.size();  // tasks started during the pass ran their first step already
         for (size_t i = 0; i < count; ++i) {
             TaskState& candidate = *tasks_[i];
-            if (!candidate.ownerAnchor->alive) {
+            if (!candidate.ownerAnchor) {
                 candidate.done = true;
                 continue;
             }
@@ -270,7 +271,7 @@ void Scheduler::CancelInvokes(Behaviour* owner, const std::string* name) {
 
 bool Scheduler::IsInvoking(const Behaviour* owner, const std::string* name) const {
     for (auto& i : invokes_)
-        if (!i->cancelled && i->ownerAnchor->alive && i->owner == owner && (!name || i->name == *name)) return true;
+        if (!i->cancelled && i->ownerAnchor && i->owner == owner && (!name || i->name == *name)) return true;
     return false;
 }
 
@@ -278,7 +279,7 @@ void Scheduler::FireInvokes() {
     size_t count = invokes_.size();
     for (size_t k = 0; k < count; ++k) {
         std::shared_ptr<InvokeState> i = invokes_[k];
-        if (i->cancelled || !i->ownerAnchor->alive) {
+        if (i->cancelled || !i->ownerAnchor) {
             i->cancelled = true;
             continue;
         }

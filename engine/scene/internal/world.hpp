@@ -1,14 +1,22 @@
 #pragma once
-// Internal to the engine: the one world that owns every object, scene, scheduled behaviour and task.
-// Game code uses the public headers; nothing outside engine/ includes this one.
-#include <any>
+// Internal to the engine: the one world that owns every object and scene, the update lists and the
+// per-type lists that lookups use. Game code uses the public headers; nothing outside engine/ includes
+// this one.
+//
+// Lifetime rule: every call into game code (callbacks, messages, event handlers, task steps, invokes,
+// scene notices) may destroy or deactivate anything, its own object included, or load a scene. So the
+// world never frees an object while any engine call is on the stack: a destroyed object turns absent at
+// once (its handle slot's generation changes) and its memory goes to a graveyard that is emptied when the
+// outermost engine call returns. After a call into game code the world tests liveness through handles.
+#include <exception>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/tasks/async_operation.hpp"
+#include "engine/core/call_scope.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/tasks/async_operation.hpp"
 #include "engine/tasks/internal/scheduler.hpp"
 #include "engine/tasks/task.hpp"
 
@@ -47,9 +55,44 @@ void SetContentFolder(std::string folder);
 const std::string& ContentFolder();
 }  // namespace detail
 
+// The per-frame callbacks the world schedules.
+enum class UpdateKind { Update, LateUpdate, FixedUpdate };
+inline constexpr int kUpdateKinds = 3;
+
+// Behaviours answering one per-frame callback, ordered by (execution order, creation id) at all times.
+// Removal leaves a tombstone that keeps its key, so re-enabling finds its place in O(log n) and a
+// toggle never re-sorts; additions during a pass wait until the pass ends (they run next frame).
+class UpdateList {
+public:
+    void Add(Behaviour* b);
+    void Remove(Behaviour* b);
+    void Clear();
+    // Calls `callback` on every started behaviour in order; a failure is logged and the pass goes on.
+    void Run(void (Behaviour::*callback)(), const char* what);
+    size_t size() const { return entries_.size() - tombstones_; }
+
+private:
+    struct Entry {
+        int order;
+        int id;
+        Behaviour* behaviour;  // nullptr: a tombstone
+    };
+    static bool Before(const Entry& e, int order, int id) { return e.order < order || (e.order == order && e.id < id); }
+    void Insert(Behaviour* b);
+    void Compact();
+    std::vector<Entry> entries_;
+    std::vector<Behaviour*> pending_;
+    size_t tombstones_ = 0;
+    bool running_ = false;
+};
+
 class World {
 public:
     static World& Get();
+    World();
+
+    // Held by every engine entry point that calls game code and then goes on (see call_scope.hpp).
+    using Scope = CallScope;
 
     // ---- objects
     GameObject* NewGameObject(std::string name, bool rect, int sceneHandle);
@@ -70,13 +113,20 @@ public:
         ~SuspendCallbacks() { --World::Get().suspend_; }
     };
 
+    // ---- per-type lists: every component of every object (templates included; lookups filter them)
+    int TypeListOf(const TypeInfo& type);
+    const std::vector<std::vector<Component*>>& typeLists() const { return typeLists_; }
+
     // ---- frame
-    void Step(float realSeconds);
+    void RunUpdates(UpdateKind kind);
+    void RunStarts();
     void Reset();
-    void CallSafely(Object* context, const char* what, const std::function<void()>& fn);
+    // Calls game code; a failure escaping it is logged with the context's name and the frame goes on.
+    template <class Fn>
+    void CallSafely(Object* context, const char* what, Fn&& fn);
     void Broadcast(const std::function<void(Behaviour&)>& fn);
 
-    // ---- state
+    // ---- state read and written by the scene manager and the frame
     std::unordered_map<int, std::unique_ptr<GameObject>> objects;
     std::vector<SceneData> scenes;  // loaded scenes in load order
     SceneData keptScene;            // DontDestroyOnLoad
@@ -85,9 +135,6 @@ public:
     std::vector<std::shared_ptr<SceneLoadOperation>> sceneOps;
     std::vector<AsyncOperationPtr> frameOps;  // complete at the next frame (asset unloads)
 
-    std::vector<Behaviour*> lists[3];
-    bool listDirty[3] = {false, false, false};
-    std::vector<Ref<Behaviour>> startQueue;
     struct PendingDestroy {
         Ref<Object> object;
         double time = 0;
@@ -107,15 +154,39 @@ public:
 private:
     void AddToLists(Behaviour* b);
     void RemoveFromLists(Behaviour* b);
-    void SortList(int index);
-    void RunStarts();
-    void RunList(int index);
     void CollectTree(GameObject* go, std::vector<GameObject*>& out);
     void DestroyTree(GameObject* go);
     void DestroyComponent(Component* c);
     void TeardownComponent(Component* c);
+    // Marks the component dead, takes it out of every list and hands its memory to the graveyard.
+    void Bury(Component* c);
+    void AddToTypeList(Component* c);
+    void RemoveFromTypeList(Component* c);
+
+    UpdateList updateLists_[kUpdateKinds];
+    std::vector<Ref<Behaviour>> startQueue_;
+    std::vector<std::vector<Component*>> typeLists_;
+    std::unordered_map<const TypeInfo*, int> typeListIndex_;
     int suspend_ = 0;
     friend struct SuspendCallbacks;
 };
+
+namespace detail {
+void LogCallbackFailure(const Ref<Object>& context, const char* what, const char* failure);
+}
+
+template <class Fn>
+void World::CallSafely(Object* context, const char* what, Fn&& fn) {
+    Scope scope;
+    // Taken before the call: the call may destroy the context.
+    Ref<Object> ctx(context);
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        detail::LogCallbackFailure(ctx, what, e.what());
+    } catch (...) {
+        detail::LogCallbackFailure(ctx, what, "unknown failure");
+    }
+}
 
 }  // namespace Engine

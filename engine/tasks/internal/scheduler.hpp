@@ -20,7 +20,7 @@ enum class WaitKind { NextFrame, Seconds, Realtime, FixedUpdate, EndOfFrame, Unt
 
 struct TaskState {
     Behaviour* owner = nullptr;
-    std::shared_ptr<ObjectAnchor> ownerAnchor;
+    Ref<Object> ownerAnchor;  // absent once the owner is destroyed
     IEnumerator routine;
     std::string name;
     WaitKind wait = WaitKind::NextFrame;
@@ -37,7 +37,7 @@ struct TaskState {
 
 struct InvokeState {
     Behaviour* owner = nullptr;
-    std::shared_ptr<ObjectAnchor> ownerAnchor;
+    Ref<Object> ownerAnchor;  // absent once the owner is destroyed
     std::function<void()> action;
     std::string name;
     double next = 0;
