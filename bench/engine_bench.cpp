@@ -1,70 +1,128 @@
-// Engine kernel costs: one frame with 10,000 behaviours beside a bare loop of the same virtual calls,
-// one frame with 10,000 tasks waiting on seconds, and creating and destroying 10,000 objects. Prints the
-// frame-to-bare-loop ratio measured in the same run.
+// Engine kernel costs, each against the baseline it is judged by, measured in the same run (medians of
+// repeated runs; the machines are shared, so only ratios mean anything):
+//  - a frame with 10,000 behaviours with an empty Update against a bare loop making the same 10,000
+//    virtual calls on the same objects;
+//  - the same frame with one behaviour toggled per frame against the frame without toggles;
+//  - FindObjectOfType, Camera::main() and a singleton's Instance() with 10,000 objects in the world
+//    against the same call with 10;
+//  - creating and destroying 10,000 objects (for the record).
+// It also counts the heap allocations of one SendMessage and one lookup once warm (should be 0).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
-#include "engine/scene/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/scene/game_object.hpp"
+#include "framework/core/singleton.hpp"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 constexpr int kCount = 10000;
+constexpr int kFew = 10;
 
 struct Empty : Engine::Behaviour {
     [[gnu::noinline]] void Update() override { asm volatile(""); }
 };
 
-struct Base {
-    virtual ~Base() = default;
-    virtual void Update() = 0;
+struct Filler : Engine::Behaviour {};
+struct Target : Engine::Behaviour {
+    int hits = 0;
+    void Hit(int amount) { hits += amount; }
+    static void Reflect(auto& t) { t.Method("Hit", &Target::Hit); }
 };
-struct Impl : Base {
-    // Kept out of line, as a behaviour's Update is: the loop pays one real virtual call per item.
-    [[gnu::noinline]] void Update() override { asm volatile(""); }
-};
+class Manager : public HVFramework::Core::Singleton<Manager> {};
 
+// One world of 10,000 behaviours shared by the frame benchmarks and their baseline, so all of them touch
+// the same objects laid out the same way in memory.
+std::vector<Engine::Behaviour*>& SharedWorld() {
+    static std::vector<Engine::Behaviour*> all;
+    if (all.empty()) {
+        Engine::Reset();
+        for (int i = 0; i < kCount; ++i) all.push_back(Engine::GameObject::Create("B")->AddComponent<Empty>());
+        Engine::Step(1.0f / 60);  // Start runs here
+    }
+    return all;
+}
+
+// The same 10,000 virtual Update calls, made straight from a vector: what a frame cannot go below.
 void BareVirtualLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<Base>> items;
-    for (int i = 0; i < kCount; ++i) items.push_back(std::make_unique<Impl>());
-    std::vector<Base*> raw;
-    for (auto& i : items) raw.push_back(i.get());
-    benchmark::DoNotOptimize(raw.data());
+    auto& all = SharedWorld();
+    benchmark::DoNotOptimize(all.data());
     for (auto _ : state) {
-        for (Base* item : raw) {
-            benchmark::DoNotOptimize(item);
-            item->Update();
+        for (Engine::Behaviour* b : all) {
+            benchmark::DoNotOptimize(b);
+            b->Update();
         }
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BareVirtualLoop);
 
 void FrameWithBehaviours(benchmark::State& state) {
-    Engine::Reset();
-    for (int i = 0; i < kCount; ++i) Engine::GameObject::Create("B")->AddComponent<Empty>();
-    Engine::Step(1.0f / 60);  // Start runs here
+    SharedWorld();
     for (auto _ : state) Engine::Step(1.0f / 60);
+}
+
+void FrameWithOneToggle(benchmark::State& state) {
+    Engine::Behaviour* middle = SharedWorld()[kCount / 2];
+    for (auto _ : state) {
+        middle->set_enabled(!middle->enabled());
+        Engine::Step(1.0f / 60);
+    }
+    middle->set_enabled(true);
+}
+
+// A world of `objects` objects with one Target, one main camera and one manager among them.
+void BuildWorld(int objects) {
+    Engine::Reset();
+    for (int i = 0; i < objects; ++i) Engine::GameObject::Create("F")->AddComponent<Filler>();
+    Engine::GameObject::Create("T")->AddComponent<Target>();
+    Engine::GameObject* cam = Engine::GameObject::Create("Camera");
+    cam->set_tag("MainCamera");
+    cam->AddComponent<Engine::Camera>();
+    Engine::GameObject::Create("M")->AddComponent<Manager>();
+}
+
+template <int Objects>
+void FindObjectOfTypeIn(benchmark::State& state) {
+    BuildWorld(Objects);
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::FindObjectOfType<Target>());
     Engine::Reset();
 }
-BENCHMARK(FrameWithBehaviours);
 
-Engine::IEnumerator WaitLong() { co_await Engine::WaitForSeconds{1e9f}; }
-
-void FrameWithWaitingTasks(benchmark::State& state) {
-    Engine::Reset();
-    auto* host = Engine::GameObject::Create("Host")->AddComponent<Engine::Behaviour>();
-    for (int i = 0; i < kCount; ++i) host->StartCoroutine(WaitLong());
-    for (auto _ : state) Engine::Step(1.0f / 60);
+template <int Objects>
+void CameraMainIn(benchmark::State& state) {
+    BuildWorld(Objects);
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::Camera::main());
     Engine::Reset();
 }
-BENCHMARK(FrameWithWaitingTasks);
+
+template <int Objects>
+void SingletonInstanceIn(benchmark::State& state) {
+    BuildWorld(Objects);
+    for (auto _ : state) benchmark::DoNotOptimize(Manager::Instance());
+    Engine::Reset();
+}
 
 void CreateAndDestroyObjects(benchmark::State& state) {
     Engine::Reset();
@@ -76,29 +134,81 @@ void CreateAndDestroyObjects(benchmark::State& state) {
     }
     Engine::Reset();
 }
-BENCHMARK(CreateAndDestroyObjects)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
+void Register() {
+    auto repeat = [](benchmark::internal::Benchmark* b) { b->Repetitions(7)->ReportAggregatesOnly(true); };
+    repeat(benchmark::RegisterBenchmark("BareVirtualLoop", BareVirtualLoop));
+    repeat(benchmark::RegisterBenchmark("FrameWithBehaviours", FrameWithBehaviours));
+    repeat(benchmark::RegisterBenchmark("FrameWithOneToggle", FrameWithOneToggle));
+    repeat(benchmark::RegisterBenchmark("FindObjectOfType/10", FindObjectOfTypeIn<kFew>));
+    repeat(benchmark::RegisterBenchmark("FindObjectOfType/10000", FindObjectOfTypeIn<kCount>));
+    repeat(benchmark::RegisterBenchmark("CameraMain/10", CameraMainIn<kFew>));
+    repeat(benchmark::RegisterBenchmark("CameraMain/10000", CameraMainIn<kCount>));
+    repeat(benchmark::RegisterBenchmark("SingletonInstance/10", SingletonInstanceIn<kFew>));
+    repeat(benchmark::RegisterBenchmark("SingletonInstance/10000", SingletonInstanceIn<kCount>));
+    repeat(benchmark::RegisterBenchmark("CreateAndDestroyObjects", CreateAndDestroyObjects)->Unit(benchmark::kMillisecond));
+}
+
+class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (auto& r : runs)
+            if (r.aggregate_name == "median") {
+                std::string name = r.run_name.str();
+                name = name.substr(0, name.find("/repeats:"));
+                medians[name] = r.GetAdjustedRealTime();
+            }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    void Ratio(const char* what, const std::string& a, const std::string& b, const char* goal) const {
+        auto x = medians.find(a), y = medians.find(b);
+        if (x == medians.end() || y == medians.end() || y->second <= 0) return;
+        std::printf("%-58s %6.2fx   (goal %s)\n", what, x->second / y->second, goal);
+    }
+    std::map<std::string, double> medians;
 };
+
+// Heap allocations of `fn` once warm (the first calls may fill caches).
+template <class Fn>
+long AllocationsOf(Fn&& fn) {
+    for (int i = 0; i < 3; ++i) fn();
+    long before = allocations.load();
+    for (int i = 0; i < 100; ++i) fn();
+    return (allocations.load() - before) / 100;
+}
+
+void ReportAllocations() {
+    BuildWorld(kFew);
+    Engine::GameObject* t = Engine::FindObjectOfType<Target>()->gameObject();
+    std::printf("allocations per SendMessage(\"Hit\", 1): %ld\n",
+                AllocationsOf([&] { t->SendMessage("Hit", Engine::MessageArg(1)); }));
+    std::printf("allocations per FindObjectOfType: %ld, per Camera::main(): %ld, per Instance(): %ld\n",
+                AllocationsOf([] { benchmark::DoNotOptimize(Engine::FindObjectOfType<Target>()); }),
+                AllocationsOf([] { benchmark::DoNotOptimize(Engine::Camera::main()); }),
+                AllocationsOf([] { benchmark::DoNotOptimize(Manager::Instance()); }));
+    Engine::Reset();
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Engine::Debug::AddSink([](const Engine::LogEntry&) {});  // keep the console for the figures
+    Engine::Settings settings;
+    Engine::Initialize(settings);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    Register();
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto frame = reporter.times.find("FrameWithBehaviours");
-    auto bare = reporter.times.find("BareVirtualLoop");
-    if (frame != reporter.times.end() && bare != reporter.times.end() && bare->second > 0)
-        std::printf("frame with %d behaviours / bare loop of %d virtual calls: %.2fx\n", kCount, kCount,
-                    frame->second / bare->second);
+    std::printf("\nratios of medians, measured in this run:\n");
+    reporter.Ratio("frame with 10,000 behaviours / bare loop of 10,000 calls", "FrameWithBehaviours", "BareVirtualLoop",
+                   "<= 1.5x");
+    reporter.Ratio("frame with one toggle / frame without", "FrameWithOneToggle", "FrameWithBehaviours", "<= 1.1x");
+    reporter.Ratio("FindObjectOfType, 10,000 objects / 10 objects", "FindObjectOfType/10000", "FindObjectOfType/10",
+                   "<= 2x");
+    reporter.Ratio("Camera::main(), 10,000 objects / 10 objects", "CameraMain/10000", "CameraMain/10", "<= 2x");
+    reporter.Ratio("Singleton Instance(), 10,000 objects / 10 objects", "SingletonInstance/10000",
+                   "SingletonInstance/10", "<= 2x");
+    ReportAllocations();
     benchmark::Shutdown();
     return 0;
 }

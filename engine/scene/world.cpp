@@ -83,7 +83,7 @@ void UpdateList::Run(void (Behaviour::*callback)(), const char* what) {
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = entries_[i].behaviour;
-        if (!b || !b->started_) continue;
+        if (!b) continue;
         // The try costs nothing when nothing throws.
         try {
             (b->*callback)();
@@ -147,7 +147,10 @@ void World::RunStarts() {
             if (b->started_) continue;
             if (!b->isActiveAndEnabled()) continue;  // queued again when enabled
             b->started_ = true;
+            Ref<Behaviour> self(b);
             CallSafely(b, "Start", [b] { b->Start(); });
+            // Only started behaviours are in the update lists, so the per-frame passes test nothing else.
+            if (self && b->enabledCalled_) AddToLists(b);
         }
     }
 }
@@ -314,7 +317,7 @@ void World::SetBehaviourEnabled(Behaviour* b, bool enabled) {
     if (enabled) {
         if (b->enabledCalled_) return;
         b->enabledCalled_ = true;
-        AddToLists(b);
+        if (b->started_) AddToLists(b);
         if (!b->started_ && !b->startQueued_) {
             b->startQueued_ = true;
             startQueue_.emplace_back(b);

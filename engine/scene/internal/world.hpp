@@ -59,7 +59,7 @@ const std::string& ContentFolder();
 enum class UpdateKind { Update, LateUpdate, FixedUpdate };
 inline constexpr int kUpdateKinds = 3;
 
-// Behaviours answering one per-frame callback, ordered by (execution order, creation id) at all times.
+// Started, enabled behaviours answering one per-frame callback, ordered by (execution order, creation id) at all times.
 // Removal leaves a tombstone that keeps its key, so re-enabling finds its place in O(log n) and a
 // toggle never re-sorts; additions during a pass wait until the pass ends (they run next frame).
 class UpdateList {
@@ -67,7 +67,7 @@ public:
     void Add(Behaviour* b);
     void Remove(Behaviour* b);
     void Clear();
-    // Calls `callback` on every started behaviour in order; a failure is logged and the pass goes on.
+    // Calls `callback` on every behaviour in order; a failure is logged and the pass goes on.
     void Run(void (Behaviour::*callback)(), const char* what);
     size_t size() const { return entries_.size() - tombstones_; }
 
