@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/core/log.hpp"
+#include "engine/core/reset_hooks.hpp"
 #include "framework/save/crc32.hpp"
 #include "framework/save/rc4.hpp"
 #include "framework/save/save_binary.hpp"
@@ -17,7 +18,7 @@
 namespace HVFramework::Core::SaveFile {
 namespace {
 
-// Per-run state.
+// Per-run state; Engine::Reset() returns it to how a fresh process starts.
 struct RunState {
     FaultInjector injector;
     bool linkRefusalLogged = false;  // the fall-back is logged once a run, not on every save
@@ -27,6 +28,8 @@ RunState& State() {
     static RunState state;
     return state;
 }
+
+[[maybe_unused]] const bool kResetRegistered = Engine::RegisterResetHook("Save.File", [] { State() = RunState{}; });
 
 // Runs one step: false with the reason when the fault injector refuses it or the call fails; `code`
 // gets the failure's errno (EPERM for an injected fault).

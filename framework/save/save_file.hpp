@@ -30,7 +30,7 @@ const char* StepName(WriteStep step);
 
 // Test seam: when set, it is asked before each step, and answering false makes that step fail as if
 // the system had refused it (EPERM; at LinkMainToBackupTemp that means hard links are refused, so
-// the write falls back to MoveMainToBackup). Empty by default.
+// the write falls back to MoveMainToBackup). Empty by default and after Engine::Reset().
 using FaultInjector = std::function<bool(WriteStep step)>;
 void SetFaultInjector(FaultInjector injector);
 
