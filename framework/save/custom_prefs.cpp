@@ -1,6 +1,7 @@
 #include "framework/save/custom_prefs.hpp"
 
 #include "engine/app/player_prefs.hpp"
+#include "engine/core/reset_hooks.hpp"
 
 namespace HVFramework::Core {
 namespace {
@@ -18,6 +19,14 @@ std::optional<int> CustomPrefs::ReadPlayerPrefs(const std::string& key) { return
 
 CustomPrefs& CustomPrefs::Instance() {
     static CustomPrefs instance;
+    // Registered here, on first use, because the hook needs the private maps. After Engine::Reset()
+    // the instance is as a fresh process finds it: empty, migrating from the platform store.
+    [[maybe_unused]] static const bool registered = Engine::RegisterResetHook("Save.CustomPrefs", [] {
+        instance.ints_.Clear();
+        instance.strings_.Clear();
+        instance.floats_.Clear();
+        instance.preferenceReader_ = ReadPlayerPrefs;
+    });
     return instance;
 }
 

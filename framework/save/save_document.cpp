@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "engine/core/log.hpp"
+#include "engine/core/reset_hooks.hpp"
 #include "framework/save/save_binary.hpp"
 #include "framework/save/save_file.hpp"
 #include "framework/system/convert.hpp"
@@ -13,6 +14,12 @@
 
 namespace HVFramework::Core {
 namespace {
+
+// The game writes the same document again and again, a little larger each time: starting from the
+// last body's size (bytes) saves the buffer's repeated growth and copies. Per run, so a reset forgets it.
+std::atomic<size_t> lastBodySize{0};
+[[maybe_unused]] const bool kResetRegistered =
+    Engine::RegisterResetHook("Save.BodySizeHint", [] { lastBodySize.store(0, std::memory_order_relaxed); });
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
@@ -42,9 +49,6 @@ SaveDocument::SaveDocument(int32_t version, SaveObjectPtr root)
 void SaveDocument::SetRoot(SaveObjectPtr root) { root_ = root ? std::move(root) : std::make_shared<SaveObject>(); }
 
 bool SaveDocument::WriteBody(std::vector<uint8_t>& out, std::string* error) const {
-    // The game writes the same document again and again, a little larger each time: starting from
-    // the last body's size saves the buffer's repeated growth and copies.
-    static std::atomic<size_t> lastBodySize{0};
     size_t hint = lastBodySize.load(std::memory_order_relaxed);
     out.reserve(out.size() + hint + hint / 8);
     const size_t start = out.size();

@@ -51,8 +51,8 @@ public:
 
     // Writes the save file savePath + ".bin". An empty key writes the body plain; a key must
     // otherwise have at least four bytes. The body goes to the temporary file, which is flushed to
-    // storage with its folder before the main file becomes the backup and the temporary file the
-    // main one. False on any failure, logged as "Error writing savegame:" and the reason; files
+    // storage with its folder before the main file becomes the backup (through a hard link, so the
+    // main file stays in place) and the temporary file the main one. False on any failure, logged as "Error writing savegame:" and the reason; files
     // already in place are never damaged by a failed write.
     bool Save(const std::string& savePath, std::span<const uint8_t> encryptionKey = {}) const;
     // The same, choosing what happens to the file replaced (SaveFile::BackupMode): KeepExisting leaves

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/log.hpp"
+#include "engine/core/reset_hooks.hpp"
 #include "framework/save/crc32.hpp"
 #include "framework/save/rc4.hpp"
 #include "framework/save/save_binary.hpp"
@@ -16,23 +18,42 @@
 namespace HVFramework::Core::SaveFile {
 namespace {
 
-FaultInjector& Injector() {
-    static FaultInjector injector;
-    return injector;
+// Per-run state; Engine::Reset() returns it to how a fresh process starts.
+struct RunState {
+    FaultInjector injector;
+    bool linkRefusalLogged = false;  // the fall-back is logged once a run, not on every save
+};
+
+RunState& State() {
+    static RunState state;
+    return state;
 }
 
-// Runs one step: false with the reason when the fault injector refuses it or the call fails.
+[[maybe_unused]] const bool kResetRegistered = Engine::RegisterResetHook("Save.File", [] { State() = RunState{}; });
+
+// Runs one step: false with the reason when the fault injector refuses it or the call fails; `code`
+// gets the failure's errno (EPERM for an injected fault).
 template <class Call>
-bool Step(WriteStep step, std::string& error, const std::string& what, Call&& call) {
-    if (Injector() && !Injector()(step)) {
+bool Step(WriteStep step, std::string& error, const std::string& what, Call&& call, int* code = nullptr) {
+    if (State().injector && !State().injector(step)) {
+        if (code) *code = EPERM;
         error = what + ": refused (injected fault)";
         return false;
     }
     if (!call()) {
-        error = what + ": " + std::strerror(errno);
+        int failure = errno;
+        if (code) *code = failure;
+        error = what + ": " + std::strerror(failure);
         return false;
     }
     return true;
+}
+
+// Failures of link(2) that mean the folder cannot hold hard links at all (file systems without
+// them, or that cap the count), rather than that this save went wrong.
+bool LinksRefused(int code) {
+    return code == EPERM || code == EXDEV || code == ENOTSUP || code == EOPNOTSUPP || code == ENOSYS ||
+           code == EMLINK;
 }
 
 uint32_t KeyWord(std::span<const uint8_t> key) {
@@ -98,6 +119,8 @@ const char* StepName(WriteStep step) {
         case WriteStep::WriteTemp: return "WriteTemp";
         case WriteStep::SyncTemp: return "SyncTemp";
         case WriteStep::SyncFolder: return "SyncFolder";
+        case WriteStep::LinkMainToBackupTemp: return "LinkMainToBackupTemp";
+        case WriteStep::MoveBackupTempToBackup: return "MoveBackupTempToBackup";
         case WriteStep::MoveMainToBackup: return "MoveMainToBackup";
         case WriteStep::MoveTempToMain: return "MoveTempToMain";
         case WriteStep::SyncFolderAfterMoves: return "SyncFolderAfterMoves";
@@ -105,7 +128,7 @@ const char* StepName(WriteStep step) {
     return "?";
 }
 
-void SetFaultInjector(FaultInjector injector) { Injector() = std::move(injector); }
+void SetFaultInjector(FaultInjector injector) { State().injector = std::move(injector); }
 
 bool Seal(std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& error) {
     constexpr size_t header = SaveDocument::HeaderSize;
@@ -151,6 +174,41 @@ bool Unseal(std::vector<uint8_t>& file, std::span<const uint8_t> key, std::strin
     return true;
 }
 
+namespace {
+
+// Makes the current main file the backup while leaving it in place as the main file: a hard link to a
+// second name, moved over the backup (rename replaces atomically, so a backup exists at every moment
+// once one was made). Where the folder refuses hard links, the main file itself is moved over the
+// backup, and the main file is absent until the temporary file takes its place.
+bool BackUpMainFile(const std::string& path, const std::string& backup, std::string& error) {
+    // Only ever a link to a main file, which no reader opens; one left by a crash is dropped here.
+    const std::string link = backup + std::string(SaveDocument::TempExtension);
+    int code = 0;
+    if (Step(WriteStep::LinkMainToBackupTemp, error, "link " + path + " to " + link, [&] {
+            if (::unlink(link.c_str()) != 0 && errno != ENOENT) return false;
+            return ::link(path.c_str(), link.c_str()) == 0;
+        }, &code)) {
+        if (Step(WriteStep::MoveBackupTempToBackup, error, "rename " + link + " to " + backup,
+                 [&] { return ::rename(link.c_str(), backup.c_str()) == 0; })) {
+            return true;
+        }
+        ::unlink(link.c_str());  // best effort: the next save drops it anyway
+        return false;
+    }
+    if (!LinksRefused(code)) return false;
+    if (!State().linkRefusalLogged) {
+        State().linkRefusalLogged = true;
+        Engine::Debug::LogWarning("Save folder refuses hard links (" + error +
+                                  "); the save file is moved to its backup instead, so it is briefly absent "
+                                  "while a save is written");
+    }
+    error.clear();
+    return Step(WriteStep::MoveMainToBackup, error, "rename " + path + " to " + backup,
+                [&] { return ::rename(path.c_str(), backup.c_str()) == 0; });
+}
+
+}  // namespace
+
 bool Write(const std::string& path, std::vector<uint8_t>& file, std::span<const uint8_t> key, std::string& error,
            BackupMode backupMode) {
     if (!Seal(file, key, error)) return false;
@@ -176,13 +234,9 @@ bool Write(const std::string& path, std::vector<uint8_t>& file, std::span<const 
         return false;
     }
     if (!Step(WriteStep::SyncFolder, error, "flush folder " + folder, [&] { return SyncFolder(folder); })) return false;
-    // rename replaces the older backup atomically, so a backup exists at every moment once one was made.
     // Keeping the backup, the temporary file replaces the main file directly (also atomic).
-    bool rotate = Exists(path) && !(backupMode == BackupMode::KeepExisting && Exists(backup));
-    if (rotate && !Step(WriteStep::MoveMainToBackup, error, "rename " + path + " to " + backup,
-                              [&] { return ::rename(path.c_str(), backup.c_str()) == 0; })) {
-        return false;
-    }
+    bool backUpMain = Exists(path) && !(backupMode == BackupMode::KeepExisting && Exists(backup));
+    if (backUpMain && !BackUpMainFile(path, backup, error)) return false;
     if (!Step(WriteStep::MoveTempToMain, error, "rename " + temp + " to " + path,
               [&] { return ::rename(temp.c_str(), path.c_str()) == 0; })) {
         return false;

@@ -9,21 +9,28 @@
 
 namespace HVFramework::Core::SaveFile {
 
-// The steps of a write, in order.
+// The steps of a write, in order. A write that replaces the main file and keeps it as the backup
+// links it to "<file>.bkp.tmp", moves that link over "<file>.bkp", then moves the temporary file over
+// the main file: each move replaces its target atomically, so the main file (and, once made, the
+// backup) exists at every moment of the write. Where the folder refuses hard links, the main file is
+// moved over the backup instead (MoveMainToBackup), which leaves no main file until MoveTempToMain.
 enum class WriteStep {
-    CreateTemp,        // create or truncate "<file>.tmp"
-    WriteTemp,         // header and body
-    SyncTemp,          // flush the temporary file to storage
-    SyncFolder,        // flush the folder, so the temporary file's entry is stored too
-    MoveMainToBackup,  // the current file becomes "<file>.bkp" (replacing the older backup)
-    MoveTempToMain,    // the temporary file becomes the file
+    CreateTemp,              // create or truncate "<file>.tmp"
+    WriteTemp,               // header and body
+    SyncTemp,                // flush the temporary file to storage
+    SyncFolder,              // flush the folder, so the temporary file's entry is stored too
+    LinkMainToBackupTemp,    // drop a stale "<file>.bkp.tmp", then hard-link the file to that name
+    MoveBackupTempToBackup,  // the link becomes "<file>.bkp" (replacing the older backup)
+    MoveMainToBackup,        // only where hard links are refused: the file becomes "<file>.bkp"
+    MoveTempToMain,          // the temporary file becomes the file
     SyncFolderAfterMoves,
 };
 
 const char* StepName(WriteStep step);
 
 // Test seam: when set, it is asked before each step, and answering false makes that step fail as if
-// the system had refused it. Empty by default.
+// the system had refused it (EPERM; at LinkMainToBackupTemp that means hard links are refused, so
+// the write falls back to MoveMainToBackup). Empty by default and after Engine::Reset().
 using FaultInjector = std::function<bool(WriteStep step)>;
 void SetFaultInjector(FaultInjector injector);
 

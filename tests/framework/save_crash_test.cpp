@@ -1,7 +1,8 @@
 // A child process saves a changing document in a loop and is killed (SIGKILL) at random moments;
 // after every kill the save file must read back as one whole saved document: the newest one the child
 // reported, or the one it finished right before the kill without reporting. Never absent once a save
-// finished, never a mixture.
+// finished, never a mixture; and where the folder holds hard links, the main file alone is that
+// document (a reader never needs the backup).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -98,6 +99,16 @@ private:
     int last_ = 0;
 };
 
+// Whether the folder holds hard links; where it does not, saves fall back to moving the main file away.
+bool FolderHoldsHardLinks(const SaveTestSupport::TempFolder& folder) {
+    const std::string probe = folder.File("probe");
+    SaveTestSupport::WriteFile(probe, {1});
+    bool linked = ::link(probe.c_str(), (probe + ".link").c_str()) == 0;
+    fs::remove(probe);
+    fs::remove(probe + ".link");
+    return linked;
+}
+
 void SleepMicroseconds(long microseconds) {
     timespec delay{microseconds / 1'000'000, (microseconds % 1'000'000) * 1000};
     while (::nanosleep(&delay, &delay) != 0) {
@@ -109,6 +120,7 @@ TEST(SaveCrash, KilledWriterAlwaysLeavesAWholeSavedDocument) {
     ASSERT_TRUE(fs::exists(program)) << "helper program not built: " << program;
     SaveTestSupport::TempFolder folder;
     const std::string base = folder.File("savegame");
+    const bool mainAlwaysWhole = FolderHoldsHardLinks(folder);
 
     std::mt19937 random(20240611);
     constexpr int kKills = 300;
@@ -130,8 +142,12 @@ TEST(SaveCrash, KilledWriterAlwaysLeavesAWholeSavedDocument) {
         child.Kill();
         int reported = std::max(newest, child.LastReported());
 
-        auto loaded = HVFramework::Core::SaveDocument::Load(base, SaveCrashDocument::Key());
         SCOPED_TRACE(testing::Message() << "kill " << kills << ", reported " << reported);
+        if (mainAlwaysWhole && reported > 0) {
+            auto main = SaveTestSupport::ReadAlone(base + ".bin", SaveCrashDocument::Key());
+            ASSERT_TRUE(main && SaveCrashDocument::Verify(*main)) << "the main file is missing or not whole";
+        }
+        auto loaded = HVFramework::Core::SaveDocument::Load(base, SaveCrashDocument::Key());
         if (!loaded) {
             ASSERT_EQ(reported, 0) << "a saved document was lost";
             continue;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,15 @@ protected:
     std::string Main() const { return Base() + ".bin"; }
     std::string Backup() const { return Main() + ".bkp"; }
     std::string Temp() const { return Main() + ".tmp"; }
+    std::string BackupLink() const { return Backup() + ".tmp"; }
+
+    // The seed of the whole document this file holds by itself (no fall-back to the backup); 0 when the
+    // file is missing, -1 when it holds anything else.
+    int SeedOf(const std::string& path) const {
+        if (!fs::exists(path)) return 0;
+        auto read = ReadAlone(path, kKey);
+        return read && SameDocument(read, Document(read->Version())) ? read->Version() : -1;
+    }
 
     SaveDocument Document(int seed) const { return SaveDocument(seed, SampleTree(seed)); }
 
@@ -190,43 +201,206 @@ TEST_F(SaveDocumentTest, ReadingABackupDirectlyNeverLooksForItsBackup) {
 }
 
 struct FaultCase {
-    SaveFile::WriteStep step;
-    bool mainLeft, tempLeft;
+    const char* name;
+    std::vector<SaveFile::WriteStep> refused;
+    bool saved;
+    int mainSeed;    // the document the main file holds by itself afterwards, 0 when it is absent
     int backupSeed;  // the document the backup holds afterwards
     int readSeed;    // the document a read returns afterwards
+    bool tempLeft;
 };
 
 TEST_F(SaveDocumentTest, FailedWriteStepsNeverLoseTheSavedDocuments) {
     using Step = SaveFile::WriteStep;
     const std::vector<FaultCase> cases = {
-        {Step::CreateTemp, true, false, 1, 2},
-        {Step::WriteTemp, true, true, 1, 2},
-        {Step::SyncTemp, true, true, 1, 2},
-        {Step::SyncFolder, true, true, 1, 2},
-        {Step::MoveMainToBackup, true, true, 1, 2},
-        // The final rename fails: the backup holds the newest saved document and is what reads back.
-        {Step::MoveTempToMain, false, true, 2, 2},
-        {Step::SyncFolderAfterMoves, true, false, 2, 3},
+        {"CreateTemp", {Step::CreateTemp}, false, 2, 1, 2, false},
+        {"WriteTemp", {Step::WriteTemp}, false, 2, 1, 2, true},
+        {"SyncTemp", {Step::SyncTemp}, false, 2, 1, 2, true},
+        {"SyncFolder", {Step::SyncFolder}, false, 2, 1, 2, true},
+        // A refused link is a folder without hard links: the write moves the main file instead.
+        {"LinkMainToBackupTemp", {Step::LinkMainToBackupTemp}, true, 3, 2, 3, false},
+        {"LinkMainToBackupTemp, then MoveMainToBackup", {Step::LinkMainToBackupTemp, Step::MoveMainToBackup}, false, 2,
+         1, 2, true},
+        {"MoveBackupTempToBackup", {Step::MoveBackupTempToBackup}, false, 2, 1, 2, true},
+        // The backup already holds the main file's document, and the main file is still in place.
+        {"MoveTempToMain", {Step::MoveTempToMain}, false, 2, 2, 2, true},
+        // Without hard links the main file is gone by then, and the backup is what reads back.
+        {"LinkMainToBackupTemp, then MoveTempToMain", {Step::LinkMainToBackupTemp, Step::MoveTempToMain}, false, 0, 2,
+         2, true},
+        {"SyncFolderAfterMoves", {Step::SyncFolderAfterMoves}, false, 3, 2, 3, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(SaveFile::StepName(c.step));
+        SCOPED_TRACE(c.name);
         fs::remove(Main());
         fs::remove(Backup());
         fs::remove(Temp());
         SaveTwice(kKey);
-        SaveFile::SetFaultInjector([&](Step step) { return step != c.step; });
-        TestSupport::ExpectError(std::string("Error writing savegame:"));
-        EXPECT_FALSE(Document(3).Save(Base(), kKey));
+        SaveFile::SetFaultInjector(
+            [&](Step step) { return std::find(c.refused.begin(), c.refused.end(), step) == c.refused.end(); });
+        if (!c.saved) TestSupport::ExpectError(std::string("Error writing savegame:"));
+        EXPECT_EQ(Document(3).Save(Base(), kKey), c.saved);
         SaveFile::SetFaultInjector(nullptr);
-        EXPECT_EQ(fs::exists(Main()), c.mainLeft);
+        EXPECT_EQ(SeedOf(Main()), c.mainSeed);
+        EXPECT_EQ(SeedOf(Backup()), c.backupSeed);
         EXPECT_EQ(fs::exists(Temp()), c.tempLeft);
-        EXPECT_TRUE(SameDocument(SaveDocument::LoadFromBinary(Backup(), kKey), Document(c.backupSeed)));
+        EXPECT_FALSE(fs::exists(BackupLink()));
         EXPECT_TRUE(SameDocument(SaveDocument::Load(Base(), kKey), Document(c.readSeed)));
         // The next save succeeds and clears up.
         ASSERT_TRUE(Document(4).Save(Base(), kKey));
         EXPECT_FALSE(fs::exists(Temp()));
         EXPECT_TRUE(SameDocument(SaveDocument::Load(Base(), kKey), Document(4)));
     }
+}
+
+// What a reader finds just before one step of a write runs: the document each file holds by itself
+// (see SeedOf), and whether the backup's link name exists.
+struct Moment {
+    SaveFile::WriteStep step;
+    int main, backup;
+    bool link;
+    bool operator==(const Moment&) const = default;
+};
+
+void PrintTo(const Moment& m, std::ostream* out) {
+    *out << SaveFile::StepName(m.step) << " main " << m.main << " backup " << m.backup << (m.link ? " link" : "");
+}
+
+struct MomentCase {
+    const char* name;
+    int savedBefore;  // documents 1..savedBefore are saved first; the write observed saves the next one
+    SaveFile::BackupMode mode;
+    bool linksRefused;
+    std::vector<Moment> moments;
+    int mainAfter, backupAfter;
+};
+
+// Every step is one system call on the files (the stale link's removal touches neither the main file
+// nor the backup), so the files as they are between steps are everything a reader can ever find.
+TEST_F(SaveDocumentTest, ReaderFindsAWholeMainFileAtEveryMomentOfASave) {
+    using Step = SaveFile::WriteStep;
+    using Mode = SaveFile::BackupMode;
+    const std::vector<MomentCase> cases = {
+        {"first save",
+         0,
+         Mode::Rotate,
+         false,
+         {{Step::CreateTemp, 0, 0, false},
+          {Step::WriteTemp, 0, 0, false},
+          {Step::SyncTemp, 0, 0, false},
+          {Step::SyncFolder, 0, 0, false},
+          {Step::MoveTempToMain, 0, 0, false},
+          {Step::SyncFolderAfterMoves, 1, 0, false}},
+         1,
+         0},
+        {"second save makes the backup",
+         1,
+         Mode::Rotate,
+         false,
+         {{Step::CreateTemp, 1, 0, false},
+          {Step::WriteTemp, 1, 0, false},
+          {Step::SyncTemp, 1, 0, false},
+          {Step::SyncFolder, 1, 0, false},
+          {Step::LinkMainToBackupTemp, 1, 0, false},
+          {Step::MoveBackupTempToBackup, 1, 0, true},
+          {Step::MoveTempToMain, 1, 1, false},
+          {Step::SyncFolderAfterMoves, 2, 1, false}},
+         2,
+         1},
+        {"later save replaces the backup",
+         3,
+         Mode::Rotate,
+         false,
+         {{Step::CreateTemp, 3, 2, false},
+          {Step::WriteTemp, 3, 2, false},
+          {Step::SyncTemp, 3, 2, false},
+          {Step::SyncFolder, 3, 2, false},
+          {Step::LinkMainToBackupTemp, 3, 2, false},
+          {Step::MoveBackupTempToBackup, 3, 2, true},
+          {Step::MoveTempToMain, 3, 3, false},
+          {Step::SyncFolderAfterMoves, 4, 3, false}},
+         4,
+         3},
+        {"keeping the backup",
+         3,
+         Mode::KeepExisting,
+         false,
+         {{Step::CreateTemp, 3, 2, false},
+          {Step::WriteTemp, 3, 2, false},
+          {Step::SyncTemp, 3, 2, false},
+          {Step::SyncFolder, 3, 2, false},
+          {Step::MoveTempToMain, 3, 2, false},
+          {Step::SyncFolderAfterMoves, 4, 2, false}},
+         4,
+         2},
+        {"keeping a backup that does not exist yet makes one",
+         1,
+         Mode::KeepExisting,
+         false,
+         {{Step::CreateTemp, 1, 0, false},
+          {Step::WriteTemp, 1, 0, false},
+          {Step::SyncTemp, 1, 0, false},
+          {Step::SyncFolder, 1, 0, false},
+          {Step::LinkMainToBackupTemp, 1, 0, false},
+          {Step::MoveBackupTempToBackup, 1, 0, true},
+          {Step::MoveTempToMain, 1, 1, false},
+          {Step::SyncFolderAfterMoves, 2, 1, false}},
+         2,
+         1},
+        // The fall-back: between its two moves only the backup holds a saved document.
+        {"hard links refused",
+         3,
+         Mode::Rotate,
+         true,
+         {{Step::CreateTemp, 3, 2, false},
+          {Step::WriteTemp, 3, 2, false},
+          {Step::SyncTemp, 3, 2, false},
+          {Step::SyncFolder, 3, 2, false},
+          {Step::LinkMainToBackupTemp, 3, 2, false},
+          {Step::MoveMainToBackup, 3, 2, false},
+          {Step::MoveTempToMain, 0, 3, false},
+          {Step::SyncFolderAfterMoves, 4, 3, false}},
+         4,
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Main());
+        fs::remove(Backup());
+        for (int seed = 1; seed <= c.savedBefore; ++seed) ASSERT_TRUE(Document(seed).Save(Base(), kKey));
+        std::vector<Moment> seen;
+        SaveFile::SetFaultInjector([&](Step step) {
+            seen.push_back({step, SeedOf(Main()), SeedOf(Backup()), fs::exists(BackupLink())});
+            return !(c.linksRefused && step == Step::LinkMainToBackupTemp);
+        });
+        EXPECT_TRUE(Document(c.savedBefore + 1).Save(Base(), kKey, c.mode));
+        SaveFile::SetFaultInjector(nullptr);
+        EXPECT_EQ(seen, c.moments);
+        EXPECT_EQ(SeedOf(Main()), c.mainAfter);
+        EXPECT_EQ(SeedOf(Backup()), c.backupAfter);
+        EXPECT_FALSE(fs::exists(Temp()));
+        EXPECT_FALSE(fs::exists(BackupLink()));
+        EXPECT_EQ(fs::status(Main()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+// A crash between the link and its move leaves the link name behind, holding a whole saved document.
+TEST_F(SaveDocumentTest, StaleBackupLinkIsReplacedAndNeverRead) {
+    SaveTwice(kKey);
+    ASSERT_TRUE(Document(9).Save(folder_.File("other"), kKey));
+    fs::copy_file(folder_.File("other.bin"), BackupLink());
+
+    EXPECT_TRUE(SameDocument(SaveDocument::Load(Base(), kKey), Document(2)));
+    ASSERT_TRUE(Document(3).Save(Base(), kKey));
+    EXPECT_FALSE(fs::exists(BackupLink()));
+    EXPECT_EQ(SeedOf(Main()), 3);
+    EXPECT_EQ(SeedOf(Backup()), 2);
+
+    // With neither save file left, the stale link is still not a save.
+    fs::copy_file(folder_.File("other.bin"), BackupLink());
+    fs::remove(Main());
+    fs::remove(Backup());
+    EXPECT_EQ(SaveDocument::Load(Base(), kKey), nullptr);
+    EXPECT_EQ(SaveDocument::LoadFromBinary(Main(), kKey), nullptr);
 }
 
 TEST_F(SaveDocumentTest, WriteFailuresAreLoggedAndAnsweredFalse) {

@@ -9,6 +9,7 @@
 
 #include "framework/save/save_array.hpp"
 #include "framework/save/save_document.hpp"
+#include "framework/save/save_file.hpp"
 #include "framework/save/save_object.hpp"
 #include "tests/support/engine_driver.hpp"
 
@@ -30,6 +31,16 @@ inline std::vector<uint8_t> ReadFile(const std::string& path) {
 inline void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The document in this one file, as a reader that never falls back to the backup finds it: absent
+// when the file is missing or not a whole saved document.
+inline SaveDocumentPtr ReadAlone(const std::string& path, std::span<const uint8_t> key) {
+    std::vector<uint8_t> file;
+    size_t offset = 0;
+    std::string reason;
+    if (SaveFile::Read(path, key, file, offset, reason) != SaveFile::ReadResult::Ok) return nullptr;
+    return SaveDocument::FormRawBytes(std::span<const uint8_t>(file).subspan(offset));
 }
 
 // A tree with every kind of value, nested, with repeated keys at several depths.
