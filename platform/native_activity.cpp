@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/reset_hooks.hpp"
 #include "platform/clock.hpp"
 
 namespace Platform {
@@ -12,6 +13,9 @@ std::shared_ptr<RecordingNativeActivity>& DefaultSlot() {
     static std::shared_ptr<RecordingNativeActivity> activity = std::make_shared<RecordingNativeActivity>();
     return activity;
 }
+
+[[maybe_unused]] const bool kResetRegistered =
+    Engine::RegisterResetHook("Platform.DefaultActivity.Calls", [] { DefaultSlot()->Clear(); });
 
 std::shared_ptr<NativeActivity>& CurrentSlot() {
     static std::shared_ptr<NativeActivity> current = DefaultSlot();

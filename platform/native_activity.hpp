@@ -64,7 +64,8 @@ private:
 // that one. The reference stays valid until the next SetCurrentActivity. Main thread only.
 NativeActivity& CurrentActivity();
 void SetCurrentActivity(std::shared_ptr<NativeActivity> activity);
-// The built-in recording activity (current unless replaced).
+// The built-in recording activity (current unless replaced). Engine::Reset() clears its calls, which
+// belong to the run that made them; its locale facts, and the activity set as current, stay.
 RecordingNativeActivity& DefaultRecordingActivity();
 
 }  // namespace Platform

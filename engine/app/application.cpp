@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/reset_hooks.hpp"
+
 namespace Engine {
 namespace {
 
@@ -32,6 +34,18 @@ ApplicationState& State() {
     static ApplicationState state;
     return state;
 }
+
+// What a run asked of the application (quit, links, frame rate) and its focus belong to that run; the
+// facts boot code sets before Engine::Initialize (version, platform, folders, reachability) stay.
+[[maybe_unused]] const bool kResetRegistered = RegisterResetHook("Engine.Application.Requests", [] {
+    ApplicationState& s = State();
+    const ApplicationState fresh;
+    s.targetFrameRate = fresh.targetFrameRate;
+    s.focused = fresh.focused;
+    s.quitRequested = fresh.quitRequested;
+    s.quitExitCode = fresh.quitExitCode;
+    s.openedURLs.clear();
+});
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 // The headless engine has no operating system under it: every fact has a sensible default and a setter
 // for the runner and tests, and every request is recorded for the frame loop (and tests) to act on.
 // Pause, focus and quit notices to behaviours are sent by the frame loop, not from here.
+// Engine::Reset() forgets the requests of the run (quit, opened links, target frame rate) and gives the
+// focus back; the facts (version, platform, folders, reachability) are configuration and stay.
 // Main thread only.
 #include <string>
 #include <vector>

@@ -20,6 +20,7 @@
 
 #include "engine/app/application.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/reset_hooks.hpp"
 
 namespace Engine {
 namespace {
@@ -40,6 +41,16 @@ PrefsState& State() {
     static PrefsState state;
     return state;
 }
+
+// A run that ends without saving loses its changes, as a process would; the next run reads the file
+// again. The folder set by Engine::Initialize (or boot code) stays.
+[[maybe_unused]] const bool kResetRegistered = RegisterResetHook("Engine.PlayerPrefs.Values", [] {
+    PrefsState& s = State();
+    s.loaded = false;
+    s.loadedFolder.clear();
+    s.values.clear();
+    s.dirty = false;
+});
 
 std::string EffectiveFolder() {
     const PrefsState& s = State();

@@ -9,6 +9,8 @@
 //   gives the default, and so on for the other pairs.
 // - A damaged file reads as empty with a warning (an entry of the wrong shape is skipped with a
 //   warning); the next Save replaces it.
+// - Engine::Reset() drops the values in memory, saved or not (the next use reads the file again); the
+//   storage folder stays.
 // Main thread only.
 #include <string>
 

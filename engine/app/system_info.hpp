@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the device. The headless engine runs on no phone: each fact has a fixed default (so runs
-// repeat) and a setter for the runner and tests. Main thread only.
+// repeat) and a setter for the runner and tests. The facts describe the device, not a run: Engine::Reset()
+// keeps them, so boot code may set them before Engine::Initialize. Main thread only.
 #include <string>
 
 namespace Engine {

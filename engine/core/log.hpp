@@ -1,5 +1,6 @@
 #pragma once
 // The engine's log: every line goes to each registered sink; with no sink it goes to standard error.
+// Sinks belong to whoever installed them (the runner, the test harness) and outlive Engine::Reset().
 #include <functional>
 #include <string>
 #include <string_view>

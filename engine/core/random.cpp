@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/reset_hooks.hpp"
+
 namespace Engine {
 namespace {
 
@@ -20,6 +22,9 @@ Random::State& Current() {
     static Random::State state = Seeded(0);
     return state;
 }
+
+// A run starts from the state of a fresh process; Engine::Initialize seeds it afterwards.
+[[maybe_unused]] const bool kResetRegistered = RegisterResetHook("Engine.Random.State", [] { Current() = Seeded(0); });
 
 }  // namespace
 

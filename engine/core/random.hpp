@@ -4,7 +4,8 @@
 //
 // Generator: Marsaglia's xorshift-128 (four 32-bit words). InitState(seed) sets the words to seed and then
 // three successive values of w * 1812433253 + 1 (32-bit wrap-around), which never gives the all-zero state.
-// Until InitState is called the state is that of InitState(0), so unseeded runs repeat too.
+// Until InitState is called the state is that of InitState(0), so unseeded runs repeat too; Engine::Reset()
+// goes back to that state.
 // Main thread only.
 #include <cstdint>
 

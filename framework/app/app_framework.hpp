@@ -1,7 +1,8 @@
 #pragma once
 // The application's answers to two questions the framework asks: is this a demo build (the test address
 // of the remote configuration, download log lines of the bundle manager) and is it running in the
-// engine's editor. The hub installs both callbacks at start; without one the answer is false.
+// engine's editor. The hub installs both callbacks at start; without one the answer is false. Engine::Reset()
+// removes both, so each run's hub installs its own.
 #include <functional>
 
 namespace HVFramework::Framework {

@@ -10,9 +10,16 @@
 //  AutoLoadManager<T>      the same, surviving scene loads and refusing a duplicate ("Duplicated manager !")
 //
 // A subclass that overrides Awake, OnDestroy or OnApplicationQuit calls the base's first.
+//
+// Instance() keeps what it found as a handle and searches the loaded scenes again only while that handle
+// is absent (never set, or its object destroyed). The per-run flags (quitting, creation tried) start over
+// at every Engine::Reset() through a reset hook per flag.
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
+#include "engine/core/reset_hooks.hpp"
+#include "engine/core/type_info.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/runtime/runtime.hpp"
@@ -21,11 +28,15 @@ namespace HVFramework::Core {
 
 namespace detail {
 // A flag per Tag that starts over when the engine is reset (each test, each run).
+// Names a tag in the reset hook's name without completing it (tags are declared only).
+template <class Tag>
+struct FlagName {};
+
 template <class Tag>
 bool& Flag() {
     static bool value = false;
-    static bool hooked = (Engine::OnReset().Add([] { value = false; }), true);
-    (void)hooked;
+    [[maybe_unused]] static const bool hooked =
+        Engine::RegisterResetHook(Engine::DottedTypeName(typeid(FlagName<Tag>)), [] { value = false; });
     return value;
 }
 struct QuittingTag;
@@ -35,15 +46,13 @@ struct CreateLockedTag;
 template <class T>
 class Singleton : public Engine::Behaviour {
 public:
-    // Never creates anything.
+    // Never creates anything. Searches only while the stored handle is absent.
     static T* Instance() {
         Engine::Ref<T>& slot = Slot();
-        if (!slot) {
-            if (T* found = Engine::FindObjectOfType<T>()) slot = found;
-        }
+        if (!slot) slot.Reset(Engine::FindObjectOfType<T>());
         return slot.get();
     }
-    static void SetInstance(T* instance) { Slot() = instance; }
+    static void SetInstance(T* instance) { Slot().Reset(instance); }
     // True when an instance is stored and alive; does not search.
     static bool IsVaild() { return static_cast<bool>(Slot()); }
     static T* Get() { return Instance(); }
@@ -64,7 +73,7 @@ protected:
     }
 
 private:
-    static void Clear() { Slot() = nullptr; }
+    static void Clear() { Slot().Reset(); }
 };
 
 namespace detail {

@@ -1,18 +1,55 @@
 #include "framework/network/dispatch_queue.hpp"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/log.hpp"
+#include "engine/core/reset_hooks.hpp"
 
 namespace HVFramework::Network::HttpClient::Core {
+
+namespace {
+
+// Reports of the previous run must not reach the objects of the next one.
+[[maybe_unused]] const bool kResetRegistered =
+    Engine::RegisterResetHook("Http.DispatchQueue", [] { DispatchQueue::Process().Clear(); });
+
+}  // namespace
 
 void DispatchQueue::Enqueue(std::function<void()> action) {
     if (!action) return;
     std::lock_guard lock(mutex_);
+    PushLocked({run_, std::move(action)});
+}
+
+void DispatchQueue::Enqueue(RunId run, std::function<void()> action) {
+    if (!action) return;
+    std::lock_guard lock(mutex_);
+    PushLocked({run, std::move(action)});
+}
+
+void DispatchQueue::PushLocked(Entry entry) {
     if (draining_ && std::this_thread::get_id() != drainingThread_)
-        arrivedDuringDrain_.push_back(std::move(action));
+        arrivedDuringDrain_.push_back(std::move(entry));
     else
-        queue_.push_back(std::move(action));
+        queue_.push_back(std::move(entry));
+}
+
+DispatchQueue::RunId DispatchQueue::CurrentRun() const {
+    std::lock_guard lock(mutex_);
+    return run_;
+}
+
+void DispatchQueue::Clear() {
+    std::deque<Entry> dropped;
+    std::deque<Entry> droppedArrivals;
+    {
+        std::lock_guard lock(mutex_);
+        ++run_;
+        dropped.swap(queue_);
+        droppedArrivals.swap(arrivedDuringDrain_);
+    }
+    // Destroyed here, outside the lock: an action's captures may enqueue or log when released.
 }
 
 std::size_t DispatchQueue::Count() const {
@@ -43,7 +80,8 @@ std::size_t DispatchQueue::Drain() {
 
     std::size_t run = 0;
     for (;;) {
-        std::function<void()> action;
+        Entry entry;
+        bool current = false;
         {
             std::lock_guard lock(mutex_);
             if (queue_.empty()) break;
@@ -52,11 +90,13 @@ std::size_t DispatchQueue::Drain() {
                                           " reports in one frame; the rest run in the next frame");
                 break;
             }
-            action = std::move(queue_.front());
+            entry = std::move(queue_.front());
             queue_.pop_front();
+            current = entry.run == run_;
         }
+        if (!current) continue;  // of an earlier run: released here, outside the lock
         ++run;
-        action();
+        entry.action();
     }
     return run;
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/reset_hooks.hpp"
 #include "framework/network/http_errors.hpp"
 #include "framework/network/request_builder.hpp"
 #include "framework/network/request_body_writer.hpp"
@@ -29,10 +30,15 @@ std::mutex& RunningMutex() {
     static std::mutex* mutex = new std::mutex();
     return *mutex;
 }
+// Every request from its creation to its destruction, started or still waiting for a worker.
 std::set<HttpBase*>& Running() {
     static std::set<HttpBase*>* running = new std::set<HttpBase*>();
     return *running;
 }
+
+// A request of one run must not reach its server, or report, in the next: a reset aborts them all (one
+// not yet started then never sends), and the dispatch queue drops whatever they still report.
+[[maybe_unused]] const bool kResetRegistered = Engine::RegisterResetHook("Http.Requests", [] { HttpBase::AbortAll(); });
 
 // The failure kept for the report: refusals and unsupported reads keep their kind, anything else
 // becomes an HttpRequestException with the same text.
@@ -217,7 +223,8 @@ struct HttpBase::Transfer {
     }
 };
 
-HttpBase::HttpBase(RequestSpec spec, IDispatcher& dispatcher) : spec_(std::move(spec)), dispatcher_(dispatcher) {
+HttpBase::HttpBase(RequestSpec spec, DispatchQueue& dispatcher)
+    : spec_(std::move(spec)), dispatcher_(dispatcher), run_(dispatcher.CurrentRun()) {
     if (spec_.textCallback) textCallback_ = std::make_shared<const StringResponseCallback>(std::move(spec_.textCallback));
     if (spec_.bytesCallback)
         bytesCallback_ = std::make_shared<const ByteArrayResponseCallback>(std::move(spec_.bytesCallback));
@@ -226,9 +233,14 @@ HttpBase::HttpBase(RequestSpec spec, IDispatcher& dispatcher) : spec_(std::move(
     spec_.textCallback = nullptr;
     spec_.bytesCallback = nullptr;
     spec_.uploadCallback = nullptr;
+    std::lock_guard lock(RunningMutex());
+    Running().insert(this);
 }
 
-HttpBase::~HttpBase() = default;
+HttpBase::~HttpBase() {
+    std::lock_guard lock(RunningMutex());
+    Running().erase(this);
+}
 
 void HttpBase::Abort() {
     aborted_.store(true);
@@ -242,10 +254,6 @@ void HttpBase::AbortAll() {
 }
 
 void HttpBase::Run() noexcept {
-    {
-        std::lock_guard lock(RunningMutex());
-        Running().insert(this);
-    }
     try {
         Transfer transfer;
         transfer.self = this;
@@ -284,8 +292,6 @@ void HttpBase::Run() noexcept {
     } catch (...) {
         // Reporting itself failed (out of memory): nothing more can be handed back.
     }
-    std::lock_guard lock(RunningMutex());
-    Running().erase(this);
 }
 
 void HttpBase::Perform(Transfer& t) {
@@ -382,7 +388,7 @@ void HttpBase::Perform(Transfer& t) {
 
 void HttpBase::ReportUpload(const UploadStatusMessage& message) {
     if (!uploadCallback_) return;
-    dispatcher_.Enqueue([callback = uploadCallback_, message] { (*callback)(message); });
+    dispatcher_.Enqueue(run_, [callback = uploadCallback_, message] { (*callback)(message); });
 }
 
 void HttpBase::ReportBlock(Transfer& t, ByteArray block) {
@@ -396,7 +402,7 @@ void HttpBase::ReportBlock(Transfer& t, ByteArray block) {
     message->SetStatusCode(t.statusCode);
     message->SetReasonPhrase(t.reasonPhrase);
     message->SetData(std::move(block));
-    dispatcher_.Enqueue([callback = bytesCallback_, message] { (*callback)(*message); });
+    dispatcher_.Enqueue(run_, [callback = bytesCallback_, message] { (*callback)(*message); });
 }
 
 template <typename T>
@@ -478,7 +484,7 @@ void HttpBase::EnqueueFinal(std::function<void()> report) {
     auto bytes = std::move(bytesCallback_);
     auto upload = std::move(uploadCallback_);
     if (!report && !text && !bytes && !upload) return;
-    dispatcher_.Enqueue([report = std::move(report), text = std::move(text), bytes = std::move(bytes),
+    dispatcher_.Enqueue(run_, [report = std::move(report), text = std::move(text), bytes = std::move(bytes),
                          upload = std::move(upload)] {
         if (report) report();
     });

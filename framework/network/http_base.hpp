@@ -12,7 +12,8 @@ namespace HVFramework::Network::HttpClient::Core {
 
 class HttpBase {
 public:
-    HttpBase(RequestSpec spec, IDispatcher& dispatcher);
+    // Reports go to `dispatcher` for its current run: after a reset they are dropped, not run.
+    HttpBase(RequestSpec spec, DispatchQueue& dispatcher);
     ~HttpBase();
     HttpBase(const HttpBase&) = delete;
     HttpBase& operator=(const HttpBase&) = delete;
@@ -21,7 +22,8 @@ public:
     void Run() noexcept;
     // From any thread, before or during Run: the request ends with an error report.
     void Abort();
-    // Aborts every request running in the process (used when the program exits).
+    // Aborts every request of the process, running or waiting for a worker (at engine resets, and when
+    // the program exits).
     static void AbortAll();
 
 private:
@@ -38,7 +40,8 @@ private:
     void EnqueueFinal(std::function<void()> report);
 
     RequestSpec spec_;
-    IDispatcher& dispatcher_;
+    DispatchQueue& dispatcher_;
+    DispatchQueue::RunId run_;
     std::shared_ptr<const StringResponseCallback> textCallback_;
     std::shared_ptr<const ByteArrayResponseCallback> bytesCallback_;
     std::shared_ptr<const UploadStatusCallback> uploadCallback_;

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ref.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/game_object.hpp"
 #include "framework/util/sort_by_distance.hpp"
@@ -20,12 +21,16 @@ T* GetOrAddComponent(const Engine::Component* child) {
     return child->gameObject()->AddComponent<T>();
 }
 
-// Sets `enabled` on every T of the active objects below `component`, its own object included.
+// Sets `enabled` on every T of the active objects below `component`, its own object included. The list is
+// taken first and held as handles: an OnEnable or OnDisable that destroys a later entry makes it skipped.
 template <class T>
     requires std::is_base_of_v<Engine::Behaviour, T>
 void EnabledAll(const Engine::Component* component, bool enabled) {
     if (!Engine::IsAlive(component)) return;
-    for (T* behaviour : component->GetComponentsInChildren<T>(false)) behaviour->set_enabled(enabled);
+    std::vector<Engine::Ref<T>> behaviours;
+    for (T* behaviour : component->GetComponentsInChildren<T>(false)) behaviours.emplace_back(behaviour);
+    for (const Engine::Ref<T>& behaviour : behaviours)
+        if (behaviour) behaviour->set_enabled(enabled);
 }
 
 // Sorts in place by distance from the main camera, nearest first (not stable).

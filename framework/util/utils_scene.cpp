@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/core/reset_hooks.hpp"
 #include "engine/core/type_info.hpp"
 
 namespace HVFramework::Util::Utils {
@@ -13,6 +14,10 @@ std::optional<std::string>& FieldNameSlot() {
     static std::optional<std::string> fieldName;
     return fieldName;
 }
+
+// The field being read belongs to the run reading it.
+[[maybe_unused]] const bool kResetRegistered =
+    Engine::RegisterResetHook("Utils.FieldName", [] { FieldNameSlot().reset(); });
 
 std::string_view ShortTypeName(const Engine::Component& component) {
     std::string_view name = component.type().fullName;

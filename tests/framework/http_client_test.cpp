@@ -384,6 +384,30 @@ TEST_F(HttpClientTest, AbortEndsEveryRequestOfTheClientQueuedOnesIncluded) {
     EXPECT_EQ(later->texts[0].Data().value_or(""), "fine");
 }
 
+TEST_F(HttpClientTest, AnEngineResetEndsTheRunsRequestsAndNoneOfTheirCallbacksRunsInTheNextRun) {
+    server.NeverAnswer("GET", "/hold");
+    const std::size_t count = HttpClient::kWorkerThreads + 1;  // the last one waits for a free thread
+    auto& dispatcher = HttpClient::Dispatcher();
+    const std::size_t before = dispatcher.Count();
+    for (std::size_t i = 0; i < count; ++i) client.GetString(server.Url("/hold"), OnText(recorder));
+    ASSERT_TRUE(server.WaitForRequests(HttpClient::kWorkerThreads, 10s));
+
+    Engine::Reset();
+    ASSERT_TRUE(HttpTest::WaitQueued(before + count)) << "every request still reports its abort";
+    EXPECT_EQ(dispatcher.Drain(), 0u);
+    EXPECT_EQ(recorder->responses(), 0u) << "no callback of the earlier run runs";
+    EXPECT_EQ(server.Requests().size(), HttpClient::kWorkerThreads) << "the waiting request never went out";
+
+    // The next run's requests go through as usual, through a dispatcher made again.
+    server.AnswerStatus("GET", "/after", 200, "fine");
+    auto later = std::make_shared<Recorder>();
+    client.GetString(server.Url("/after"), OnText(later));
+    ASSERT_TRUE(HttpTest::WaitQueued(1));
+    TestSupport::Driver::StepFrames(1);
+    ASSERT_EQ(later->responses(), 1u);
+    EXPECT_EQ(later->texts[0].Data().value_or(""), "fine");
+}
+
 TEST_F(HttpClientTest, AStreamBodyThatEndsBeforeItsAnnouncedLengthFailsTheRequest) {
     server.Echo("POST", "/short");
     auto stream = std::make_shared<ShortStream>(40, 100);

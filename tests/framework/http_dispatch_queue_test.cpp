@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -92,4 +94,41 @@ TEST(HttpDispatchQueue, ActionsThatKeepQueueingActionsStopAtTheCapWithAWarning) 
     TestSupport::ExpectWarning("reports in one frame");
     EXPECT_EQ(queue.Drain(), DispatchQueue::kMaxActionsPerDrain);
     EXPECT_EQ(queue.Count(), 1u);
+}
+
+TEST(HttpDispatchQueue, ClearDropsWhatIsQueuedAndLaterReportsOfTheEarlierRunAreDroppedOnTheDrainingThread) {
+    DispatchQueue queue;
+    std::vector<std::string> ran;
+    std::thread::id releasedOn;
+    // Tells on which thread an action's captures are released.
+    auto releaseWitness = [&] { return std::shared_ptr<int>(new int(0), [&](int* p) { releasedOn = std::this_thread::get_id(); delete p; }); };
+
+    const DispatchQueue::RunId earlier = queue.CurrentRun();
+    queue.Enqueue([&] { ran.push_back("queued before the clear"); });
+    queue.Clear();
+    EXPECT_EQ(queue.Count(), 0u);
+    EXPECT_NE(queue.CurrentRun(), earlier);
+
+    std::thread([&, witness = releaseWitness()]() mutable {
+        queue.Enqueue(earlier, [&, witness = std::move(witness)] { ran.push_back("late report of the earlier run"); });
+    }).join();
+    queue.Enqueue([&] { ran.push_back("of this run"); });
+    queue.Enqueue(queue.CurrentRun(), [&] { ran.push_back("stamped with this run"); });
+    EXPECT_EQ(queue.Drain(), 2u) << "dropped actions do not count as run";
+    EXPECT_EQ(ran, (std::vector<std::string>{"of this run", "stamped with this run"}));
+    EXPECT_EQ(releasedOn, std::this_thread::get_id());
+}
+
+TEST(HttpDispatchQueue, AClearFromInsideAnActionEndsTheDrainAndLeavesTheQueueUsable) {
+    DispatchQueue queue;
+    std::vector<std::string> ran;
+    queue.Enqueue([&] {
+        ran.push_back("clears");
+        queue.Clear();
+    });
+    queue.Enqueue([&] { ran.push_back("dropped"); });
+    EXPECT_EQ(queue.Drain(), 1u);
+    queue.Enqueue([&] { ran.push_back("next run"); });
+    EXPECT_EQ(queue.Drain(), 1u);
+    EXPECT_EQ(ran, (std::vector<std::string>{"clears", "next run"}));
 }

@@ -32,6 +32,9 @@ struct Loaded : AutoLoadManager<Loaded> {
 struct NeverLoaded : AutoLoadSingleton<NeverLoaded> {
     static NeverLoaded* Access() { return Instance(); }
 };
+struct LoadedOnReset : AutoLoadSingleton<LoadedOnReset> {
+    static LoadedOnReset* Access() { return Instance(); }
+};
 
 }  // namespace SingletonTests
 
@@ -51,6 +54,40 @@ TEST_F(Fixture, ASceneSingletonReadBeforeItsObjectExistsIsAbsentThenFoundAndStor
     EXPECT_EQ(Placed::Instance(), nullptr);
     Placed* second = GameObject::Create("Again")->AddComponent<Placed>();
     EXPECT_EQ(Placed::Get(), second) << "the next read searches again";
+}
+
+TEST_F(Fixture, TheStoredHandleIsAnsweredWithoutSearchingUntilItsObjectIsDestroyed) {
+    GameObject* firstObject = GameObject::Create("First");
+    Placed* first = firstObject->AddComponent<Placed>();
+    ASSERT_EQ(Placed::Instance(), first);
+    // A search would skip an inactive object and find the second one: the stored handle is answered.
+    firstObject->SetActive(false);
+    Placed* second = GameObject::Create("Second")->AddComponent<Placed>();
+    EXPECT_EQ(Placed::Instance(), first);
+    EXPECT_EQ(FindObjectOfType<Placed>(), second);
+
+    DestroyImmediate(firstObject);
+    EXPECT_FALSE(Placed::IsVaild()) << "the handle turned absent with its object";
+    EXPECT_EQ(Placed::Instance(), second) << "and the next read found the other one";
+    EXPECT_TRUE(Placed::IsVaild());
+    DestroyImmediate(second->gameObject());
+    EXPECT_EQ(Placed::Instance(), nullptr);
+}
+
+TEST_F(Fixture, AnEngineResetLeavesNoInstanceAndLiftsTheQuitAndCreationLocksOfTheRun) {
+    Placed* placed = GameObject::Create("P")->AddComponent<Placed>();
+    ASSERT_EQ(Placed::Instance(), placed);
+    ASSERT_NE(Created::Access(), nullptr);
+    EXPECT_EQ(LoadedOnReset::Access(), nullptr) << "no template: creation locked for this run";
+    SendApplicationQuit();
+
+    Engine::Reset();
+
+    EXPECT_FALSE(Placed::IsVaild());
+    EXPECT_EQ(Placed::Instance(), nullptr);
+    ASSERT_NE(Created::Access(), nullptr) << "the quit of the earlier run no longer holds";
+    Resources::RegisterTemplate("SingletonTests.LoadedOnReset", [](GameObject& root) { root.AddComponent<LoadedOnReset>(); });
+    EXPECT_NE(LoadedOnReset::Access(), nullptr) << "the failed attempt of the earlier run no longer holds";
 }
 
 TEST_F(Fixture, ASecondManagerAfterTheFirstWasReadRaisesDuplicatedManagerAndIsNotKept) {

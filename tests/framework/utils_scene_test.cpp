@@ -25,9 +25,21 @@ namespace UtilsSceneTests {
 class Switch : public Engine::Behaviour {};
 class Other : public Engine::Behaviour {};
 
+// Destroys its victim, a later entry of the same list, when it is switched off.
+class Saboteur : public Engine::Behaviour {
+public:
+    Engine::Ref<Saboteur> victim;
+    std::vector<std::string>* log = nullptr;
+    void OnDisable() override {
+        if (log) log->push_back("OnDisable " + gameObject()->name());
+        if (victim) Engine::DestroyImmediate(victim.get());
+    }
+};
+
 }  // namespace UtilsSceneTests
 
 using UtilsSceneTests::Other;
+using UtilsSceneTests::Saboteur;
 using UtilsSceneTests::Switch;
 
 namespace {
@@ -38,6 +50,7 @@ protected:
         EngineTest::SetUp();
         Engine::RegisterType<Switch>("Tests.Utils.Switch");
         Engine::RegisterType<Other>("Tests.Utils.Other");
+        Engine::RegisterType<Saboteur>("Tests.Utils.Saboteur");
     }
     void TearDown() override {
         Utils::SetFieldName(std::nullopt);
@@ -192,4 +205,34 @@ TEST_F(UtilsSceneTest, EnabledAllReachesActiveObjectsBelowOnly) {
     ComponentExtensions::EnabledAll<Switch>(other, true);  // from the leaf down: the root is not below it
     EXPECT_TRUE(onLeaf->enabled());
     EXPECT_FALSE(onRoot->enabled());
+}
+
+TEST_F(UtilsSceneTest, TheFieldNameOfErrorLinesIsForgottenByAnEngineReset) {
+    Utils::SetFieldName("targetName");
+    Engine::Reset();
+    EXPECT_FALSE(Utils::FieldName().has_value());
+}
+
+TEST_F(UtilsSceneTest, EnabledAllSkipsAComponentThatAnEarlierOnesOnDisableDestroyed) {
+    std::vector<std::string> log;
+    GameObject* root = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    GameObject* c = GameObject::Create("C");
+    b->transform()->SetParent(root->transform());
+    c->transform()->SetParent(root->transform());
+    Saboteur* first = root->AddComponent<Saboteur>();
+    Saboteur* second = b->AddComponent<Saboteur>();
+    Saboteur* third = c->AddComponent<Saboteur>();
+    for (Saboteur* s : {first, second, third}) s->log = &log;
+    first->victim = second;  // the next one in the list, pre-order
+    Ref<Saboteur> secondHandle = second;
+    Ref<Saboteur> thirdHandle = third;
+
+    ComponentExtensions::EnabledAll<Saboteur>(first, false);
+
+    EXPECT_FALSE(first->enabled());
+    EXPECT_FALSE(secondHandle) << "destroyed by the first one's OnDisable";
+    ASSERT_TRUE(thirdHandle);
+    EXPECT_FALSE(thirdHandle->enabled()) << "the entries after the destroyed one are still reached";
+    EXPECT_EQ(log, (std::vector<std::string>{"OnDisable A", "OnDisable B", "OnDisable C"}));
 }

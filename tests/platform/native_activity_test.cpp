@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/runtime/runtime.hpp"
 #include "platform/clock.hpp"
 #include "platform/native_activity.hpp"
 
@@ -77,4 +78,26 @@ TEST_F(NativeActivityTest, TheDefaultActivityIsTheBuiltInRecorderWithSettableLoc
     EXPECT_EQ(&Platform::CurrentActivity(), other.get());
     Platform::SetCurrentActivity(nullptr);
     EXPECT_EQ(&Platform::CurrentActivity(), &Platform::DefaultRecordingActivity());
+}
+
+TEST_F(NativeActivityTest, AnEngineResetClearsTheBuiltInRecordersCallsAndKeepsWhatBootCodeInstalled) {
+    RecordingNativeActivity& builtIn = Platform::DefaultRecordingActivity();
+    builtIn.Quit();
+    builtIn.Restart(2.0f);
+    builtIn.SetRegionCode("DE");
+    auto installed = std::make_shared<RecordingNativeActivity>();
+    installed->Quit();
+    Platform::SetCurrentActivity(installed);
+
+    Engine::Reset();
+
+    EXPECT_TRUE(builtIn.calls().empty()) << "the calls belong to the run that made them";
+    EXPECT_EQ(builtIn.RegionCode(), "DE") << "a locale fact of the device";
+    EXPECT_EQ(&Platform::CurrentActivity(), installed.get()) << "the activity in use is configuration";
+    EXPECT_EQ(installed->QuitCount(), 1) << "a stand-in the test made is the test's to clear";
+    EXPECT_EQ(&Platform::CurrentClock(), clock_.get());
+    builtIn.Quit();
+    EXPECT_EQ(builtIn.calls().front().sequence, 1);
+    builtIn.Clear();
+    builtIn.SetRegionCode("US");
 }

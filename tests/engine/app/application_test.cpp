@@ -5,6 +5,7 @@
 
 #include "engine/app/application.hpp"
 #include "engine/app/system_info.hpp"
+#include "engine/runtime/runtime.hpp"
 
 using Engine::Application;
 
@@ -43,4 +44,36 @@ TEST(SystemInfo, DefaultsAreFixedSoRunsRepeatAndSettersOverrideThem) {
     EXPECT_EQ(Engine::SystemInfo::deviceUniqueIdentifier(), "n/a");
     Engine::SystemInfo::ResetForTests();
     EXPECT_EQ(Engine::SystemInfo::deviceUniqueIdentifier(), id);
+}
+
+TEST(Application, AnEngineResetForgetsWhatTheRunAskedAndKeepsTheFactsBootCodeSet) {
+    Application::ResetForTests();
+    Engine::SystemInfo::ResetForTests();
+    // Facts, as boot code sets them before Engine::Initialize (which resets first).
+    Application::set_version("3.1.4");
+    Application::set_platform(Engine::RuntimePlatform::IPhonePlayer);
+    Application::set_internetReachability(Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    Application::set_persistentDataPath("/data/run");
+    Engine::SystemInfo::set_deviceUniqueIdentifier("0123456789abcdef0123456789abcdef");
+    // Requests of the run.
+    Application::Quit(2);
+    Application::OpenURL("https://example.invalid/rate");
+    Application::set_targetFrameRate(30);
+    Application::set_isFocused(false);
+
+    Engine::Reset();
+
+    EXPECT_FALSE(Application::quitRequested());
+    EXPECT_EQ(Application::quitExitCode(), 0);
+    EXPECT_TRUE(Application::openedURLs().empty());
+    EXPECT_EQ(Application::targetFrameRate(), -1);
+    EXPECT_TRUE(Application::isFocused());
+
+    EXPECT_EQ(Application::version(), "3.1.4");
+    EXPECT_EQ(Application::platform(), Engine::RuntimePlatform::IPhonePlayer);
+    EXPECT_EQ(Application::internetReachability(), Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(Application::persistentDataPath(), "/data/run");
+    EXPECT_EQ(Engine::SystemInfo::deviceUniqueIdentifier(), "0123456789abcdef0123456789abcdef");
+    Application::ResetForTests();
+    Engine::SystemInfo::ResetForTests();
 }

@@ -13,6 +13,7 @@
 
 #include "engine/app/application.hpp"
 #include "engine/app/player_prefs.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "tests/support/log_capture.hpp"
 
 using Engine::PlayerPrefs;
@@ -145,6 +146,22 @@ TEST_F(PlayerPrefsTest, UnsavedChangesStayInMemoryOnlyAndDeletionsPersist) {
     Reload();
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
     EXPECT_FALSE(PlayerPrefs::HasKey("c"));
+}
+
+TEST_F(PlayerPrefsTest, AnEngineResetDropsTheValuesInMemoryLikeTheEndOfAProcessAndKeepsTheFolder) {
+    PlayerPrefs::SetInt("a", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("a", 100);
+    PlayerPrefs::SetString("unsaved", "x");
+    const std::string savedText = ReadFile();
+
+    Engine::Reset();
+
+    EXPECT_EQ(PlayerPrefs::storageFolder(), folder_.string());
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1) << "read again from the file";
+    EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(ReadFile(), savedText) << "nothing of the earlier run is written by the next";
 }
 
 TEST_F(PlayerPrefsTest, ADamagedFileReadsAsEmptyWithAWarning) {

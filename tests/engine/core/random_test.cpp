@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/random.hpp"
+#include "engine/runtime/runtime.hpp"
 
 using Engine::Random;
 
@@ -140,4 +141,13 @@ TEST(Random, GeometricDrawsStayInTheirShapesAndSpreadOverThem) {
     EXPECT_NEAR(circleOuterHalf, n / 2, n / 20);
     EXPECT_NEAR(sphereOuterHalf, n / 2, n / 20);
     EXPECT_NEAR(positiveZ, n / 2, n / 20);
+}
+
+TEST(Random, AnEngineResetGoesBackToTheStateOfAFreshProcess) {
+    Random::InitState(0);
+    const Random::State fresh = Random::state();
+    Random::InitState(777);
+    for (int i = 0; i < 5; ++i) Random::NextUInt();
+    Engine::Reset();
+    EXPECT_EQ(Random::state(), fresh);
 }
