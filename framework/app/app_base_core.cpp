@@ -28,20 +28,6 @@ using HVFramework::Core::SaveValue;
 using HVFramework::Core::SaveValuePtr;
 using HVFramework::Core::SaveValueType;
 
-namespace {
-
-// The in-save preferences are part of the saved game the hub loads and saves: each run starts without
-// them, as a fresh process does, and reads them from its own save. CustomPrefs offers no way to empty
-// its one instance, so the instance is made again in place (references to it stay valid). Should the
-// preferences' own code register under the same name, only one of the two registrations runs.
-[[maybe_unused]] const bool kResetRegistered = Engine::RegisterResetHook("HVFramework.Core.CustomPrefs.Instance", [] {
-    HVFramework::Core::CustomPrefs& prefs = HVFramework::Core::CustomPrefs::Instance();
-    std::destroy_at(&prefs);
-    std::construct_at(&prefs);
-});
-
-}  // namespace
-
 AppBaseCore::Versions AppBaseCore::SettleVersions() {
     Versions v;
     v.version = Engine::Application::version();

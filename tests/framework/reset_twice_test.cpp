@@ -230,7 +230,7 @@ TEST_F(ResetTwiceTest, EveryPerRunStateOutsideTheWorldIsFreshAfterAReset) {
         std::function<bool()> fresh;
     };
     const std::vector<Case> cases = {
-        {"HVFramework.Core.CustomPrefs.Instance", [] { CustomPrefs::Instance().SetString("Nickname", "ace"); },
+        {"Save.CustomPrefs", [] { CustomPrefs::Instance().SetString("Nickname", "ace"); },
          [] { return !CustomPrefs::Instance().HasKey("Nickname") && CustomPrefs::Instance().Save()->Count() == 3; }},
         {"AppFramework.Delegates",
          [] {
@@ -247,11 +247,12 @@ TEST_F(ResetTwiceTest, EveryPerRunStateOutsideTheWorldIsFreshAfterAReset) {
         {"Http.DispatchQueue", [] { Http::HttpClient::Dispatcher().Enqueue([] { LogNow("of the earlier run"); }); },
          [] { return Http::HttpClient::Dispatcher().Count() == 0; }},
     };
-    const std::vector<std::string> names = Engine::ResetHookNames();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hook);
-        EXPECT_NE(std::find(names.begin(), names.end(), c.hook), names.end()) << "registered";
         c.dirty();
+        // Some state registers on first use, so look after dirtying it.
+        const std::vector<std::string> names = Engine::ResetHookNames();
+        EXPECT_NE(std::find(names.begin(), names.end(), c.hook), names.end()) << "registered";
         Engine::Reset();
         EXPECT_TRUE(c.fresh());
     }
