@@ -14,7 +14,89 @@ Vector3 Mul(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 Vector3 Div(Vector3 a, Vector3 b) {
     return {b.x != 0 ? a.x / b.x : 0.0f, b.y != 0 ? a.y / b.y : 0.0f, b.z != 0 ? a.z / b.z : 0.0f};
 }
+float Reciprocal(float s) { return s != 0 ? 1.0f / s : 0.0f; }
+
+// a * b for affine matrices (bottom row 0 0 0 1): the 3x4 part only, a quarter of the full product.
+Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 r;
+    for (int col = 0; col < 4; ++col) {
+        for (int row = 0; row < 3; ++row) {
+            float sum = a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col);
+            r(row, col) = col == 3 ? sum + a(row, 3) : sum;
+        }
+    }
+    r(3, 3) = 1.0f;
+    return r;
+}
+
+// The inverse of TRS(t, q, s): S^-1 * R^-1 * T(-t), with an axis of scale 0 mapped to 0 (row of zeros).
+Matrix4x4 InverseTRS(Vector3 t, Quaternion q, Vector3 s) {
+    // Quaternion::Inverse rather than a transpose, so that a slightly unnormalised rotation maps points
+    // exactly as InverseTransformDirection does.
+    Matrix4x4 r = Matrix4x4::Rotate(Quaternion::Inverse(q));
+    Vector3 inv{Reciprocal(s.x), Reciprocal(s.y), Reciprocal(s.z)};
+    for (int col = 0; col < 3; ++col) {
+        r(0, col) *= inv.x;
+        r(1, col) *= inv.y;
+        r(2, col) *= inv.z;
+    }
+    Vector3 back = r.MultiplyVector(-t);
+    r(0, 3) = back.x;
+    r(1, 3) = back.y;
+    r(2, 3) = back.z;
+    return r;
+}
 }  // namespace
+
+void Transform::InvalidateWorld() {
+    // A stale node has only stale descendants, and a stale node has hasChanged true (clearing it makes
+    // the node fresh first), so there is nothing below to mark.
+    if (!worldValid_) return;
+    worldValid_ = false;
+    worldToLocalValid_ = false;
+    hasChanged_ = true;
+    for (Transform* child : children_) child->InvalidateWorld();
+}
+
+void Transform::UpdateWorld() const {
+    // The columns of TRS(local): the scaled local axes turned by the local rotation, and the position.
+    Vector3 axes[3] = {localRotation_ * Vector3(localScale_.x, 0, 0), localRotation_ * Vector3(0, localScale_.y, 0),
+                       localRotation_ * Vector3(0, 0, localScale_.z)};
+    Vector3 origin = localPosition_;
+    if (parent_) {
+        if (!parent_->worldValid_) parent_->UpdateWorld();
+        const Matrix4x4& p = parent_->localToWorld_;
+        for (Vector3& axis : axes) axis = p.MultiplyVector(axis);
+        origin = p.MultiplyPoint3x4(origin);
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Mul(parent_->worldScale_, localScale_);
+    } else {
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    localToWorld_ = Matrix4x4({axes[0].x, axes[0].y, axes[0].z, 0}, {axes[1].x, axes[1].y, axes[1].z, 0},
+                              {axes[2].x, axes[2].y, axes[2].z, 0}, {origin.x, origin.y, origin.z, 1});
+    worldValid_ = true;
+}
+
+void Transform::UpdateWorldToLocal() const {
+    // Computed after the forward cache so that a fresh inverse never sits on a stale node.
+    if (!worldValid_) UpdateWorld();
+    Matrix4x4 local = InverseTRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        if (!parent_->worldToLocalValid_) parent_->UpdateWorldToLocal();
+        worldToLocal_ = AffineProduct(local, parent_->worldToLocal_);
+    } else {
+        worldToLocal_ = local;
+    }
+    worldToLocalValid_ = true;
+}
+
+void Transform::set_hasChanged(bool value) {
+    // A node that reads false must be fresh, so that the next change above it reaches it.
+    if (!value && !worldValid_) UpdateWorld();
+    hasChanged_ = value;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
@@ -34,6 +116,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     else
         w.RemoveRoot(go);
     parent_ = parent;
+    InvalidateWorld();
     int sceneHandle = parent ? parent->gameObject()->sceneHandle_ : go->sceneHandle_;
     std::function<void(Transform*)> setScene = [&](Transform* t) {
         t->gameObject()->sceneHandle_ = sceneHandle;
@@ -48,7 +131,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         set_position(worldPos);
         set_rotation(worldRot);
         Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
-        localScale_ = Div(worldScale, parentScale);
+        set_localScale(Div(worldScale, parentScale));
     }
     bool parentActive = parent ? parent->gameObject()->activeInHierarchy() : true;
     w.RefreshActive(go, parentActive);
@@ -129,41 +212,15 @@ void Transform::DetachChildren() {
     for (Transform* c : children) c->SetParent(nullptr, true);
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-void Transform::set_position(Vector3 v) { localPosition_ = parent_ ? parent_->InverseTransformPoint(v) : v; }
-
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+void Transform::set_position(Vector3 v) { set_localPosition(parent_ ? parent_->InverseTransformPoint(v) : v); }
 
 void Transform::set_rotation(Quaternion q) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
-
-Vector3 Transform::lossyScale() const { return parent_ ? Mul(parent_->lossyScale(), localScale_) : localScale_; }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     set_position(position);
     set_rotation(rotation);
-}
-
-Vector3 Transform::TransformPoint(Vector3 p) const {
-    Vector3 inParent = localPosition_ + localRotation_ * Mul(localScale_, p);
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
-}
-
-Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
-    return Div(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
-}
-
-Vector3 Transform::TransformVector(Vector3 v) const {
-    Vector3 inParent = localRotation_ * Mul(localScale_, v);
-    return parent_ ? parent_->TransformVector(inParent) : inParent;
-}
-
-Vector3 Transform::InverseTransformVector(Vector3 v) const {
-    Vector3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
-    return Div(Quaternion::Inverse(localRotation_) * inParent, localScale_);
 }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {
@@ -176,7 +233,7 @@ void Transform::Translate(Vector3 translation, Space relativeTo) {
 void Transform::Rotate(Vector3 eulers, Space relativeTo) {
     Quaternion q = Quaternion::Euler(eulers);
     if (relativeTo == Space::Self)
-        localRotation_ = localRotation_ * q;
+        set_localRotation(localRotation_ * q);
     else
         set_rotation(q * rotation());
 }

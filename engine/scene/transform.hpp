@@ -1,11 +1,18 @@
 #pragma once
 // Position, rotation and scale of a GameObject, and its place in the hierarchy. Children are ordered
-// (sibling index). World values are computed through the parent chain: world = parent * local, with
-// scale applied component-wise along the parent's axes (no shear).
+// (sibling index). World values follow the parent chain: world = parent * local, with scale applied
+// component-wise along the parent's axes (no shear).
+//
+// World values are cached. Every change of a local position, rotation, scale or of the parent marks the
+// transform and its descendants stale (the marking stops at a node already stale, whose descendants are
+// stale too, so repeated writes cost O(1) amortised); a read recomputes a stale node from its parent's
+// cached values. A stale node's descendants are always stale, and a node whose `hasChanged` is false is
+// never stale, which is what lets the marking stop early without missing a `hasChanged`.
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/component.hpp"
+#include "engine/math/matrix4x4.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
@@ -36,34 +43,72 @@ public:
     void DetachChildren();
 
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vector3 v) { localPosition_ = v; }
+    void set_localPosition(Vector3 v) {
+        localPosition_ = v;
+        InvalidateWorld();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void set_localRotation(Quaternion q) { localRotation_ = q; }
+    void set_localRotation(Quaternion q) {
+        localRotation_ = q;
+        InvalidateWorld();
+    }
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(Vector3 v) { localScale_ = v; }
+    void set_localScale(Vector3 v) {
+        localScale_ = v;
+        InvalidateWorld();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void set_localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void set_localEulerAngles(Vector3 e) { set_localRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        if (!worldValid_) UpdateWorld();
+        return localToWorld_.GetPosition();
+    }
     void set_position(Vector3 v);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (!worldValid_) UpdateWorld();
+        return worldRotation_;
+    }
     void set_rotation(Quaternion q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void set_eulerAngles(Vector3 e) { set_rotation(Quaternion::Euler(e)); }
-    Vector3 lossyScale() const;
+    // The product of the local scales up the chain: exact while no ancestor combines a rotation with a
+    // non-uniform scale, an approximation (the matrix's skew is dropped) otherwise.
+    Vector3 lossyScale() const {
+        if (!worldValid_) UpdateWorld();
+        return worldScale_;
+    }
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+
+    // Local space to world space, as a column-vector affine matrix (see matrix4x4.hpp): the product of
+    // TRS(localPosition, localRotation, localScale) from the root down to this transform.
+    Matrix4x4 localToWorldMatrix() const {
+        if (!worldValid_) UpdateWorld();
+        return localToWorld_;
+    }
+    // World space to local space. An axis whose scale is 0 somewhere up the chain maps to 0, as
+    // InverseTransformPoint does, rather than making the whole matrix singular.
+    Matrix4x4 worldToLocalMatrix() const {
+        if (!worldToLocalValid_) UpdateWorldToLocal();
+        return worldToLocal_;
+    }
+
+    // True when this transform or an ancestor changed (local position, rotation, scale or parent) since
+    // game code last set it to false; a new transform starts with it true. Reads never set it.
+    bool hasChanged() const { return hasChanged_; }
+    void set_hasChanged(bool value);
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     void set_forward(Vector3 v) { set_rotation(Quaternion::LookRotation(v)); }
 
-    Vector3 TransformPoint(Vector3 p) const;
-    Vector3 InverseTransformPoint(Vector3 p) const;
+    Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+    Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
     Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
-    Vector3 TransformVector(Vector3 v) const;
-    Vector3 InverseTransformVector(Vector3 v) const;
+    Vector3 TransformVector(Vector3 v) const { return localToWorldMatrix().MultiplyVector(v); }
+    Vector3 InverseTransformVector(Vector3 v) const { return worldToLocalMatrix().MultiplyVector(v); }
 
     void Translate(Vector3 translation, Space relativeTo = Space::Self);
     void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
@@ -77,15 +122,34 @@ public:
 private:
     friend class GameObject;
     friend class World;
+
+    // Marks this transform and its descendants stale and changed. Code that writes localPosition_,
+    // localRotation_, localScale_ or parent_ directly must call it afterwards.
+    void InvalidateWorld();
+    // Recomputes the cached world values from the parent's (recomputing stale ancestors first).
+    void UpdateWorld() const;
+    void UpdateWorldToLocal() const;
+
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
+
+    // The cache. worldToLocalValid_ implies worldValid_; a stale node has only stale descendants.
+    mutable Matrix4x4 localToWorld_;
+    mutable Matrix4x4 worldToLocal_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_;
+    mutable bool worldValid_ = false;
+    mutable bool worldToLocalValid_ = false;
+    bool hasChanged_ = true;
 };
 
 // The transform of a UI node: anchors, pivot, anchored position and size, data only. `rect` is
-// computed from the parent's rect (or from sizeDelta alone at the root).
+// computed from the parent's rect (or from sizeDelta alone at the root). The rect fields do not enter
+// the world position, rotation or scale (those come from the Transform's local values alone), so
+// writing them invalidates no cached world value and leaves `hasChanged` as it is.
 class RectTransform : public Transform {
 public:
     struct RectValue {
