@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a bounded time on its committed corpus.
+# Builds the libFuzzer targets with clang and runs each for a bounded time (FUZZ_SECONDS, default 60).
+# Each target keeps the corpus it grows in a cache folder outside the checkout, so every run goes on
+# from where the last one stopped; the committed seeds in fuzz/corpus/<target> are read, never written.
+# KESTROVA_JOBS caps the build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
+cache=${KESTROVA_FUZZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrova/fuzz}
 ls fuzz/*.cpp > /dev/null 2>&1 || { echo "no fuzz targets"; exit 0; }
-cmake --preset fuzz > /dev/null
-cmake --build --preset fuzz -j "$(nproc)" > build-fuzz.log 2>&1 || { tail -n 80 build-fuzz.log; exit 1; }
-rm -f build-fuzz.log
+logs=build/fuzz-logs
+mkdir -p "$logs"
+if ! { cmake --preset fuzz && cmake --build --preset fuzz -j "${KESTROVA_JOBS:-$(nproc)}"; } > "$logs/build.log" 2>&1; then
+  tail -n 80 "$logs/build.log"
+  echo "fuzz build failed; log: $logs/build.log"
+  exit 1
+fi
 export ASAN_OPTIONS=detect_leaks=1
 for src in fuzz/*.cpp; do
   name=$(basename "$src" .cpp)
-  corpus="fuzz/corpus/$name"
-  work=$(mktemp -d)
-  [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
-  echo "fuzzing $name for ${seconds}s"
-  "build/fuzz/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$work" > "fuzz-$name.log" 2>&1 \
-    || { tail -n 60 "fuzz-$name.log"; exit 1; }
-  tail -n 3 "fuzz-$name.log"
-  rm -rf "$work" "fuzz-$name.log"
+  grown="$cache/$name"
+  mkdir -p "$grown"
+  # libFuzzer writes new inputs into the first folder only.
+  dirs=("$grown")
+  [ -d "fuzz/corpus/$name" ] && dirs+=("fuzz/corpus/$name")
+  log="$logs/$name.log"
+  echo "fuzzing $name for ${seconds}s from $(find "$grown" -type f | wc -l) grown inputs in $grown"
+  "build/fuzz/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "${dirs[@]}" > "$log" 2>&1 \
+    || { tail -n 60 "$log"; echo "fuzzing $name failed; log: $log"; exit 1; }
+  grep -E "seed corpus:|^#[0-9]+[[:space:]]+INITED" "$log" || true
+  tail -n 3 "$log"
 done
