@@ -10,14 +10,15 @@
 //                                       .Method("Spin", &Spinner::Spin); }
 //   };
 //
-// A subclass's Reflect calls its base's first. Fields are read from JSON descriptions and copied by
-// Instantiate; methods answer messages by name, Invoke by name and authored action lists.
+// A subclass's Reflect calls its base's first. Fields are read from authored values (FieldValue, a view of
+// JSON descriptions and data assets) and copied by Instantiate; a type of one's own reads through a
+// FieldIO<T> specialisation taking a FieldValue, or through nlohmann's from_json where one is declared.
+// Methods answer messages by name, Invoke by name and authored action lists.
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/game_object.hpp"
@@ -25,72 +26,133 @@
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/math/vector4.hpp"
+#include "engine/core/field_value.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/type_info.hpp"
 
 namespace Engine {
 
+namespace detail {
+// `count` numbers from [a, b, ...] or {"x": a, "y": b, ...} into out[0..count).
+bool ReadFloats(const FieldValue& value, float* out, int count, std::string& error);
+
+// Dependent on U only so the JSON type need not be complete until a reader that needs it is instantiated.
+template <class U>
+struct JsonOf {
+    using type = nlohmann::json;
+};
+
+// Types that bring their own from_json read through it; whoever declares that conversion includes the
+// JSON library, so nothing else has to.
+template <class U>
+bool ReadThroughJson(const FieldValue& value, U& out, std::string& error) {
+    const typename JsonOf<U>::type& j = value.json();
+    try {
+        out = j.template get<U>();
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+template <class U>
+bool InRange(long long value) {
+    if (value < 0) return value >= static_cast<long long>(std::numeric_limits<U>::lowest());
+    return static_cast<unsigned long long>(value) <= static_cast<unsigned long long>(std::numeric_limits<U>::max());
+}
+
+// Converting a number beyond the target's range is undefined behaviour, so the range is checked first;
+// an integer field takes whole numbers only.
+template <class U>
+bool ReadNumber(const FieldValue& value, U& out, std::string& error) {
+    auto number = value.asNumber();
+    if (!number) {
+        error = std::is_integral_v<U> ? "expected an integer" : "expected a number";
+        return false;
+    }
+    double d = *number;
+    if constexpr (std::is_integral_v<U>) {
+        long long whole = 0;
+        if (auto i = value.asInteger()) {
+            whole = *i;
+        } else if (d >= -9.2e18 && d <= 9.2e18 && d == static_cast<double>(static_cast<long long>(d))) {
+            whole = static_cast<long long>(d);
+        } else {
+            error = "expected an integer";
+            return false;
+        }
+        if (!InRange<U>(whole)) {
+            error = "integer out of range";
+            return false;
+        }
+        out = static_cast<U>(whole);
+    } else {
+        if (!(d >= static_cast<double>(std::numeric_limits<U>::lowest()) &&
+              d <= static_cast<double>(std::numeric_limits<U>::max()))) {
+            error = "number out of range";
+            return false;
+        }
+        out = static_cast<U>(d);
+    }
+    return true;
+}
+}  // namespace detail
+
 template <class U, class Enable = void>
 struct FieldIO {
-    static bool Read(const nlohmann::json& j, U& out, FieldContext&, std::string& error) {
-        try {
-            if constexpr (std::is_enum_v<U>) {
-                if (!j.is_number_integer()) {
-                    error = "expected an integer (enumeration value)";
-                    return false;
-                }
-                out = static_cast<U>(j.get<long long>());
-            } else if constexpr (std::is_same_v<U, bool>) {
-                if (!j.is_boolean()) {
-                    error = "expected true or false";
-                    return false;
-                }
-                out = j.get<bool>();
-            } else if constexpr (std::is_arithmetic_v<U>) {
-                if (!j.is_number()) {
-                    error = "expected a number";
-                    return false;
-                }
-                out = j.get<U>();
-            } else if constexpr (std::is_same_v<U, std::string>) {
-                if (!j.is_string()) {
-                    error = "expected a string";
-                    return false;
-                }
-                out = j.get<std::string>();
-            } else {
-                out = j.get<U>();
+    static bool Read(const FieldValue& value, U& out, FieldContext&, std::string& error) {
+        if constexpr (std::is_enum_v<U>) {
+            using Underlying = std::underlying_type_t<U>;
+            Underlying raw{};
+            if (!value.isInteger() || !detail::ReadNumber(value, raw, error)) {
+                error = "expected an integer (enumeration value)";
+                return false;
             }
+            out = static_cast<U>(raw);
             return true;
-        } catch (const std::exception& e) {
-            error = e.what();
-            return false;
+        } else if constexpr (std::is_same_v<U, bool>) {
+            auto b = value.asBool();
+            if (!b) {
+                error = "expected true or false";
+                return false;
+            }
+            out = *b;
+            return true;
+        } else if constexpr (std::is_arithmetic_v<U>) {
+            return detail::ReadNumber(value, out, error);
+        } else if constexpr (std::is_same_v<U, std::string>) {
+            auto text = value.asString();
+            if (!text) {
+                error = "expected a string";
+                return false;
+            }
+            out = std::string(*text);
+            return true;
+        } else {
+            return detail::ReadThroughJson(value, out, error);
         }
     }
     static void Copy(U& target, const U& source, const RemapFunction&) { target = source; }
 };
 
-namespace detail {
-bool ReadFloats(const nlohmann::json& j, float* out, int count, std::string& error);
-}
-
 template <>
 struct FieldIO<Vector2> {
-    static bool Read(const nlohmann::json& j, Vector2& v, FieldContext&, std::string& e) {
+    static bool Read(const FieldValue& j, Vector2& v, FieldContext&, std::string& e) {
         return detail::ReadFloats(j, &v.x, 2, e);
     }
     static void Copy(Vector2& t, const Vector2& s, const RemapFunction&) { t = s; }
 };
 template <>
 struct FieldIO<Vector3> {
-    static bool Read(const nlohmann::json& j, Vector3& v, FieldContext&, std::string& e) {
+    static bool Read(const FieldValue& j, Vector3& v, FieldContext&, std::string& e) {
         return detail::ReadFloats(j, &v.x, 3, e);
     }
     static void Copy(Vector3& t, const Vector3& s, const RemapFunction&) { t = s; }
 };
 template <>
 struct FieldIO<Vector4> {
-    static bool Read(const nlohmann::json& j, Vector4& v, FieldContext&, std::string& e) {
+    static bool Read(const FieldValue& j, Vector4& v, FieldContext&, std::string& e) {
         return detail::ReadFloats(j, &v.x, 4, e);
     }
     static void Copy(Vector4& t, const Vector4& s, const RemapFunction&) { t = s; }
@@ -98,9 +160,9 @@ struct FieldIO<Vector4> {
 // Three numbers are Euler angles in degrees; four are x, y, z, w.
 template <>
 struct FieldIO<Quaternion> {
-    static bool Read(const nlohmann::json& j, Quaternion& q, FieldContext&, std::string& e) {
+    static bool Read(const FieldValue& j, Quaternion& q, FieldContext&, std::string& e) {
         float v[4] = {0, 0, 0, 1};
-        if (j.is_array() && j.size() == 4) {
+        if (j.isArray() && j.size() == 4) {
             if (!detail::ReadFloats(j, v, 4, e)) return false;
             q = Quaternion{v[0], v[1], v[2], v[3]};
             return true;
@@ -115,16 +177,17 @@ struct FieldIO<Quaternion> {
 // "#id/Child/Path" (":Type" selects a component), "@ResourceName", or null.
 template <class T>
 struct FieldIO<Ref<T>> {
-    static bool Read(const nlohmann::json& j, Ref<T>& out, FieldContext& ctx, std::string& error) {
-        if (j.is_null()) {
+    static bool Read(const FieldValue& j, Ref<T>& out, FieldContext& ctx, std::string& error) {
+        if (j.isNull()) {
             out = nullptr;
             return true;
         }
-        if (!j.is_string()) {
+        auto view = j.asString();
+        if (!view) {
             error = "expected a reference text (\"#id\", \"#id/Child\", \"#id:Type\" or \"@Resource\")";
             return false;
         }
-        std::string text = j.get<std::string>();
+        std::string text(*view);
         Object* o = nullptr;
         if (!text.empty() && text[0] == '@')
             o = ctx.ResolveAsset(text.substr(1), error);
@@ -168,18 +231,22 @@ struct FieldIO<Ref<T>> {
 
 template <class U>
 struct FieldIO<std::vector<U>> {
-    static bool Read(const nlohmann::json& j, std::vector<U>& out, FieldContext& ctx, std::string& error) {
-        if (!j.is_array()) {
+    static bool Read(const FieldValue& j, std::vector<U>& out, FieldContext& ctx, std::string& error) {
+        if (!j.isArray()) {
             error = "expected a list";
             return false;
         }
         std::vector<U> values(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
+            FieldValue item = *j.item(i);
             if constexpr (std::is_same_v<U, bool>) {
                 bool b = false;
-                if (!FieldIO<bool>::Read(j[i], b, ctx, error)) return false;
+                if (!FieldIO<bool>::Read(item, b, ctx, error)) {
+                    error = "item " + std::to_string(i) + ": " + error;
+                    return false;
+                }
                 values[i] = b;
-            } else if (!FieldIO<U>::Read(j[i], values[i], ctx, error)) {
+            } else if (!FieldIO<U>::Read(item, values[i], ctx, error)) {
                 error = "item " + std::to_string(i) + ": " + error;
                 return false;
             }
@@ -207,7 +274,7 @@ public:
         static_assert(std::is_base_of_v<C, T>, "the field must belong to the type or one of its bases");
         FieldInfo f;
         f.name = std::move(name);
-        f.read = [member](Object& o, const nlohmann::json& j, FieldContext& ctx, std::string& error) {
+        f.read = [member](Object& o, const FieldValue& j, FieldContext& ctx, std::string& error) {
             return FieldIO<U>::Read(j, static_cast<T&>(o).*member, ctx, error);
         };
         f.copy = [member](Object& target, const Object& source, const RemapFunction& remap) {

@@ -10,8 +10,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/field_value.hpp"
 #include "engine/core/message.hpp"
 
 namespace Engine {
@@ -36,8 +35,9 @@ using RemapFunction = std::function<Object*(Object*)>;
 
 struct FieldInfo {
     std::string name;
-    // Reads the JSON value into the field; answers false with `error` describing the value.
-    std::function<bool(Object&, const nlohmann::json&, FieldContext&, std::string& error)> read;
+    // Reads the authored value into the field; answers false with `error` describing what was expected
+    // (the field then keeps what it held).
+    std::function<bool(Object&, const FieldValue&, FieldContext&, std::string& error)> read;
     // Copies the field from `source` to `target` of the same type, remapping references.
     std::function<void(Object& target, const Object& source, const RemapFunction&)> copy;
 };
@@ -79,7 +79,9 @@ public:
     // after game types of the same short name.
     static void Add(const TypeInfo& info, bool engineType = false);
     static void AddAlias(const std::string& alias, const TypeInfo& info);
-    // By full name first, then by the last dotted segment (game types before engine types).
+    // By full name first, then by the last dotted segment: game types before engine types, and within
+    // each the one registered first. A short name that two game types share logs a warning naming both
+    // (once per run).
     static const TypeInfo* Find(std::string_view name);
     static std::vector<const TypeInfo*> All();
 };

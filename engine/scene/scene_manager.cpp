@@ -1,20 +1,18 @@
 #include "engine/scene/scene_manager.hpp"
 
 #include <algorithm>
-#include <filesystem>
+#include <deque>
 #include <map>
 
 #include <fmt/format.h>
 
-#include "engine/scene/internal/description.hpp"
+#include "engine/content/content_source.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/reset_hooks.hpp"
+#include "engine/scene/internal/description.hpp"
 #include "engine/scene/internal/world.hpp"
 
 namespace Engine {
-
-namespace detail {
-const std::string& ContentFolder();
-}
 
 class SceneLoadOperation : public AsyncOperation {
 public:
@@ -28,11 +26,13 @@ public:
 namespace {
 
 struct SceneRegistry {
-    std::map<std::string, SceneManager::Builder, std::less<>> builders;
+    std::map<std::string, SceneManager::Builder, std::less<>> builders;  // configuration, kept across resets
     std::vector<std::string> buildList;
     int framesPerLoad = 3;
-    std::vector<std::pair<std::string, LoadSceneMode>> pendingSync;  // loads asked for during a frame
+    // Synchronous loads asked for during a frame or while a scene is built, in request order.
+    std::deque<std::pair<std::string, LoadSceneMode>> pendingSync;
     bool inFrame = false;
+    int building = 0;  // scenes being unloaded, built, activated or announced
 };
 
 SceneRegistry& Registry() {
@@ -40,9 +40,20 @@ SceneRegistry& Registry() {
     return r;
 }
 
-std::string DescriptionFile(std::string_view name) {
-    return (std::filesystem::path(detail::ContentFolder()) / "scenes" / (std::string(name) + ".json")).string();
-}
+// The build list and the notice handlers belong to the run; registered builders stay.
+[[maybe_unused]] const bool kResetRegistered = RegisterResetHook("SceneManager.State", [] {
+    auto& reg = Registry();
+    reg.buildList.clear();
+    reg.framesPerLoad = 3;
+    reg.pendingSync.clear();
+    reg.inFrame = false;
+    reg.building = 0;
+    SceneManager::sceneLoaded().Clear();
+    SceneManager::sceneUnloaded().Clear();
+    SceneManager::activeSceneChanged().Clear();
+});
+
+std::string DescriptionFile(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
 
 bool SafeSceneName(std::string_view name) {
     return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
@@ -73,8 +84,18 @@ void UnloadScene(int handle) {
     if (w.activeScene == handle) w.activeScene = w.scenes.empty() ? 0 : w.scenes.front().handle;
 }
 
+// Held while a scene is unloaded, built, activated and announced: a load asked for meanwhile (from an Awake,
+// an OnDestroy or a sceneLoaded handler) waits, so nothing is unloaded under the activation.
+struct BuildingScope {
+    BuildingScope() { ++Registry().building; }
+    ~BuildingScope() { --Registry().building; }
+    BuildingScope(const BuildingScope&) = delete;
+    BuildingScope& operator=(const BuildingScope&) = delete;
+};
+
 // Builds the scene now; the caller has checked that it exists.
 Scene BuildScene(const std::string& name, LoadSceneMode mode) {
+    BuildingScope building;
     World& w = World::Get();
     if (mode == LoadSceneMode::Single) {
         std::vector<int> handles;
@@ -101,8 +122,9 @@ Scene BuildScene(const std::string& name, LoadSceneMode mode) {
             std::string file = DescriptionFile(name);
             nlohmann::json j = detail::ReadJsonFile(file);
             if (!j.is_discarded()) {
-                if (j.is_object() && j.contains("objects"))
-                    detail::BuildDescription(j["objects"], data.handle, file);
+                auto objects = j.is_object() ? j.find("objects") : j.end();
+                if (j.is_object() && objects != j.end())
+                    detail::BuildDescription(*objects, data.handle, file);
                 else
                     Debug::LogError(fmt::format("{}: objects: a scene description needs an \"objects\" list", file));
             }
@@ -162,17 +184,17 @@ void AdvanceSceneLoads() {
 void RunPendingSceneLoads() {
     auto& reg = Registry();
     reg.inFrame = false;
-    auto pending = std::move(reg.pendingSync);
-    reg.pendingSync.clear();
-    for (auto& [name, mode] : pending) BuildScene(name, mode);
+    // Loads that these builds ask for join the end of the same queue, so all run in request order.
+    while (!reg.pendingSync.empty() && !reg.inFrame && reg.building == 0) {
+        auto [name, mode] = std::move(reg.pendingSync.front());
+        reg.pendingSync.pop_front();
+        BuildScene(name, mode);
+    }
 }
 
-void ResetSceneManager() {
-    auto& reg = Registry();
-    reg.framesPerLoad = 3;
-    reg.pendingSync.clear();
-    reg.inFrame = false;
-}
+// The scene manager's state is a reset hook ("SceneManager.State"); the runtime's direct call has nothing
+// left to do.
+void ResetSceneManager() {}
 
 void SetInFrame(bool inFrame) { Registry().inFrame = inFrame; }
 
@@ -184,18 +206,15 @@ const std::vector<std::string>& SceneManager::buildList() { return Registry().bu
 
 bool SceneManager::SceneExists(std::string_view name) {
     if (Registry().builders.count(name)) return true;
-    if (!SafeSceneName(name) || detail::ContentFolder().empty()) return false;
-    std::error_code ec;
-    return std::filesystem::is_regular_file(DescriptionFile(name), ec);
+    return SafeSceneName(name) && Content::Exists(DescriptionFile(name));
 }
 
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     if (!CheckExists(name)) return false;
     auto& reg = Registry();
-    if (reg.inFrame)
-        reg.pendingSync.emplace_back(std::string(name), mode);  // at the end of this frame
-    else
-        BuildScene(std::string(name), mode);
+    // During a frame the load runs at its end; during a scene build, when that build is over.
+    reg.pendingSync.emplace_back(std::string(name), mode);
+    if (!reg.inFrame && reg.building == 0) detail::RunPendingSceneLoads();
     return true;
 }
 

@@ -16,9 +16,9 @@ namespace Engine {
 // Colours in descriptions are three or four numbers, r, g, b and an optional a (1 when left out).
 template <>
 struct FieldIO<Color> {
-    static bool Read(const nlohmann::json& j, Color& c, FieldContext&, std::string& e) {
+    static bool Read(const FieldValue& j, Color& c, FieldContext&, std::string& e) {
         float v[4] = {0, 0, 0, 1};
-        if (j.is_array() && j.size() == 3) {
+        if (j.isArray() && j.size() == 3) {
             if (!detail::ReadFloats(j, v, 3, e)) return false;
         } else if (!detail::ReadFloats(j, v, 4, e)) {
             return false;
