@@ -59,7 +59,6 @@ public:
 private:
     friend class World;
     friend class GameObject;
-    friend struct TaskState;
     friend class Scheduler;
     bool enabled_ = true;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
