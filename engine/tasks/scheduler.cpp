@@ -272,8 +272,9 @@ void Scheduler::ResumeTasks(WaitKind phase) {
 namespace {
 template <class E>
 void SortByStart(std::vector<E>& entries) {
-    std::sort(entries.begin(), entries.end(),
-              [](const E& a, const E& b) { return a.task->sequence < b.task->sequence; });
+    auto byStart = [](const E& a, const E& b) { return a.task->sequence < b.task->sequence; };
+    if (std::is_sorted(entries.begin(), entries.end(), byStart)) return;  // the usual case, frame after frame
+    std::sort(entries.begin(), entries.end(), byStart);
 }
 }  // namespace
 
@@ -329,6 +330,7 @@ bool Scheduler::PollReady(TaskState& t) {
 void Scheduler::RunFramePhase() {
     const int frame = Time::frameCount();
     std::vector<Entry> ready;
+    ready.reserve(nextFrame_.size() + polled_.size() + woken_.size());
     if (!nextFrame_.empty()) {
         for (auto& e : std::exchange(nextFrame_, {})) {
             if (!e.current()) continue;
