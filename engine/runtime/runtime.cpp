@@ -206,7 +206,7 @@ void SendApplicationQuit() {
 }
 
 bool IsQuitting() { return World::Get().quitting; }
-int loopCapHits() { return World::Get().loopCapHits; }
+int loopCapHits() { return World::Get().loopCapHits + Scheduler::Get().loopCapHits(); }
 
 // ---- Time -------------------------------------------------------------------------------------------------
 

@@ -60,7 +60,6 @@ private:
     friend class World;
     friend class UpdateList;
     friend class GameObject;
-    friend struct TaskState;
     friend class Scheduler;
     bool enabled_ = true;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet

@@ -1,10 +1,52 @@
 #pragma once
 // A long operation that tasks can wait on (scene loads, asset unloads, downloads, requests).
+#include <functional>
 #include <memory>
 
 #include "engine/core/event.hpp"
 
 namespace Engine {
+
+class AsyncOperation;
+
+// The completion of an operation: raised once; a handler added after that is called at once (and is not
+// kept, so its connection or id is empty). Otherwise an Event<AsyncOperation&>.
+class CompletionEvent {
+public:
+    using Handler = std::function<void(AsyncOperation&)>;
+
+    [[nodiscard]] Connection Subscribe(Handler handler) {
+        if (raisedFor_) {
+            handler(*raisedFor_);
+            return {};
+        }
+        return event_.Subscribe(std::move(handler));
+    }
+    HandlerId Add(Handler handler) {
+        if (raisedFor_) {
+            handler(*raisedFor_);
+            return 0;
+        }
+        return event_.Add(std::move(handler));
+    }
+    void Remove(HandlerId id) { event_.Remove(id); }
+    bool HasListeners() const { return event_.HasListeners(); }
+    size_t ListenerCount() const { return event_.ListenerCount(); }
+
+    // For the operation: the first call raises the event and drops its handlers; later calls do nothing.
+    void Invoke(AsyncOperation& operation) {
+        if (raisedFor_) return;
+        raisedFor_ = &operation;
+        event_.Invoke(operation);
+        event_.Clear();
+    }
+    void operator()(AsyncOperation& operation) { Invoke(operation); }
+    bool raised() const { return raisedFor_ != nullptr; }
+
+private:
+    Event<AsyncOperation&> event_;
+    AsyncOperation* raisedFor_ = nullptr;  // the operation this event belongs to, once raised
+};
 
 class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
 public:
@@ -18,8 +60,8 @@ public:
     bool allowSceneActivation() const { return allowSceneActivation_; }
     void set_allowSceneActivation(bool allow) { allowSceneActivation_ = allow; }
 
-    // Raised once when the operation completes (immediately for a handler added after that).
-    Event<AsyncOperation&> completed;
+    // Raised once when the operation completes; a handler added after that is called at once.
+    CompletionEvent completed;
 
     // For the operation's owner.
     void SetProgress(float p) { progress_ = p; }

@@ -3,8 +3,13 @@
 // behaviour. A step ends with `co_yield item` or `co_await item`, where the item says what to wait for:
 // nothing / nullptr / NextFrame (the next frame), WaitForSeconds (scaled time), WaitForSecondsRealtime,
 // WaitForFixedUpdate, WaitForEndOfFrame, WaitUntil, WaitWhile, an AsyncOperation, a started Coroutine,
-// another IEnumerator (run nested, first step at once) or a CustomYieldInstruction. Any other item is
-// kept as the step's current item (typed tasks read results that way) and waits a frame.
+// another IEnumerator or a CustomYieldInstruction. Any other item is kept as the step's current item
+// (typed tasks read results that way) and waits a frame.
+//
+// A yielded IEnumerator runs nested inside the same task: its first step runs at once, and when it ends
+// the routine that yielded it continues within the same resume. A failure escaping the nested routine is
+// raised again in its parent where it yielded, so the parent may catch it; stopping the task stops the
+// whole chain, innermost routine first.
 #include <any>
 #include <coroutine>
 #include <exception>
@@ -44,9 +49,23 @@ public:
 
 class IEnumerator {
 public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    // What every yield suspends on: resuming raises the failure of the nested routine this one yielded.
+    struct Resumption {
+        promise_type& promise;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Handle) const noexcept {}
+        void await_resume() const {
+            if (promise.raised) std::rethrow_exception(std::exchange(promise.raised, nullptr));
+        }
+    };
+
     struct promise_type {
         std::any current;
         std::exception_ptr failure;
+        std::exception_ptr raised;  // raised again at the yield when the routine next resumes
 
         // User-provided, so the promise is never built from the coroutine's own arguments (which an
         // aggregate would be, taking the first argument as its current item).
@@ -58,28 +77,27 @@ public:
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
 
-        std::suspend_always yield_value(std::nullptr_t) {
+        Resumption yield_value(std::nullptr_t) {
             current.reset();
-            return {};
+            return {*this};
         }
-        std::suspend_always yield_value(IEnumerator&& nested);
+        Resumption yield_value(IEnumerator&& nested);
         // Passes an item through unchanged (a wrapper re-yielding its inner routine's item).
-        std::suspend_always yield_value(const std::any& item) {
+        Resumption yield_value(const std::any& item) {
             current = item;
-            return {};
+            return {*this};
         }
         template <class U>
-        std::suspend_always yield_value(U&& item) {
+        Resumption yield_value(U&& item) {
             current = std::any(std::forward<U>(item));
-            return {};
+            return {*this};
         }
         // `co_await item` waits exactly like `co_yield item`.
         template <class U>
-        std::suspend_always await_transform(U&& item) {
+        Resumption await_transform(U&& item) {
             return yield_value(std::forward<U>(item));
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
 
     IEnumerator() = default;
     explicit IEnumerator(Handle h) : handle_(h) {}
@@ -98,6 +116,11 @@ public:
     // Runs the routine to its next item. Answers false when the routine has ended (then or before);
     // a failure raised inside this step is raised again here, and the routine counts as ended after it.
     bool MoveNext();
+    // Makes the next MoveNext raise `failure` where the routine is suspended (the nested routine it
+    // yielded failed).
+    void RaiseOnResume(std::exception_ptr failure) {
+        if (handle_ && !handle_.done()) handle_.promise().raised = std::move(failure);
+    }
     // The item of the current step (empty for "next frame").
     const std::any& Current() const;
     bool valid() const { return static_cast<bool>(handle_); }

@@ -1,8 +1,9 @@
 #pragma once
 // Coroutine<T>: a resumable task that delivers a typed result. The wrapped routine ends by yielding one
-// item of type T; a failure inside it is captured rather than escaping into the task runner; the task can
-// be cancelled; Finished is raised once when it is over. The wrapper starts at once on the owner, so a
-// routine that yields its result in its first step has finished before the constructor returns.
+// item of type T; a failure inside it (or inside a routine it yields, which runs nested in the same task)
+// is captured rather than escaping into the task runner; the task can be cancelled; Finished is raised
+// once when it is over. The wrapper starts at once on the owner, so a routine that yields its result in
+// its first step has finished before the constructor returns.
 //
 // A task whose owner is destroyed or deactivated is no longer advanced and never finishes (waiters on
 // its InternalCoroutine handle are released, Finished is not raised).
@@ -70,7 +71,11 @@ public:
             s.cancelledInStep = true;
             return;
         }
+        // Stopping the task frees the routines the wrapped one yielded, then the wrapper, whose frame takes
+        // the wrapped routine with it; when that happens inside a step of theirs it waits for the step to
+        // return, so the wrapped routine is never freed here while a routine it yielded still runs.
         if (Engine::Behaviour* owner = s.owner.get()) owner->StopCoroutine(s.internal);
+        if (!s.internal.valid()) s.wrapped.Dispose();
         Finish(s);
     }
 
@@ -100,13 +105,16 @@ private:
     static void Finish(State& s) {
         if (s.finished) return;
         s.finished = true;
-        s.wrapped.Dispose();
         if (s.finished_.HasListeners()) s.finished_.Invoke();
         s.owner = nullptr;
         s.finished_.Clear();
     }
 
     static Engine::IEnumerator Wrapper(std::shared_ptr<State> state) {
+        struct DisposeWrapped {
+            State& s;
+            ~DisposeWrapped() { s.wrapped.Dispose(); }
+        } disposeWrapped{*state};
         for (;;) {
             State& s = *state;
             bool more = false;
@@ -127,8 +135,15 @@ private:
                 break;
             }
             std::any copy = item;
-            co_yield copy;
+            try {
+                co_yield copy;
+            } catch (...) {
+                // A routine the wrapped one yielded failed: the failure is the task's outcome.
+                if (!state->exception) state->exception = std::current_exception();
+                break;
+            }
         }
+        state->wrapped.Dispose();
         Finish(*state);
     }
 

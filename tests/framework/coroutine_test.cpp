@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/time.hpp"
 #include "framework/core/coroutine.hpp"
 #include "tests/support/engine_driver.hpp"
+#include "tests/support/log_capture.hpp"
 
 using Engine::Behaviour; using Engine::GameObject; using Engine::IEnumerator; using Engine::WaitForSeconds;
 using HVFramework::Core::Coroutine;
@@ -189,4 +191,76 @@ TEST_F(CoroutineTest, CancellingFromInsideTheRoutinesOwnStepEndsTheTaskWhenTheSt
         EXPECT_EQ(after, 0) << "the routine is not advanced past the cancelling step";
         task->reset();
     }
+}
+
+namespace {
+struct Disposal {
+    TestSupport::Recorder* recorder;
+    const char* routine;
+    ~Disposal() { recorder->Add(std::string("disposed ") + routine); }
+};
+// The innermost routine writes a local of its parent's frame after `stop` ran in its second step.
+IEnumerator Inner(TestSupport::Recorder* r, const std::function<void()>* stop, int* parentLocal) {
+    Disposal d{r, "inner"};
+    for (int step = 0;; ++step) {
+        r->Add("inner step");
+        if (step == 1 && *stop) (*stop)();
+        ++*parentLocal;
+        co_yield nullptr;
+    }
+}
+IEnumerator Middle(TestSupport::Recorder* r, const std::function<void()>* stop) {
+    Disposal d{r, "middle"};
+    int local = 0;
+    co_yield Inner(r, stop, &local);
+    r->Add("middle went on");
+}
+IEnumerator Wrapped(TestSupport::Recorder* r, const std::function<void()>* stop) {
+    Disposal d{r, "wrapped"};
+    co_yield Middle(r, stop);
+    r->Add("wrapped went on");
+    co_yield 1;
+}
+IEnumerator FailsNested() {
+    co_yield nullptr;
+    throw std::runtime_error("nested failed");
+}
+IEnumerator YieldsFailing(bool* ranPast) {
+    co_yield FailsNested();
+    *ranPast = true;
+    co_yield 1;
+}
+}  // namespace
+
+TEST_F(CoroutineTest, CancellingATypedTaskStopsItsWholeNestedChainInnermostFirstFromOutsideOrInsideTheInnermostStep) {
+    for (bool inside : {false, true}) {
+        SCOPED_TRACE(inside ? "inside the innermost step" : "from outside");
+        TestSupport::Recorder r;
+        std::unique_ptr<Coroutine<int>> task;
+        int finished = 0;
+        std::function<void()> stop;
+        if (inside) stop = [&] { task->Cancle(); };
+        task = std::make_unique<Coroutine<int>>(owner, Wrapped(&r, &stop));
+        task->AddFinished([&] { ++finished; });
+        TestSupport::Driver::StepFrames(1);
+        if (!inside) task->Cancle();
+        TestSupport::Driver::StepFrames(3);
+        EXPECT_EQ(r.lines(), (std::vector<std::string>{"inner step", "inner step", "disposed inner", "disposed middle",
+                                                        "disposed wrapped"}));
+        EXPECT_EQ(finished, 1);
+        EXPECT_TRUE(task->IsCancelled());
+        EXPECT_TRUE(task->InternalCoroutine().done());
+        EXPECT_EQ(owner->runningTaskCount(), 0);
+    }
+}
+
+TEST_F(CoroutineTest, AFailureOfARoutineTheWrappedOneYieldsIsTheTypedTasksCapturedFailure) {
+    bool ranPast = false;
+    auto task = CoroutineExtensions::StartCoroutine<int>(owner, YieldsFailing(&ranPast));
+    TestSupport::Driver::StepFrames(3);
+    EXPECT_TRUE(task.IsFinished());
+    EXPECT_FALSE(ranPast);
+    EXPECT_FALSE(task.HasValue());
+    EXPECT_THROW((void)task.Value(), std::runtime_error);
+    EXPECT_EQ(TestSupport::LogCapture::Get().Count(Engine::LogType::Exception), 0);
 }

@@ -1,0 +1,86 @@
+// Task scheduler costs: one frame with 10,000 tasks waiting on seconds (none due) beside one frame with
+// 10,000 behaviours with an empty Update, and one frame with 10,000 tasks each waiting on its own
+// WaitUntil. Five repetitions each; prints the ratio of the medians measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/scene/game_object.hpp"
+
+namespace {
+
+constexpr int kCount = 10000;
+constexpr int kRepetitions = 5;
+
+struct Empty : Engine::Behaviour {
+    [[gnu::noinline]] void Update() override { asm volatile(""); }
+};
+
+void FrameWithEmptyUpdates(benchmark::State& state) {
+    Engine::Reset();
+    for (int i = 0; i < kCount; ++i) Engine::GameObject::Create("B")->AddComponent<Empty>();
+    Engine::Step(1.0f / 60);  // Start runs here
+    for (auto _ : state) Engine::Step(1.0f / 60);
+    Engine::Reset();
+}
+BENCHMARK(FrameWithEmptyUpdates)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+Engine::IEnumerator WaitLong() { co_await Engine::WaitForSeconds{1e9f}; }
+
+void FrameWithTasksWaitingOnSeconds(benchmark::State& state) {
+    Engine::Reset();
+    auto* host = Engine::GameObject::Create("Host")->AddComponent<Engine::Behaviour>();
+    for (int i = 0; i < kCount; ++i) host->StartCoroutine(WaitLong());
+    for (auto _ : state) Engine::Step(1.0f / 60);
+    Engine::Reset();
+}
+BENCHMARK(FrameWithTasksWaitingOnSeconds)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+Engine::IEnumerator WaitOnFlag(const bool* flag) {
+    co_await Engine::WaitUntil{[flag] { return *flag; }};
+}
+
+void FrameWithTasksWaitingUntil(benchmark::State& state) {
+    Engine::Reset();
+    auto* host = Engine::GameObject::Create("Host")->AddComponent<Engine::Behaviour>();
+    std::vector<char> flags(kCount, 0);
+    for (int i = 0; i < kCount; ++i) host->StartCoroutine(WaitOnFlag(reinterpret_cast<const bool*>(&flags[i])));
+    for (auto _ : state) Engine::Step(1.0f / 60);
+    Engine::Reset();
+}
+BENCHMARK(FrameWithTasksWaitingUntil)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+// Keeps the medians, by benchmark, for the ratios printed after the run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (auto& r : runs)
+            if (r.aggregate_name == "median") medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Ratio(const std::string& a, const std::string& b) const {
+        auto x = medians.find(a), y = medians.find(b);
+        return x != medians.end() && y != medians.end() && y->second > 0 ? x->second / y->second : -1;
+    }
+    std::map<std::string, double> medians;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Engine::Debug::AddSink([](const Engine::LogEntry&) {});  // keep the console for the figures
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("median frame, %d tasks waiting on seconds / %d empty Updates: %.1f %%\n", kCount, kCount,
+                100 * reporter.Ratio("FrameWithTasksWaitingOnSeconds", "FrameWithEmptyUpdates"));
+    std::printf("median frame, %d tasks each waiting until / %d empty Updates: %.1f %%\n", kCount, kCount,
+                100 * reporter.Ratio("FrameWithTasksWaitingUntil", "FrameWithEmptyUpdates"));
+    benchmark::Shutdown();
+    return 0;
+}
