@@ -12,12 +12,12 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "bench/median_reporter.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/runtime/runtime.hpp"
@@ -149,24 +149,11 @@ void Register() {
     repeat(benchmark::RegisterBenchmark("CreateAndDestroyObjects", CreateAndDestroyObjects)->Unit(benchmark::kMillisecond));
 }
 
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& r : runs)
-            if (r.aggregate_name == "median") {
-                std::string name = r.run_name.str();
-                name = name.substr(0, name.find("/repeats:"));
-                medians[name] = r.GetAdjustedRealTime();
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Ratio(const char* what, const std::string& a, const std::string& b, const char* goal) const {
-        auto x = medians.find(a), y = medians.find(b);
-        if (x == medians.end() || y == medians.end() || y->second <= 0) return;
-        std::printf("%-58s %6.2fx   (goal %s)\n", what, x->second / y->second, goal);
-    }
-    std::map<std::string, double> medians;
-};
+void PrintRatio(const BenchSupport::MedianReporter& reporter, const char* what, const std::string& a,
+                const std::string& b, const char* goal) {
+    double ratio = reporter.Ratio(a, b);
+    if (ratio >= 0) std::printf("%-58s %6.2fx   (goal %s)\n", what, ratio, goal);
+}
 
 // Heap allocations of `fn` once warm (the first calls may fill caches).
 template <class Fn>
@@ -197,16 +184,16 @@ int main(int argc, char** argv) {
     Engine::Initialize(settings);
     benchmark::Initialize(&argc, argv);
     Register();
-    MedianReporter reporter;
+    BenchSupport::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nratios of medians, measured in this run:\n");
-    reporter.Ratio("frame with 10,000 behaviours / bare loop of 10,000 calls", "FrameWithBehaviours", "BareVirtualLoop",
+    PrintRatio(reporter, "frame with 10,000 behaviours / bare loop of 10,000 calls", "FrameWithBehaviours", "BareVirtualLoop",
                    "<= 1.5x");
-    reporter.Ratio("frame with one toggle / frame without", "FrameWithOneToggle", "FrameWithBehaviours", "<= 1.1x");
-    reporter.Ratio("FindObjectOfType, 10,000 objects / 10 objects", "FindObjectOfType/10000", "FindObjectOfType/10",
+    PrintRatio(reporter, "frame with one toggle / frame without", "FrameWithOneToggle", "FrameWithBehaviours", "<= 1.1x");
+    PrintRatio(reporter, "FindObjectOfType, 10,000 objects / 10 objects", "FindObjectOfType/10000", "FindObjectOfType/10",
                    "<= 2x");
-    reporter.Ratio("Camera::main(), 10,000 objects / 10 objects", "CameraMain/10000", "CameraMain/10", "<= 2x");
-    reporter.Ratio("Singleton Instance(), 10,000 objects / 10 objects", "SingletonInstance/10000",
+    PrintRatio(reporter, "Camera::main(), 10,000 objects / 10 objects", "CameraMain/10000", "CameraMain/10", "<= 2x");
+    PrintRatio(reporter, "Singleton Instance(), 10,000 objects / 10 objects", "SingletonInstance/10000",
                    "SingletonInstance/10", "<= 2x");
     ReportAllocations();
     benchmark::Shutdown();

@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/median_reporter.hpp"
 #include "engine/core/log.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/game_object.hpp"
@@ -55,27 +55,12 @@ void FrameWithTasksWaitingUntil(benchmark::State& state) {
 }
 BENCHMARK(FrameWithTasksWaitingUntil)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
-// Keeps the medians, by benchmark, for the ratios printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& r : runs)
-            if (r.aggregate_name == "median") medians[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Ratio(const std::string& a, const std::string& b) const {
-        auto x = medians.find(a), y = medians.find(b);
-        return x != medians.end() && y != medians.end() && y->second > 0 ? x->second / y->second : -1;
-    }
-    std::map<std::string, double> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Engine::Debug::AddSink([](const Engine::LogEntry&) {});  // keep the console for the figures
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BenchSupport::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("median frame, %d tasks waiting on seconds / %d empty Updates: %.1f %%\n", kCount, kCount,
                 100 * reporter.Ratio("FrameWithTasksWaitingOnSeconds", "FrameWithEmptyUpdates"));

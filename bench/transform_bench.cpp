@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/scene/game_object.hpp"
+#include "bench/median_reporter.hpp"
 #include "engine/core/log.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/runtime/runtime.hpp"
 
 namespace {
@@ -69,28 +69,15 @@ void WriteRootThenReadDeepPosition(benchmark::State& state) {
 }
 BENCHMARK(WriteRootThenReadDeepPosition)->Repetitions(5)->ReportAggregatesOnly(true);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& r : runs)
-            if (r.aggregate_name == "median") medians[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Engine::Debug::AddSink([](const Engine::LogEntry&) {});  // keep the console for the figures
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BenchSupport::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto deep = reporter.medians.find("ReadDeepPosition");
-    auto root = reporter.medians.find("ReadRootPosition");
-    if (deep != reporter.medians.end() && root != reporter.medians.end() && root->second > 0)
-        std::printf("world position read %d levels deep / at a root (medians): %.2fx\n", kDepth,
-                    deep->second / root->second);
+    double ratio = reporter.Ratio("ReadDeepPosition", "ReadRootPosition");
+    if (ratio >= 0) std::printf("world position read %d levels deep / at a root (medians): %.2fx\n", kDepth, ratio);
     benchmark::Shutdown();
     return 0;
 }

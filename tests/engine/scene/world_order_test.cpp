@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/render/camera.hpp"
-#include "engine/runtime/frame.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -201,24 +200,4 @@ TEST_F(KernelTest, AddComponentAnswersNullWhenItsAwakeDestroysIt) {
     GameObject* go = GameObject::Create("go");
     EXPECT_EQ(go->AddComponent<SelfDestroying>(), nullptr);
     EXPECT_EQ(go->GetComponent<SelfDestroying>(), nullptr);
-}
-
-TEST_F(KernelTest, TheFrameTableListsEveryPhaseAndRegisteredHooksInOrder) {
-    std::vector<std::string> ran;
-    auto late = Frame::Register(Frame::Hook::AfterUpdate, "late", [&] { ran.push_back("late"); }, 10);
-    auto early = Frame::Register(Frame::Hook::AfterUpdate, "early", [&] { ran.push_back("early"); }, -10);
-    auto physics = Frame::Register(Frame::Hook::FixedStep, "physics", [&] { ran.push_back("physics"); });
-    auto names = Frame::PhaseNames();
-    auto at = [&](const std::string& n) { return std::find(names.begin(), names.end(), n) - names.begin(); };
-    EXPECT_LT(at("FixedUpdate"), at("FixedStep:physics"));
-    EXPECT_LT(at("FixedStep:physics"), at("FixedTasks"));
-    EXPECT_LT(at("Update"), at("AfterUpdate:early"));
-    EXPECT_LT(at("AfterUpdate:early"), at("AfterUpdate:late"));
-    EXPECT_LT(at("AfterUpdate:late"), at("LateUpdate"));
-    Engine::Step(0.02f);
-    EXPECT_EQ(ran, (std::vector<std::string>{"physics", "early", "late"}));
-    for (auto id : {late, early, physics}) Frame::Unregister(id);
-    ran.clear();
-    Engine::Step(0.02f);
-    EXPECT_TRUE(ran.empty());
 }

@@ -8,22 +8,17 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/core/time.hpp"
 #include "tests/engine/probe.hpp"
+#include "tests/engine/tasks/task_helpers.hpp"
 #include "tests/support/log_capture.hpp"
 
 using namespace Engine;
 using EngineTests::KernelTest;
 using TestSupport::Driver;
 
+using EngineTests::Count;
+using EngineTests::Host;
+
 namespace {
-
-struct Host : Behaviour {};
-
-IEnumerator Count(int* steps) {
-    for (;;) {
-        ++*steps;
-        co_await NextFrame{};
-    }
-}
 
 IEnumerator WaitScaled(float seconds, bool* done) {
     co_await WaitForSeconds{seconds};

@@ -9,22 +9,17 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/tasks/async_operation.hpp"
 #include "tests/engine/probe.hpp"
+#include "tests/engine/tasks/task_helpers.hpp"
 #include "tests/support/log_capture.hpp"
 
 using namespace Engine;
 using EngineTests::KernelTest;
 using TestSupport::Driver;
 
+using EngineTests::Count;
+using EngineTests::Host;
+
 namespace {
-
-struct Host : Behaviour {};
-
-IEnumerator Count(int* steps) {
-    for (;;) {
-        ++*steps;
-        co_await NextFrame{};
-    }
-}
 
 struct Polled : CustomYieldInstruction {
     int* calls;
