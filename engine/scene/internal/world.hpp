@@ -16,6 +16,7 @@
 
 #include "engine/core/call_scope.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/internal/update_list.hpp"
 #include "engine/tasks/async_operation.hpp"
 #include "engine/tasks/internal/scheduler.hpp"
 #include "engine/tasks/task.hpp"
@@ -58,33 +59,6 @@ const std::string& ContentFolder();
 // The per-frame callbacks the world schedules.
 enum class UpdateKind { Update, LateUpdate, FixedUpdate };
 inline constexpr int kUpdateKinds = 3;
-
-// Started, enabled behaviours answering one per-frame callback, ordered by (execution order, creation id) at all times.
-// Removal leaves a tombstone that keeps its key, so re-enabling finds its place in O(log n) and a
-// toggle never re-sorts; additions during a pass wait until the pass ends (they run next frame).
-class UpdateList {
-public:
-    void Add(Behaviour* b);
-    void Remove(Behaviour* b);
-    void Clear();
-    // Calls `callback` on every behaviour in order; a failure is logged and the pass goes on.
-    void Run(void (Behaviour::*callback)(), const char* what);
-    size_t size() const { return entries_.size() - tombstones_; }
-
-private:
-    struct Entry {
-        int order;
-        int id;
-        Behaviour* behaviour;  // nullptr: a tombstone
-    };
-    static bool Before(const Entry& e, int order, int id) { return e.order < order || (e.order == order && e.id < id); }
-    void Insert(Behaviour* b);
-    void Compact();
-    std::vector<Entry> entries_;
-    std::vector<Behaviour*> pending_;
-    size_t tombstones_ = 0;
-    bool running_ = false;
-};
 
 class World {
 public:

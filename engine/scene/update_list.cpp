@@ -1,0 +1,90 @@
+#include "engine/scene/internal/update_list.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/scene/behaviour.hpp"
+#include "engine/scene/game_object.hpp"
+
+namespace Engine {
+
+void UpdateList::Add(Behaviour* b) {
+    if (running_) {
+        pending_.push_back(b);
+        return;
+    }
+    Insert(b);
+}
+
+void UpdateList::Insert(Behaviour* b) {
+    const int order = b->type().executionOrder, id = b->GetInstanceID();
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), 0,
+                               [&](const Entry& e, int) { return Before(e, order, id); });
+    if (it != entries_.end() && it->order == order && it->id == id) {
+        // Its own tombstone (ids are unique while the world lives).
+        if (!it->behaviour) --tombstones_;
+        it->behaviour = b;
+        return;
+    }
+    entries_.insert(it, Entry{order, id, b});
+}
+
+void UpdateList::Remove(Behaviour* b) {
+    if (auto p = std::find(pending_.begin(), pending_.end(), b); p != pending_.end()) {
+        pending_.erase(p);
+        return;
+    }
+    const int order = b->type().executionOrder, id = b->GetInstanceID();
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), 0,
+                               [&](const Entry& e, int) { return Before(e, order, id); });
+    if (it == entries_.end() || it->behaviour != b) return;
+    it->behaviour = nullptr;
+    ++tombstones_;
+    if (!running_ && tombstones_ > 64 && tombstones_ * 2 > entries_.size()) Compact();
+}
+
+void UpdateList::Compact() {
+    std::erase_if(entries_, [](const Entry& e) { return e.behaviour == nullptr; });
+    tombstones_ = 0;
+}
+
+void UpdateList::Clear() {
+    entries_.clear();
+    pending_.clear();
+    tombstones_ = 0;
+    running_ = false;
+}
+
+void UpdateList::Run(void (Behaviour::*callback)(), const char* what) {
+    running_ = true;
+    // Entries never move during the pass: additions are pending and removals leave tombstones.
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = entries_[i].behaviour;
+        if (!b) continue;
+        // The try costs nothing when nothing throws.
+        try {
+            (b->*callback)();
+        } catch (const std::exception& e) {
+            Ref<Behaviour> alive = entries_[i].behaviour;
+            Debug::LogException(fmt::format("{} of {}: {}", what, alive ? alive->name() : std::string("?"), e.what()));
+        } catch (...) {
+            Ref<Behaviour> alive = entries_[i].behaviour;
+            Debug::LogException(fmt::format("{} of {}: unknown failure", what, alive ? alive->name() : std::string("?")));
+        }
+    }
+    running_ = false;
+    if (!pending_.empty()) {
+        auto pending = std::move(pending_);
+        pending_.clear();
+        for (Behaviour* b : pending) Insert(b);
+    }
+    if (tombstones_ > 64 && tombstones_ * 2 > entries_.size()) Compact();
+}
+
+}  // namespace Engine
