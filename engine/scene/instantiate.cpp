@@ -87,9 +87,15 @@ GameObject* InstantiateImpl(const GameObject* original, Transform* parent, const
         if (position) root->transform()->set_position(*position);
         if (rotation) root->transform()->set_rotation(*rotation);
     }
-    if (mapOut) *mapOut = cloner.map;
+    World::Scope scope;  // an Awake of the copy may destroy it; answer absent then, never a freed pointer
+    Ref<GameObject> copy(root);
     if (root->activeInHierarchy()) w.ActivateTree(root);
-    return root;
+    if (mapOut) {
+        // Only what is still alive after the copy woke up.
+        for (auto& [from, to] : cloner.map)
+            if (IsAlive(to)) mapOut->emplace_back(from, to);
+    }
+    return copy.get();
 }
 
 }  // namespace detail

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/core/event.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -180,3 +181,25 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+struct DestroysItsCopy : Behaviour {
+    void Awake() override { DestroyImmediate(gameObject()); }
+};
+}  // namespace
+
+using EngineTests::KernelTest;
+
+TEST_F(KernelTest, InstantiateAnswersNullWhenTheCopysAwakeDestroysIt) {
+    // A template never wakes; its copies do, inside Instantiate.
+    Resources::RegisterTemplate("LifetimeDestroyer", [](GameObject& root) {
+        root.AddComponent<DestroysItsCopy>();
+        GameObject::Create("child")->transform()->SetParent(root.transform());
+    });
+    GameObject* tmpl = Resources::LoadTemplate("LifetimeDestroyer");
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_EQ(Instantiate(tmpl), nullptr);
+    EXPECT_EQ(Instantiate(tmpl->GetComponent<DestroysItsCopy>()), nullptr);
+    EXPECT_EQ(FindObjectOfType<DestroysItsCopy>(), nullptr);
+    EXPECT_NE(Resources::LoadTemplate("LifetimeDestroyer"), nullptr) << "the template itself stays";
+}
