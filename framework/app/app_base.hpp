@@ -9,6 +9,7 @@
 //    save file's key (SaveGameKey);
 //  - LoadGame: the best saved game among the main file and three older locations;
 //  - SaveGame: the whole save tree into the main file;
+//  - scene loading behind the overlay (AppBaseScenes, app_base_scenes.hpp);
 //  - Quit and Restart through the phone's app activity.
 //
 // Static state exists once per T and starts over when the engine is reset.
@@ -23,8 +24,6 @@
 //    the whole run.
 //  - A saveable whose Save fails refuses the whole save (logged, false), so no save drops a record.
 //  - A resource template that cannot give the hub is logged with the template's name.
-//
-// Scene loading with the overlay is not here yet; ScreenOverlay() is the one part of it the base has.
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +35,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/resources/resources.hpp"
 #include "framework/app/app_base_core.hpp"
+#include "framework/app/app_base_scenes.hpp"
 #include "framework/app/file_system_finder.hpp"
 #include "framework/app/keychain_access.hpp"
 #include "framework/app/save_game_keys.hpp"
@@ -55,15 +55,19 @@ struct CreationTried;
 }  // namespace AppBaseFlags
 
 template <class T>
-class AppBase : public HVFramework::Core::AutoLoadManager<T> {
+class AppBase : public HVFramework::Core::AutoLoadManager<T>, public AppBaseScenes {
     using Base = HVFramework::Core::AutoLoadManager<T>;
     using Transition = HVFramework::Framework::SceneTransition::Transition;
 
 public:
-    static void Reflect(auto& t) { t.Field("_screenOverlay", &AppBase::_screenOverlay); }
+    static void Reflect(auto& t) {
+        t.Field("_screenOverlay", &AppBase::_screenOverlay)
+            .Field("_emptySceneName", &AppBase::_emptySceneName)
+            .Field("_loadingIndicator", &AppBase::_loadingIndicator);
+    }
 
     // Creation handler: the manager's own (duplicate check, kept across scene loads), then the versions
-    // and the user id. The hub's start-up follows and ends with LoadGame().
+    // and the user id, then the scene notices. The hub's start-up follows and ends with LoadGame().
     void Awake() override {
         Base::Awake();
         AppBaseCore::Versions versions = AppBaseCore::SettleVersions();
@@ -73,6 +77,7 @@ public:
         if (_userId.empty()) _userId = HVFramework::Core::KeychainAccess::GetKeychainString();
         if (_userId.empty()) ApplyUserId(AppBaseCore::NewUserId());
         Engine::PlayerPrefs::Save();
+        ListenToSceneNotices(*this);
     }
 
     // ---- versions ----
@@ -122,10 +127,24 @@ public:
         return document;
     }
 
-    // ---- scene loading (only what the quit fade needs so far) ----
+    // ---- scene loading (app_base_scenes.hpp) ----
     static Transition* ScreenOverlay() {
         T* hub = Instance();
         return hub ? hub->_screenOverlay.get() : nullptr;
+    }
+    // Loads the scene additively on the hub; no task when the scene is loaded or being loaded (logged as
+    // the analytics event "Scene_Duplicate_load"), or without a hub.
+    static Engine::Coroutine LoadSceneAdditiveAsync(const std::string& scene) {
+        T* hub = Instance();
+        return hub ? static_cast<AppBase&>(*hub).StartAdditiveLoad(*hub, scene) : Engine::Coroutine();
+    }
+    // While set, a single-scene load holds after its activation, covered, with the indicator shown.
+    static bool ExtraLoading() {
+        T* hub = Instance();
+        return hub && static_cast<AppBase&>(*hub)._extraLoading;
+    }
+    static void SetExtraLoading(bool extraLoading) {
+        if (T* hub = Instance()) static_cast<AppBase&>(*hub)._extraLoading = extraLoading;
     }
 
     // ---- quit and restart ----
@@ -242,13 +261,27 @@ protected:
 
     static void Quit() { AppBaseCore::NativeQuit(); }
 
+    // The single-scene load, always run on the hub: cover (fadeOut, the animation starting after
+    // fadeOutDelay seconds), optionally pass through the empty scene (unloadCureentFirst), load with
+    // progress, run `Loaded` when the scene loads, wait for additive scenes and ExtraLoading, report 1.0,
+    // uncover (fadeIn). Answers the task (already ended for a duplicate), or none without a hub.
+    Engine::Coroutine LoadSceneAsync(const std::string& scene, LoadedCallback Loaded, ProgressCallback progress,
+                                     bool unloadCureentFirst, bool fadeOut, float fadeOutDelay, bool fadeIn) {
+        T* hub = Instance();
+        if (!hub) return {};
+        return static_cast<AppBase&>(*hub).StartSingleLoad(*hub, scene, std::move(Loaded), std::move(progress),
+                                                           unloadCureentFirst, fadeOut, fadeOutDelay, fadeIn);
+    }
+    bool ChangingScene() const { return _changingScene; }
+    // Uncovers the screen once no additive load is under way.
+    void InitialFadeFromBlack() { StartInitialFadeFromBlack(*this); }
+
     // False in the base; the hub combines it with its audio setting.
     virtual bool IsAudioMuted() const { return false; }
 
     // The saved game has been loaded or a new one started (saving is refused until then).
     static bool Loaded() { return LoadedFlag(); }
 
-    Engine::Ref<Transition> _screenOverlay;  // authored: the cover of scene loads and of the quit fade
     std::string _userId;
     std::string _version;
     std::string _lastRunVersion;

@@ -71,9 +71,14 @@ struct TestApp : Framework::AppBase<TestApp> {
 
     static TestApp* Access() { return Instance(); }
     void SetOverlay(HVFramework::Framework::SceneTransition::Transition* cover) { _screenOverlay = cover; }
+    void SetLoadingIndicator(Engine::GameObject* indicator) { _loadingIndicator = indicator; }
     bool useTouchControls() const { return _useTouchControls; }
 
+    using AppBase::ChangingScene;
+    using AppBase::ClearLoadedScene;
     using AppBase::GetPlayerLevel;
+    using AppBase::InitialFadeFromBlack;
+    using AppBase::LoadSceneAsync;
     using AppBase::LoadGame;
     using AppBase::Loaded;
     using AppBase::SaveGameKey;
