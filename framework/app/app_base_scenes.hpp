@@ -67,7 +67,7 @@ protected:
     // Forgets the loaded and requested scenes; the hub calls it before loading a mission scene.
     void ClearLoadedScene();
 
-    Engine::Ref<Transition> _screenOverlay;                  // authored: the full-screen cover
+    Engine::Ref<Transition> _screenOverlay;                  // authored: the cover of scene loads and of the quit fade
     std::string _emptySceneName = kDefaultEmptySceneName;   // authored: passed through on unload-first loads
     Engine::Ref<Engine::GameObject> _loadingIndicator;       // authored: shown while a scene loads
     bool _changingScene = false;                             // a single-scene load is under way
