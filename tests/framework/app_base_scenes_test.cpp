@@ -11,6 +11,7 @@
 #include "engine/core/time.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/tasks/async_operation.hpp"
 #include "engine/tasks/task.hpp"
 #include "framework/analytics/analystic_manager.hpp"
 #include "framework/analytics/recording_analystic_logger.hpp"
@@ -258,6 +259,30 @@ TEST_F(SceneLoadingTest, ProgressNeverRepeatsAValueAndReportsOneExactlyOnceAtThe
     }
 }
 
+TEST_F(SceneLoadingTest, TheEngineHoldsALoadAtNinetyPercentNotDoneAndTheBaseSeesTheHoldWhateverTheLength) {
+    for (int frames = 1; frames <= 8; ++frames) {
+        SCOPED_TRACE(frames);
+        Engine::SceneManager::set_framesPerLoad(frames);
+        Engine::AsyncOperationPtr op = Engine::SceneManager::LoadSceneAsync("Menu");
+        ASSERT_TRUE(op);
+        op->set_allowSceneActivation(false);
+        Driver::StepFrames(frames + 10);
+        // Within rounding: the held value is computed, and may fall a step short of 0.9f.
+        EXPECT_NEAR(op->progress(), 0.9f, 1e-6f);
+        EXPECT_FALSE(op->isDone());
+        EXPECT_EQ(Engine::GameObject::Find("MenuRoot"), nullptr);
+        op->set_allowSceneActivation(true);
+        ASSERT_TRUE(Driver::StepUntil([&] { return op->isDone(); }, 5));
+
+        // The base's load of the same length gets past the hold and ends.
+        events = {};
+        Engine::Coroutine task = Load("Title", false, false, 0.0f, false);
+        ASSERT_TRUE(Driver::StepUntil([&] { return task.done(); }, frames + 20));
+        EXPECT_NE(Engine::GameObject::Find("TitleRoot"), nullptr);
+        ExpectProgressRule(events.progress);
+    }
+}
+
 TEST_F(SceneLoadingTest, ACoverStillAnimatingHoldsTheActivationWithTheTargetAtNinetyPercent) {
     // Covering starts after 1 second and lasts 5 frames; the target reaches 0.9 in 3 frames and waits.
     Engine::Coroutine task = Load("Menu", false, true, 1.0f, true);
@@ -351,7 +376,7 @@ TEST_F(SceneLoadingTest, TheDuplicateRuleComparesRequestsWithRequestedNamesAndLo
     // Loaded: "Title", known to the base by its path only.
     Engine::Coroutine byPath = TestApp::LoadSceneAdditiveAsync("scenes/Title.json");
     EXPECT_FALSE(byPath.valid()) << "the loaded path is refused";
-    EXPECT_EQ(analytics->Count("Scene_Duplicate_load"), 1);
+    ASSERT_EQ(analytics->Count("Scene_Duplicate_load"), 1);
     EXPECT_EQ(analytics->Events().back().parameters.at("Scene"), "scenes/Title.json");
 
     Engine::Coroutine byName = TestApp::LoadSceneAdditiveAsync("Title");
