@@ -303,6 +303,25 @@ TEST_F(SceneLoadingTest, ACoverStillAnimatingHoldsTheActivationWithTheTargetAtNi
     EXPECT_GE(events.TimeOf("loaded Menu"), events.TimeOf("covered"));
 }
 
+TEST_F(SceneLoadingTest, ACoverThatEndsWhileTheTargetLoadsShowsTheIndicatorAtOnce) {
+    // The target takes 10 frames to reach 0.9; the cover ends in frame 5.
+    Engine::SceneManager::set_framesPerLoad(10);
+    Engine::Coroutine task = Load("Menu", false, true, 0.0f, true);
+    ASSERT_TRUE(Driver::StepUntil([&] { return events.IndexOf("covered") >= 0; }, 20));
+    Driver::StepFrames(1);
+    EXPECT_TRUE(IndicatorShown()) << "shown in the frame the cover stopped";
+    const int shown = events.IndexOf("indicator shown");
+    const int covered = events.IndexOf("covered");
+    ASSERT_GT(shown, covered);
+    for (int i = covered + 1; i < shown; ++i) EXPECT_EQ(events.lines()[i].rfind("progress", 0), 0u) << i;
+    EXPECT_LT(events.progress.back(), 0.9f * 0.5f + 1e-5f) << "the target is still on its way";
+    ASSERT_TRUE(Finish(task));
+    const Lines lines = events.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "indicator shown"), 1);
+    EXPECT_LT(shown, events.IndexOf("loaded Menu"));
+    ExpectProgressRule(events.progress);
+}
+
 TEST_F(SceneLoadingTest, ALoadHoldsAfterActivationWhileAnAdditiveSceneOrExtraLoadingIsPending) {
     struct Case {
         const char* name;
