@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/time.hpp"
@@ -13,169 +9,12 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/tasks/async_operation.hpp"
 #include "engine/tasks/task.hpp"
-#include "framework/analytics/analystic_manager.hpp"
-#include "framework/analytics/recording_analystic_logger.hpp"
 #include "framework/scene_transition/ui_screen_overlay.hpp"
-#include "tests/framework/app_base_test_support.hpp"
+#include "tests/framework/app_base_scenes_test_support.hpp"
 #include "tests/support/log_capture.hpp"
 
-using namespace AppBaseTests;
-using HVFramework::Framework::SceneTransition::Transition;
+using namespace SceneLoadingTests;
 using HVFramework::Framework::SceneTransition::UIScreenOverlay;
-using HVFramework::Services::Analystics::AnalysticManager;
-using HVFramework::Services::Analystics::RecordingAnalysticLogger;
-using TestSupport::Driver;
-using Lines = std::vector<std::string>;
-
-namespace {
-
-// What happened, with the game time it happened at, in order.
-struct Timeline {
-    std::vector<std::pair<std::string, float>> entries;
-
-    void Note(std::string line) { entries.emplace_back(std::move(line), Engine::Time::time()); }
-    Lines lines() const {
-        Lines out;
-        for (const auto& e : entries) out.push_back(e.first);
-        return out;
-    }
-    // The time of the first such line; -1 when it never came.
-    float TimeOf(const std::string& line) const {
-        for (const auto& e : entries)
-            if (e.first == line) return e.second;
-        return -1.0f;
-    }
-    int IndexOf(const std::string& line) const {
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].first == line) return static_cast<int>(i);
-        return -1;
-    }
-    // The values handed to the progress callback, in order.
-    std::vector<float> progress;
-};
-
-Timeline* timeline = nullptr;
-
-void Note(std::string line) {
-    if (timeline) timeline->Note(std::move(line));
-}
-
-// A cover whose animations take a few frames after their delay, recording every call and every end.
-class RecordingCover : public Transition {
-public:
-    static constexpr int kFrames = 5;
-
-    bool IsTrasitioning() const override { return running_ > 0; }
-    Engine::Coroutine TransitionIn(float delay) override {
-        Note(fmt::format("cover in {:g}", delay));
-        ++running_;
-        return StartCoroutine(Play(this, delay, "covered"));
-    }
-    void AfterTransitionIn() override { Note("after cover"); }
-    void BeforeTransitionOut() override { Note("before uncover"); }
-    Engine::Coroutine TransitionOut(float delay) override {
-        Note(fmt::format("uncover {:g}", delay));
-        ++running_;
-        return StartCoroutine(Play(this, delay, "uncovered"));
-    }
-
-private:
-    static Engine::IEnumerator Play(RecordingCover* self, float delay, const char* end) {
-        if (delay > 0.0f) co_await Engine::WaitForSeconds{delay};
-        for (int i = 0; i < kFrames; ++i) co_await Engine::NextFrame{};
-        --self->running_;
-        Note(end);
-    }
-    int running_ = 0;
-};
-
-class IndicatorProbe : public Engine::Behaviour {
-public:
-    void OnEnable() override { Note("indicator shown"); }
-    void OnDisable() override { Note("indicator hidden"); }
-};
-
-// A mission scene's object that starts the in-level interface scene as it wakes.
-class AdditiveStarter : public Engine::Behaviour {
-public:
-    void Awake() override { task = TestApp::LoadSceneAdditiveAsync("UIGameUI"); }
-    Engine::Coroutine task;
-};
-
-class SceneLoadingTest : public AppBaseTest {
-protected:
-    void SetUp() override {
-        AppBaseTest::SetUp();
-        timeline = &events;
-        Engine::SceneManager::RegisterScene("Title", [](Engine::Scene) { Engine::GameObject::Create("TitleRoot"); });
-        Engine::SceneManager::RegisterScene("Menu", [](Engine::Scene) { Engine::GameObject::Create("MenuRoot"); });
-        Engine::SceneManager::RegisterScene("Mission", [](Engine::Scene) {
-            Engine::GameObject::Create("MissionRoot")->AddComponent<AdditiveStarter>();
-        });
-        Engine::SceneManager::RegisterScene("UIGameUI", [](Engine::Scene) { Engine::GameObject::Create("GameUI"); });
-        // Subscribed before the hub, so a scene's line comes before what the hub's notice runs.
-        sceneLoaded = Engine::SceneManager::sceneLoaded().Subscribe(
-            [](Engine::Scene scene, Engine::LoadSceneMode) { Note("loaded " + scene.name()); });
-
-        AnalysticManager::Create();
-        analytics = std::make_shared<RecordingAnalysticLogger>();
-        HVFramework::Core::Singleton<AnalysticManager>::Instance()->AddLogger(analytics);
-
-        hub = StartHub();
-        ASSERT_NE(hub, nullptr);
-        cover = hub->gameObject()->AddComponent<RecordingCover>();
-        hub->SetOverlay(cover);
-        indicator = Engine::GameObject::Create("LoadingIndicator");
-        indicator->transform()->SetParent(hub->transform());
-        indicator->SetActive(false);
-        indicator->AddComponent<IndicatorProbe>();
-        hub->SetLoadingIndicator(indicator.get());
-
-        Engine::SceneManager::LoadScene("Title");
-        Driver::StepFrames(1);
-        events = {};
-    }
-    void TearDown() override {
-        sceneLoaded.Disconnect();
-        timeline = nullptr;
-        AppBaseTest::TearDown();
-    }
-
-    // A single-scene load recording its progress and its loaded callback.
-    Engine::Coroutine Load(const std::string& scene, bool unloadFirst, bool fadeOut, float fadeOutDelay, bool fadeIn) {
-        return hub->LoadSceneAsync(
-            scene, [] { Note("Loaded"); },
-            [this](float p) {
-                events.progress.push_back(p);
-                Note(fmt::format("progress {:g}", p));
-            },
-            unloadFirst, fadeOut, fadeOutDelay, fadeIn);
-    }
-    static bool Finish(const Engine::Coroutine& task) {
-        return Driver::StepUntil([&] { return task.done(); }, 2000);
-    }
-    bool IndicatorShown() const { return indicator && indicator->activeSelf(); }
-
-    Timeline events;
-    Engine::Connection sceneLoaded;
-    std::shared_ptr<RecordingAnalysticLogger> analytics;
-    TestApp* hub = nullptr;
-    RecordingCover* cover = nullptr;
-    Engine::Ref<Engine::GameObject> indicator;
-};
-
-// The progress rule: below 0.9 and rising, no value twice in a row, and 1.0 exactly once, last.
-void ExpectProgressRule(const std::vector<float>& progress) {
-    ASSERT_FALSE(progress.empty());
-    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
-    EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0f), 1);
-    for (size_t i = 0; i + 1 < progress.size(); ++i) {
-        EXPECT_LT(progress[i], 0.9f) << "at " << i;
-        EXPECT_LT(progress[i], progress[i + 1]) << "at " << i << ": a repeat or a step back";
-    }
-}
-
-}  // namespace
 
 TEST_F(SceneLoadingTest, EachWayOfCoveringRunsTheLoadStepsInOrder) {
     struct Case {
@@ -372,71 +211,6 @@ TEST_F(SceneLoadingTest, ALoadHoldsAfterActivationWhileAnAdditiveSceneOrExtraLoa
     }
 }
 
-TEST_F(SceneLoadingTest, ASecondAdditiveRequestForASceneStillLoadingAnswersNothingAndLogsOneEvent) {
-    Engine::Coroutine first = TestApp::LoadSceneAdditiveAsync("UIGameUI");
-    Engine::Coroutine second = TestApp::LoadSceneAdditiveAsync("UIGameUI");
-    EXPECT_TRUE(first.valid());
-    EXPECT_FALSE(second.valid());
-    ASSERT_EQ(analytics->Events().size(), 1u);
-    const RecordingAnalysticLogger::Event& event = analytics->Events()[0];
-    EXPECT_EQ(event.eventId, "Scene_Duplicate_load");
-    EXPECT_EQ(event.parameters, (HVFramework::Services::Analystics::AnalysticParameters{{"Scene", "UIGameUI"}}));
-    EXPECT_FALSE(event.oneTime);
-
-    ASSERT_TRUE(Finish(first));
-    Driver::StepFrames(10);
-    EXPECT_EQ(events.lines(), (Lines{"loaded UIGameUI"})) << "loaded once";
-    // Nothing is counted as still loading: the initial uncovering goes at once.
-    hub->InitialFadeFromBlack();
-    EXPECT_EQ(events.IndexOf("uncover 0"), 1);
-}
-
-TEST_F(SceneLoadingTest, TheDuplicateRuleComparesRequestsWithRequestedNamesAndLoadedPaths) {
-    // Loaded: "Title", known to the base by its path only.
-    Engine::Coroutine byPath = TestApp::LoadSceneAdditiveAsync("scenes/Title.json");
-    EXPECT_FALSE(byPath.valid()) << "the loaded path is refused";
-    ASSERT_EQ(analytics->Count("Scene_Duplicate_load"), 1);
-    EXPECT_EQ(analytics->Events().back().parameters.at("Scene"), "scenes/Title.json");
-
-    Engine::Coroutine byName = TestApp::LoadSceneAdditiveAsync("Title");
-    EXPECT_TRUE(byName.valid()) << "the same scene by name passes";
-    ASSERT_TRUE(Finish(byName));
-    EXPECT_EQ(analytics->Count("Scene_Duplicate_load"), 1);
-    EXPECT_EQ(events.lines(), (Lines{"loaded Title"}));
-
-    // A single-scene request for a scene still being requested ends at once, without covering, and leaves
-    // the load under way alone.
-    Engine::Coroutine load = Load("Menu", false, true, 0.0f, true);
-    events = {};
-    Engine::Coroutine again = Load("Menu", false, true, 0.0f, true);
-    EXPECT_TRUE(again.done());
-    EXPECT_TRUE(events.lines().empty()) << "no cover, no indicator";
-    EXPECT_EQ(analytics->Count("Scene_Duplicate_load"), 2);
-    EXPECT_TRUE(hub->ChangingScene()) << "the first load's flag is untouched";
-    ASSERT_TRUE(Finish(load));
-    const Lines lines = events.lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Loaded"), 1);
-
-    // Unloaded scenes leave the loaded paths: a request by path passes the check (and the engine, which
-    // knows scenes by name, refuses it).
-    TestSupport::ExpectError("Scene 'scenes/Menu.json' couldn't be loaded");
-    Engine::SceneManager::LoadScene("Title");
-    Driver::StepFrames(1);
-    Engine::Coroutine unloadedPath = TestApp::LoadSceneAdditiveAsync("scenes/Menu.json");
-    EXPECT_TRUE(unloadedPath.valid());
-    EXPECT_EQ(analytics->Count("Scene_Duplicate_load"), 2);
-}
-
-TEST_F(SceneLoadingTest, ClearLoadedSceneForgetsTheLoadedAndTheRequestedScenes) {
-    Engine::Coroutine loading = TestApp::LoadSceneAdditiveAsync("UIGameUI");
-    hub->ClearLoadedScene();
-    EXPECT_TRUE(TestApp::LoadSceneAdditiveAsync("UIGameUI").valid()) << "no longer counted as being requested";
-    EXPECT_TRUE(TestApp::LoadSceneAdditiveAsync("scenes/Title.json").valid()) << "nor as loaded";
-    EXPECT_EQ(analytics->Count("Scene_Duplicate_load"), 0);
-    TestSupport::ExpectError("Scene 'scenes/Title.json' couldn't be loaded");
-    ASSERT_TRUE(Finish(loading));
-}
-
 TEST_F(SceneLoadingTest, UnloadingFirstWaitsTheDelayThenTheCoverThenTheEmptySceneBeforeTheTarget) {
     // The hub's own cover: the half-second tween of its template.
     auto* overlay = hub->GetComponent<UIScreenOverlay>();
@@ -497,49 +271,4 @@ TEST_F(SceneLoadingTest, ObjectsKeptAcrossLoadsSurviveAndTheLoadedCallbackRunsOn
     Driver::StepFrames(5);
     EXPECT_EQ(loadedCalls, 1);
     EXPECT_TRUE(kept);
-}
-
-TEST_F(SceneLoadingTest, TheInitialFadeFromBlackWaitsForTheAdditiveLoads) {
-    hub->InitialFadeFromBlack();
-    EXPECT_EQ(events.lines(), (Lines{"uncover 0"})) << "none under way: at once";
-
-    Driver::StepFrames(10);
-    events = {};
-    Engine::Coroutine loading = TestApp::LoadSceneAdditiveAsync("UIGameUI");
-    hub->InitialFadeFromBlack();
-    ASSERT_TRUE(Finish(loading));
-    Driver::StepFrames(10);
-    EXPECT_EQ(events.lines(), (Lines{"loaded UIGameUI", "uncover 0", "uncovered"}));
-}
-
-TEST_F(SceneLoadingTest, AnUnknownSceneEndsTheLoadAndGivesTheScreenBack) {
-    TestSupport::ExpectError("Scene 'Nowhere' couldn't be loaded");
-    Engine::Coroutine task = Load("Nowhere", false, true, 0.0f, true);
-    ASSERT_TRUE(Finish(task));
-    EXPECT_EQ(events.lines(), (Lines{"cover in 0", "covered", "uncover 0", "uncovered"}));
-    EXPECT_TRUE(events.progress.empty()) << "no completion reported";
-    EXPECT_FALSE(hub->ChangingScene());
-    EXPECT_NE(Engine::GameObject::Find("TitleRoot"), nullptr);
-
-    // Nothing of it is left behind: a later request is no duplicate, an additive one does not hold loads.
-    Engine::Coroutine additive = TestApp::LoadSceneAdditiveAsync("Nowhere");
-    EXPECT_TRUE(additive.done());
-    Engine::Coroutine again = Load("Nowhere", false, false, 0.0f, false);
-    ASSERT_TRUE(Finish(again));
-    EXPECT_EQ(analytics->Count("Scene_Duplicate_load"), 0);
-    Engine::Coroutine menu = Load("Menu", false, false, 0.0f, false);
-    ASSERT_TRUE(Finish(menu));
-    EXPECT_NE(Engine::GameObject::Find("MenuRoot"), nullptr);
-}
-
-TEST_F(SceneLoadingTest, AHubDestroyedByTheLoadedCallbackEndsItsLoadQuietly) {
-    Engine::Ref<TestApp> hubRef(hub);
-    Engine::Coroutine task = hub->LoadSceneAsync(
-        "Menu", [this] { Engine::DestroyImmediate(hub->gameObject()); }, nullptr, false, true, 0.0f, true);
-    ASSERT_TRUE(Finish(task));
-    EXPECT_FALSE(hubRef);
-    Engine::Coroutine later = TestApp::LoadSceneAdditiveAsync("UIGameUI");  // no hub: nothing
-    EXPECT_FALSE(later.valid());
-    Driver::StepFrames(10);
-    EXPECT_NE(Engine::GameObject::Find("MenuRoot"), nullptr);
 }
