@@ -172,7 +172,8 @@ void AdvanceSceneLoads() {
     int total = std::max(1, reg.framesPerLoad);
     if (op->frames < total) {
         ++op->frames;
-        op->SetProgress(0.9f * static_cast<float>(op->frames) / static_cast<float>(total));
+        // The last step is exactly 0.9: waits written as "while progress < 0.9" must see it reached.
+        op->SetProgress(op->frames == total ? 0.9f : 0.9f * static_cast<float>(op->frames) / static_cast<float>(total));
         return;
     }
     if (!op->allowSceneActivation()) return;  // held at 0.9

@@ -117,3 +117,21 @@ TEST_F(SceneManagerTest, AResetDropsTheRunsNoticesBuildListAndSourcesAndKeepsReg
     ASSERT_NE(Resources::LoadTemplate("Kept"), nullptr);
     EXPECT_EQ(Resources::LoadTemplate("Kept")->tag(), "Kept");
 }
+
+// Waits written as "while progress < 0.9" must end whatever the load length: the held value is exactly 0.9.
+TEST_F(SceneManagerTest, AHeldLoadReportsExactlyNinetyPercentForEveryLoadLength) {
+    SceneManager::RegisterScene("Held", [](Scene) {});
+    for (int frames = 1; frames <= 8; ++frames) {
+        SCOPED_TRACE(frames);
+        SceneManager::set_framesPerLoad(frames);
+        AsyncOperationPtr op = SceneManager::LoadSceneAsync("Held", LoadSceneMode::Additive);
+        ASSERT_TRUE(op);
+        op->set_allowSceneActivation(false);
+        Driver::StepFrames(frames);
+        EXPECT_EQ(op->progress(), 0.9f);
+        EXPECT_FALSE(op->isDone());
+        op->set_allowSceneActivation(true);
+        Driver::StepFrames(1);
+        EXPECT_TRUE(op->isDone());
+    }
+}
