@@ -216,6 +216,19 @@ TEST_F(RemoteConfigTest, AFetchMergesNewSectionsOverCachedOnesAndTheFileHoldsBot
     EXPECT_FALSE(fs::exists(dataDir() / "config.bin.tmp"));
 }
 
+TEST_F(RemoteConfigTest, ACacheThatCannotBeWrittenIsLoggedAndTheRunKeepsWhatItFetched) {
+    CacheQualityAndParental();
+    const std::vector<uint8_t> cached = Bytes(CachePath());
+    fs::create_directory(dataDir() / "config.bin.tmp");  // the temporary file cannot be created
+    Serve(R"({"Quality": {"level": 8}})");
+    StartAndFetch();
+    EXPECT_EQ(changed, 1);
+    EXPECT_TRUE(TestSupport::LogCapture::Get().Contains(Engine::LogType::Warning,
+                                                        "the configuration cache \"config.bin\" cannot be written"));
+    EXPECT_EQ(Bytes(CachePath()), cached) << "the last good cache stays";
+    EXPECT_EQ(RemoteConfig::Get("Quality", kQualityDefault).level, 8);
+}
+
 TEST_F(RemoteConfigTest, AStartWithoutNetworkAfterAFetchReadsTheCachedSections) {
     CacheQualityAndParental();
     server.Stop();

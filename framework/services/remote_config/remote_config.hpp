@@ -26,7 +26,7 @@
 #include "framework/core/singleton.hpp"
 #include "framework/crypto/save_file.hpp"
 #include "framework/json/json_helper.hpp"
-#include "framework/network/http_response_message.hpp"
+#include "framework/network/http_client.hpp"
 
 namespace HVFramework::Services {
 
