@@ -18,7 +18,7 @@
 #include "engine/core/log.hpp"
 #include "framework/save/save_array.hpp"
 #include "framework/save/save_document.hpp"
-#include "framework/save/save_file.hpp"
+#include "framework/save/save_file_format.hpp"
 #include "framework/save/save_object.hpp"
 
 namespace {
@@ -172,7 +172,7 @@ void FileFormWrite(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<uint8_t> file(SaveDocument::HeaderSize);
         std::string error;
-        if (!Document().WriteBody(file, &error) || !SaveFile::Seal(file, kKey, error)) state.SkipWithError("write");
+        if (!Document().WriteBody(file, &error) || !SaveFileFormat::Seal(file, kKey, error)) state.SkipWithError("write");
         bytes = file.size();
         benchmark::DoNotOptimize(file.data());
     }
@@ -200,7 +200,7 @@ void CipherAndCheckWord(benchmark::State& state) {
     std::string error;
     Document().WriteBody(file, &error);
     for (auto _ : state) {
-        SaveFile::Seal(file, kKey, error);
+        SaveFileFormat::Seal(file, kKey, error);
         benchmark::DoNotOptimize(file.data());
     }
 }
@@ -209,11 +209,11 @@ void FileFormRead(benchmark::State& state) {
     std::vector<uint8_t> sealed(SaveDocument::HeaderSize);
     std::string error;
     Document().WriteBody(sealed, &error);
-    SaveFile::Seal(sealed, kKey, error);
+    SaveFileFormat::Seal(sealed, kKey, error);
     for (auto _ : state) {
         std::vector<uint8_t> file = sealed;  // unsealing deciphers in place
         auto document = std::make_shared<SaveDocument>();
-        if (!SaveFile::Unseal(file, kKey, error) ||
+        if (!SaveFileFormat::Unseal(file, kKey, error) ||
             !document->ReadBody(file.data() + SaveDocument::HeaderSize, file.size() - SaveDocument::HeaderSize,
                                 &error)) {
             state.SkipWithError("read");

@@ -117,8 +117,8 @@ public:
         if (!hub) return nullptr;
         HVFramework::Core::SaveDocumentPtr document = CreateGameSaveDocument();
         if (!document) return nullptr;
-        const auto backupMode = BackupKeptFlag() ? HVFramework::Core::SaveFile::BackupMode::KeepExisting
-                                                 : HVFramework::Core::SaveFile::BackupMode::Rotate;
+        const auto backupMode = BackupKeptFlag() ? HVFramework::Core::SaveFileFormat::BackupMode::KeepExisting
+                                                 : HVFramework::Core::SaveFileFormat::BackupMode::Rotate;
         if (!document->Save(HVFramework::Util::FileSystemFinder::SaveFilePath(), SaveGameKey(), backupMode)) {
             return nullptr;
         }

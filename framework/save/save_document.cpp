@@ -8,7 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/reset_hooks.hpp"
 #include "framework/save/save_binary.hpp"
-#include "framework/save/save_file.hpp"
+#include "framework/save/save_file_format.hpp"
 #include "framework/system/convert.hpp"
 #include "framework/system/gzip.hpp"
 
@@ -26,15 +26,15 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 }
 
 // One file read: the document, or absent with the reason (Missing leaves the reason empty).
-SaveDocumentPtr ReadOne(const std::string& path, std::span<const uint8_t> key, SaveFile::ReadResult& result,
+SaveDocumentPtr ReadOne(const std::string& path, std::span<const uint8_t> key, SaveFileFormat::ReadResult& result,
                         std::string& reason) {
     std::vector<uint8_t> file;
     size_t offset = 0;
-    result = SaveFile::Read(path, key, file, offset, reason);
-    if (result != SaveFile::ReadResult::Ok) return nullptr;
+    result = SaveFileFormat::Read(path, key, file, offset, reason);
+    if (result != SaveFileFormat::ReadResult::Ok) return nullptr;
     auto document = std::make_shared<SaveDocument>();
     if (!document->ReadBody(file.data() + offset, file.size() - offset, &reason)) {
-        result = SaveFile::ReadResult::Damaged;
+        result = SaveFileFormat::ReadResult::Damaged;
         reason = "the body does not read: " + reason;
         return nullptr;
     }
@@ -78,16 +78,16 @@ bool SaveDocument::ReadBody(const uint8_t* data, size_t size, std::string* error
 }
 
 bool SaveDocument::Save(const std::string& savePath, std::span<const uint8_t> encryptionKey) const {
-    return Save(savePath, encryptionKey, SaveFile::BackupMode::Rotate);
+    return Save(savePath, encryptionKey, SaveFileFormat::BackupMode::Rotate);
 }
 
 bool SaveDocument::Save(const std::string& savePath, std::span<const uint8_t> encryptionKey,
-                        SaveFile::BackupMode backupMode) const {
+                        SaveFileFormat::BackupMode backupMode) const {
     const std::string path = savePath + std::string(FileExtension);
     // The whole file is built in memory first, so a tree that cannot be encoded touches no file.
     std::vector<uint8_t> file(HeaderSize);
     std::string error;
-    if (!WriteBody(file, &error) || !SaveFile::Write(path, file, encryptionKey, error, backupMode)) {
+    if (!WriteBody(file, &error) || !SaveFileFormat::Write(path, file, encryptionKey, error, backupMode)) {
         Engine::Debug::LogError("Error writing savegame:" + error);
         return false;
     }
@@ -99,28 +99,28 @@ SaveDocumentPtr SaveDocument::Load(const std::string& savePath, std::span<const 
 }
 
 SaveDocumentPtr SaveDocument::LoadFromBinary(const std::string& path, std::span<const uint8_t> encryptionKey) {
-    SaveFile::ReadResult result;
+    SaveFileFormat::ReadResult result;
     std::string reason;
     SaveDocumentPtr document = ReadOne(path, encryptionKey, result, reason);
     if (document) return document;
     if (EndsWith(path, BackupExtension)) {
-        if (result == SaveFile::ReadResult::Damaged) {
+        if (result == SaveFileFormat::ReadResult::Damaged) {
             Engine::Debug::LogWarning("Save backup \"" + path + "\" is unreadable: " + reason);
         }
         return nullptr;
     }
 
     const std::string backup = path + std::string(BackupExtension);
-    SaveFile::ReadResult backupResult;
+    SaveFileFormat::ReadResult backupResult;
     std::string backupReason;
     document = ReadOne(backup, encryptionKey, backupResult, backupReason);
-    if (result == SaveFile::ReadResult::Damaged) {
+    if (result == SaveFileFormat::ReadResult::Damaged) {
         Engine::Debug::LogWarning("Save file \"" + path + "\" is unreadable (" + reason + "); " +
                                   (document ? "loaded its backup" : "no usable backup"));
     } else if (document) {
         Engine::Debug::Log("Save file \"" + path + "\" is missing; loaded its backup");
     }
-    if (backupResult == SaveFile::ReadResult::Damaged) {
+    if (backupResult == SaveFileFormat::ReadResult::Damaged) {
         Engine::Debug::LogWarning("Save backup \"" + backup + "\" is unreadable: " + backupReason);
     }
     return document;

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/save/save_file.hpp"
+#include "framework/save/save_file_format.hpp"
 #include "framework/save/save_object.hpp"
 #include "framework/system/date_time.hpp"
 
@@ -55,9 +55,9 @@ public:
     // main file stays in place) and the temporary file the main one. False on any failure, logged as "Error writing savegame:" and the reason; files
     // already in place are never damaged by a failed write.
     bool Save(const std::string& savePath, std::span<const uint8_t> encryptionKey = {}) const;
-    // The same, choosing what happens to the file replaced (SaveFile::BackupMode): KeepExisting leaves
+    // The same, choosing what happens to the file replaced (SaveFileFormat::BackupMode): KeepExisting leaves
     // an existing backup in place, so it keeps holding an older file across several writes.
-    bool Save(const std::string& savePath, std::span<const uint8_t> encryptionKey, SaveFile::BackupMode backupMode) const;
+    bool Save(const std::string& savePath, std::span<const uint8_t> encryptionKey, SaveFileFormat::BackupMode backupMode) const;
     // LoadFromBinary of savePath + ".bin".
     static SaveDocumentPtr Load(const std::string& savePath, std::span<const uint8_t> encryptionKey = {});
     // Reads a save file; when it is missing or fails in any way (header, check word, body) and is not

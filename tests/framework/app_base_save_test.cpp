@@ -230,10 +230,10 @@ TEST_F(AppBaseTest, AChangedUserIdNeverMakesTheSaveUnreadable) {
          }},
         {"changed after loading, and the save under the new key failed", true,
          [] {
-             SaveFile::SetFaultInjector([](SaveFile::WriteStep step) { return step != SaveFile::WriteStep::CreateTemp; });
+             SaveFileFormat::SetFaultInjector([](SaveFileFormat::WriteStep step) { return step != SaveFileFormat::WriteStep::CreateTemp; });
              TestSupport::ExpectError("Error writing savegame:");
              TestApp::SetUserId(kSecondId);
-             SaveFile::SetFaultInjector(nullptr);
+             SaveFileFormat::SetFaultInjector(nullptr);
          }},
         {"a save of a build that kept no writer id, id changed before loading", false,
          [] {

@@ -23,7 +23,7 @@
 #include "framework/app/file_system_finder.hpp"
 #include "framework/app/save_game_keys.hpp"
 #include "framework/save/save_document.hpp"
-#include "framework/save/save_file.hpp"
+#include "framework/save/save_file_format.hpp"
 #include "framework/save/save_object.hpp"
 #include "framework/scene_transition/ui_screen_overlay.hpp"
 #include "platform/key_store.hpp"
@@ -114,7 +114,7 @@ protected:
         TestApp::table = &table;
     }
     void TearDown() override {
-        SaveFile::SetFaultInjector(nullptr);
+        SaveFileFormat::SetFaultInjector(nullptr);
         Framework::SaveGameKeys::SetDefaultSaveGameKey({});
         TestApp::table = nullptr;
         EngineTest::TearDown();

@@ -8,7 +8,7 @@
 #include "framework/save/rc4.hpp"
 #include "framework/save/save_binary.hpp"
 #include "framework/save/save_document.hpp"
-#include "framework/save/save_file.hpp"
+#include "framework/save/save_file_format.hpp"
 #include "framework/system/convert.hpp"
 #include "framework/system/gzip.hpp"
 #include "tests/framework/save_test_support.hpp"
@@ -139,7 +139,7 @@ TEST(SaveFileHeader, OnlyAFlagOfExactlyOneMeansEnciphered) {
         for (bool withKey : {false, true}) {
             std::vector<uint8_t> copy = file;
             std::string reason;
-            ASSERT_TRUE(SaveFile::Unseal(copy, withKey ? std::span<const uint8_t>(key) : std::span<const uint8_t>(), reason))
+            ASSERT_TRUE(SaveFileFormat::Unseal(copy, withKey ? std::span<const uint8_t>(key) : std::span<const uint8_t>(), reason))
                 << reason;
             EXPECT_EQ(std::vector<uint8_t>(copy.begin() + SaveDocument::HeaderSize, copy.end()), body);
         }

@@ -12,7 +12,7 @@
 #include "framework/save/save_binary.hpp"
 #include "framework/save/save_document.hpp"
 #include "framework/save/save_document_asset.hpp"
-#include "framework/save/save_file.hpp"
+#include "framework/save/save_file_format.hpp"
 #include "framework/system/convert.hpp"
 #include "framework/system/gzip.hpp"
 #include "tests/framework/save_test_support.hpp"
@@ -34,7 +34,7 @@ const std::vector<uint8_t> kSamePrefixKey = {0x11, 0x22, 0x33, 0x44, 0, 0, 0, 0,
 
 class SaveDocumentTest : public ::testing::Test {
 protected:
-    void TearDown() override { SaveFile::SetFaultInjector(nullptr); }
+    void TearDown() override { SaveFileFormat::SetFaultInjector(nullptr); }
 
     std::string Base() const { return folder_.File("savegame"); }
     std::string Main() const { return Base() + ".bin"; }
@@ -147,7 +147,7 @@ void WriteUnparsableBody(const std::string& path, const std::vector<uint8_t>& ke
     // Header space, then version 0, one entry "a" of unknown type 9.
     std::vector<uint8_t> file = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 'a', 9, 1};
     std::string error;
-    ASSERT_TRUE(SaveFile::Write(crafted, file, key, error)) << error;
+    ASSERT_TRUE(SaveFileFormat::Write(crafted, file, key, error)) << error;
     fs::rename(crafted, path);
 }
 
@@ -202,7 +202,7 @@ TEST_F(SaveDocumentTest, ReadingABackupDirectlyNeverLooksForItsBackup) {
 
 struct FaultCase {
     const char* name;
-    std::vector<SaveFile::WriteStep> refused;
+    std::vector<SaveFileFormat::WriteStep> refused;
     bool saved;
     int mainSeed;    // the document the main file holds by itself afterwards, 0 when it is absent
     int backupSeed;  // the document the backup holds afterwards
@@ -211,7 +211,7 @@ struct FaultCase {
 };
 
 TEST_F(SaveDocumentTest, FailedWriteStepsNeverLoseTheSavedDocuments) {
-    using Step = SaveFile::WriteStep;
+    using Step = SaveFileFormat::WriteStep;
     const std::vector<FaultCase> cases = {
         {"CreateTemp", {Step::CreateTemp}, false, 2, 1, 2, false},
         {"WriteTemp", {Step::WriteTemp}, false, 2, 1, 2, true},
@@ -235,11 +235,11 @@ TEST_F(SaveDocumentTest, FailedWriteStepsNeverLoseTheSavedDocuments) {
         fs::remove(Backup());
         fs::remove(Temp());
         SaveTwice(kKey);
-        SaveFile::SetFaultInjector(
+        SaveFileFormat::SetFaultInjector(
             [&](Step step) { return std::find(c.refused.begin(), c.refused.end(), step) == c.refused.end(); });
         if (!c.saved) TestSupport::ExpectError(std::string("Error writing savegame:"));
         EXPECT_EQ(Document(3).Save(Base(), kKey), c.saved);
-        SaveFile::SetFaultInjector(nullptr);
+        SaveFileFormat::SetFaultInjector(nullptr);
         EXPECT_EQ(SeedOf(Main()), c.mainSeed);
         EXPECT_EQ(SeedOf(Backup()), c.backupSeed);
         EXPECT_EQ(fs::exists(Temp()), c.tempLeft);
@@ -255,20 +255,20 @@ TEST_F(SaveDocumentTest, FailedWriteStepsNeverLoseTheSavedDocuments) {
 // What a reader finds just before one step of a write runs: the document each file holds by itself
 // (see SeedOf), and whether the backup's link name exists.
 struct Moment {
-    SaveFile::WriteStep step;
+    SaveFileFormat::WriteStep step;
     int main, backup;
     bool link;
     bool operator==(const Moment&) const = default;
 };
 
 void PrintTo(const Moment& m, std::ostream* out) {
-    *out << SaveFile::StepName(m.step) << " main " << m.main << " backup " << m.backup << (m.link ? " link" : "");
+    *out << SaveFileFormat::StepName(m.step) << " main " << m.main << " backup " << m.backup << (m.link ? " link" : "");
 }
 
 struct MomentCase {
     const char* name;
     int savedBefore;  // documents 1..savedBefore are saved first; the write observed saves the next one
-    SaveFile::BackupMode mode;
+    SaveFileFormat::BackupMode mode;
     bool linksRefused;
     std::vector<Moment> moments;
     int mainAfter, backupAfter;
@@ -277,8 +277,8 @@ struct MomentCase {
 // Every step is one system call on the files (the stale link's removal touches neither the main file
 // nor the backup), so the files as they are between steps are everything a reader can ever find.
 TEST_F(SaveDocumentTest, ReaderFindsAWholeMainFileAtEveryMomentOfASave) {
-    using Step = SaveFile::WriteStep;
-    using Mode = SaveFile::BackupMode;
+    using Step = SaveFileFormat::WriteStep;
+    using Mode = SaveFileFormat::BackupMode;
     const std::vector<MomentCase> cases = {
         {"first save",
          0,
@@ -368,12 +368,12 @@ TEST_F(SaveDocumentTest, ReaderFindsAWholeMainFileAtEveryMomentOfASave) {
         fs::remove(Backup());
         for (int seed = 1; seed <= c.savedBefore; ++seed) ASSERT_TRUE(Document(seed).Save(Base(), kKey));
         std::vector<Moment> seen;
-        SaveFile::SetFaultInjector([&](Step step) {
+        SaveFileFormat::SetFaultInjector([&](Step step) {
             seen.push_back({step, SeedOf(Main()), SeedOf(Backup()), fs::exists(BackupLink())});
             return !(c.linksRefused && step == Step::LinkMainToBackupTemp);
         });
         EXPECT_TRUE(Document(c.savedBefore + 1).Save(Base(), kKey, c.mode));
-        SaveFile::SetFaultInjector(nullptr);
+        SaveFileFormat::SetFaultInjector(nullptr);
         EXPECT_EQ(seen, c.moments);
         EXPECT_EQ(SeedOf(Main()), c.mainAfter);
         EXPECT_EQ(SeedOf(Backup()), c.backupAfter);

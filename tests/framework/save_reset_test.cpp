@@ -9,7 +9,7 @@
 #include "engine/runtime/runtime.hpp"
 #include "framework/save/custom_prefs.hpp"
 #include "framework/save/save_document.hpp"
-#include "framework/save/save_file.hpp"
+#include "framework/save/save_file_format.hpp"
 #include "tests/framework/save_test_support.hpp"
 #include "tests/support/log_capture.hpp"
 
@@ -23,7 +23,7 @@ const std::vector<uint8_t> kKey = {1, 2, 3, 4, 5, 6, 7, 8};
 class SaveResetTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        SaveFile::SetFaultInjector(nullptr);
+        SaveFileFormat::SetFaultInjector(nullptr);
         Engine::Reset();
     }
 
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(SaveResetTest, ResetRemovesTheFaultInjector) {
-    SaveFile::SetFaultInjector([](SaveFile::WriteStep) { return false; });
+    SaveFileFormat::SetFaultInjector([](SaveFileFormat::WriteStep) { return false; });
     Engine::Reset();
     EXPECT_TRUE(Document(1).Save(Base(), kKey));
     EXPECT_TRUE(SameDocument(SaveDocument::Load(Base(), kKey), Document(1)));
@@ -50,7 +50,7 @@ TEST_F(SaveResetTest, ResetRemovesTheFaultInjector) {
 TEST_F(SaveResetTest, RefusedHardLinksAreWarnedOnceARun) {
     const std::string warning = "Save folder refuses hard links";
     auto refuseLinks = [] {
-        SaveFile::SetFaultInjector([](SaveFile::WriteStep step) { return step != SaveFile::WriteStep::LinkMainToBackupTemp; });
+        SaveFileFormat::SetFaultInjector([](SaveFileFormat::WriteStep step) { return step != SaveFileFormat::WriteStep::LinkMainToBackupTemp; });
     };
     Engine::Reset();
     ASSERT_TRUE(Document(1).Save(Base(), kKey));

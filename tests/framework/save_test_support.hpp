@@ -9,7 +9,7 @@
 
 #include "framework/save/save_array.hpp"
 #include "framework/save/save_document.hpp"
-#include "framework/save/save_file.hpp"
+#include "framework/save/save_file_format.hpp"
 #include "framework/save/save_object.hpp"
 #include "tests/support/engine_driver.hpp"
 
@@ -39,7 +39,7 @@ inline SaveDocumentPtr ReadAlone(const std::string& path, std::span<const uint8_
     std::vector<uint8_t> file;
     size_t offset = 0;
     std::string reason;
-    if (SaveFile::Read(path, key, file, offset, reason) != SaveFile::ReadResult::Ok) return nullptr;
+    if (SaveFileFormat::Read(path, key, file, offset, reason) != SaveFileFormat::ReadResult::Ok) return nullptr;
     return SaveDocument::FormRawBytes(std::span<const uint8_t>(file).subspan(offset));
 }
 

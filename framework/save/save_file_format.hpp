@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace HVFramework::Core::SaveFile {
+namespace HVFramework::Core::SaveFileFormat {
 
 // The steps of a write, in order. A write that replaces the main file and keeps it as the backup
 // links it to "<file>.bkp.tmp", moves that link over "<file>.bkp", then moves the temporary file over
@@ -58,4 +58,4 @@ enum class ReadResult { Ok, Missing, Damaged };
 ReadResult Read(const std::string& path, std::span<const uint8_t> key, std::vector<uint8_t>& file,
                 size_t& bodyOffset, std::string& reason);
 
-}  // namespace HVFramework::Core::SaveFile
+}  // namespace HVFramework::Core::SaveFileFormat

@@ -1,4 +1,4 @@
-#include "framework/save/save_file.hpp"
+#include "framework/save/save_file_format.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,7 +15,7 @@
 #include "framework/save/save_binary.hpp"
 #include "framework/save/save_document.hpp"
 
-namespace HVFramework::Core::SaveFile {
+namespace HVFramework::Core::SaveFileFormat {
 namespace {
 
 // Per-run state; Engine::Reset() returns it to how a fresh process starts.
@@ -277,4 +277,4 @@ ReadResult Read(const std::string& path, std::span<const uint8_t> key, std::vect
     return Unseal(file, key, reason) ? ReadResult::Ok : ReadResult::Damaged;
 }
 
-}  // namespace HVFramework::Core::SaveFile
+}  // namespace HVFramework::Core::SaveFileFormat
