@@ -24,10 +24,13 @@ TEST_F(CurrentClockRestored, TicksCountHundredNanosecondsFromYearOne) {
     EXPECT_EQ(FakeClock::kDefaultUtcTicks, Platform::UnixEpochTicks + 1'577'836'800LL * Platform::TicksPerSecond);
 
     Platform::SystemClock system;
-    std::int64_t before = Platform::UnixEpochTicks + static_cast<std::int64_t>(std::time(nullptr)) * Platform::TicksPerSecond;
+    // std::time may read a coarser clock that lags the precise one by a few milliseconds, so the bounds
+    // allow a second either side rather than failing near a second's boundary.
+    std::int64_t before =
+        Platform::UnixEpochTicks + (static_cast<std::int64_t>(std::time(nullptr)) - 1) * Platform::TicksPerSecond;
     std::int64_t now = system.UtcNowTicks();
     std::int64_t after =
-        Platform::UnixEpochTicks + (static_cast<std::int64_t>(std::time(nullptr)) + 1) * Platform::TicksPerSecond;
+        Platform::UnixEpochTicks + (static_cast<std::int64_t>(std::time(nullptr)) + 2) * Platform::TicksPerSecond;
     EXPECT_GE(now, before);
     EXPECT_LE(now, after);
     // Real time zones are whole quarter hours away from UTC and within a day of it.
