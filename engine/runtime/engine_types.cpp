@@ -1,6 +1,7 @@
 #include "engine/runtime/engine_types.hpp"
 
 #include "engine/animation/animation.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/core/type_builder.hpp"
@@ -9,6 +10,7 @@
 namespace Engine {
 
 void RegisterEngineTypes() {
+    Input::Install();
     RegisterType<Transform>("Engine.Transform", true);
     RegisterType<RectTransform>("Engine.RectTransform", true);
     RegisterType<Camera>("Engine.Camera", true);
