@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation.hpp"
 #include "engine/input/input.hpp"
+#include "engine/localization/localization.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/core/type_builder.hpp"
@@ -11,6 +12,7 @@ namespace Engine {
 
 void RegisterEngineTypes() {
     Input::Install();
+    Localization::Install();
     RegisterType<Transform>("Engine.Transform", true);
     RegisterType<RectTransform>("Engine.RectTransform", true);
     RegisterType<Camera>("Engine.Camera", true);
