@@ -28,6 +28,23 @@ struct FieldIO<Color> {
     static void Copy(Color& t, const Color& s, const RemapFunction&) { t = s; }
 };
 
+// Enumerations in descriptions are integers within their table; any other number is a field error.
+namespace detail {
+template <class E, int Last>
+struct RangedEnumIO {
+    static bool Read(const FieldValue& value, E& out, FieldContext&, std::string& error) {
+        int raw = 0;
+        if (!value.isInteger() || !ReadNumber(value, raw, error) || raw < 0 || raw > Last) {
+            error = "expected an integer from 0 to " + std::to_string(Last);
+            return false;
+        }
+        out = static_cast<E>(raw);
+        return true;
+    }
+    static void Copy(E& t, const E& s, const RemapFunction&) { t = s; }
+};
+}  // namespace detail
+
 namespace UI {
 
 class Graphic : public Behaviour {
