@@ -4,6 +4,8 @@
 #include "engine/input/input.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/effects.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/core/type_builder.hpp"
@@ -22,11 +24,17 @@ void RegisterEngineTypes() {
     Input::Install();
     Localization::Install();
     Screen::Install();
+    QualitySettings::Install();
     UI::InstallLayoutPass();
     UI::EventSystem::Install();
     RegisterType<Transform>("Engine.Transform", true);
     RegisterType<RectTransform>("Engine.RectTransform", true);
     RegisterType<Camera>("Engine.Camera", true);
+    RegisterType<MeshRenderer>("Engine.MeshRenderer", true);
+    RegisterType<LineRenderer>("Engine.LineRenderer", true);
+    RegisterType<TrailRenderer>("Engine.TrailRenderer", true);
+    RegisterType<ParticleSystem>("Engine.ParticleSystem", true);
+    RegisterType<Light>("Engine.Light", true);
     RegisterType<UI::Image>("Engine.UI.Image", true);
     RegisterType<UI::RawImage>("Engine.UI.RawImage", true);
     RegisterType<UI::CanvasGroup>("Engine.UI.CanvasGroup", true);
