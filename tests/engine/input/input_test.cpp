@@ -50,7 +50,7 @@ TEST_F(InputTest, TouchPhasesAgeAtTheEndOfEachFrame) {
 
     Input::MoveTouch(3, {15, 20});
     Input::MoveTouch(3, {18, 24});
-    Touch t = Input::GetTouch(0);
+    Engine::Touch t = Input::GetTouch(0);
     EXPECT_EQ(t.phase, TouchPhase::Moved);
     EXPECT_EQ(t.deltaPosition, Vector2(8, 4));
     Engine::Step(1 / 60.f);

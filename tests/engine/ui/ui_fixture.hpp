@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/ui_driver.hpp"
 #include "tests/support/engine_driver.hpp"
 
 namespace UITest {
