@@ -44,40 +44,49 @@ Canvas* CanvasOf(const GameObject* go) {
 
 namespace {
 
-// The pivot's place on the screen and the screen pixels per local unit of `rect`.
-void Frame(const RectTransform* rect, Vector2& origin, Vector2& scale) {
-    const Transform* parentT = rect->parent();
-    const auto* parent = dynamic_cast<const RectTransform*>(parentT);
-    const Vector3 s = rect->localScale();
-    if (!parent) {
-        // A root: it stands for the screen, its pivot at the screen's pivot point, scaled by its canvas.
-        float factor = 1.0f;
-        if (auto* canvas = rect->gameObject()->GetComponent<Canvas>()) factor = canvas->scaleFactor();
-        const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-        origin = {screen.x * rect->pivot.x, screen.y * rect->pivot.y};
-        scale = {factor * s.x, factor * s.y};
-        return;
-    }
-    Vector2 parentOrigin, parentScale;
-    Frame(parent, parentOrigin, parentScale);
-    const RectTransform::RectValue pr = parent->rect();
-    const Vector2 aMin{pr.x + pr.width * rect->anchorMin.x, pr.y + pr.height * rect->anchorMin.y};
-    const Vector2 aMax{pr.x + pr.width * rect->anchorMax.x, pr.y + pr.height * rect->anchorMax.y};
-    const Vector2 local = aMin + (aMax - aMin) * rect->pivot + rect->anchoredPosition;
-    origin = parentOrigin + parentScale * local;
-    scale = {parentScale.x * s.x, parentScale.y * s.y};
+RectTransform::RectValue RectIn(float parentWidth, float parentHeight, const RectTransform* rect) {
+    const float w = parentWidth * (rect->anchorMax.x - rect->anchorMin.x) + rect->sizeDelta.x;
+    const float h = parentHeight * (rect->anchorMax.y - rect->anchorMin.y) + rect->sizeDelta.y;
+    return {-rect->pivot.x * w, -rect->pivot.y * h, w, h};
 }
 
 }  // namespace
 
+ScreenRect RectFrame::screen() const {
+    Vector2 a = origin + scale * Vector2(rect.x, rect.y);
+    Vector2 b = origin + scale * Vector2(rect.x + rect.width, rect.y + rect.height);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+RectFrame ChildFrame(const RectFrame& parent, const RectTransform* rect) {
+    const RectTransform::RectValue& pr = parent.rect;
+    const Vector2 aMin{pr.x + pr.width * rect->anchorMin.x, pr.y + pr.height * rect->anchorMin.y};
+    const Vector2 aMax{pr.x + pr.width * rect->anchorMax.x, pr.y + pr.height * rect->anchorMax.y};
+    const Vector2 local = aMin + (aMax - aMin) * rect->pivot + rect->anchoredPosition;
+    const Vector3 s = rect->localScale();
+    RectFrame f;
+    f.origin = parent.origin + parent.scale * local;
+    f.scale = {parent.scale.x * s.x, parent.scale.y * s.y};
+    f.rect = RectIn(pr.width, pr.height, rect);
+    return f;
+}
+
+RectFrame FrameOf(const RectTransform* rect) {
+    if (const auto* parent = dynamic_cast<const RectTransform*>(rect->parent())) return ChildFrame(FrameOf(parent), rect);
+    // A root stands for the screen: its pivot at the screen's pivot point, scaled by its canvas.
+    float factor = 1.0f;
+    if (auto* canvas = rect->gameObject()->GetComponent<Canvas>()) factor = canvas->scaleFactor();
+    const Vector3 s = rect->localScale();
+    RectFrame f;
+    f.origin = {static_cast<float>(Screen::width()) * rect->pivot.x, static_cast<float>(Screen::height()) * rect->pivot.y};
+    f.scale = {factor * s.x, factor * s.y};
+    f.rect = RectIn(0, 0, rect);
+    return f;
+}
+
 ScreenRect GetScreenRect(const RectTransform* rect) {
     if (!rect) return {};
-    Vector2 origin, scale;
-    Frame(rect, origin, scale);
-    const RectTransform::RectValue r = rect->rect();
-    Vector2 a = origin + scale * Vector2(r.x, r.y);
-    Vector2 b = origin + scale * Vector2(r.x + r.width, r.y + r.height);
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    return FrameOf(rect).screen();
 }
 
 void GetWorldCorners(const RectTransform* rect, Vector3 corners[4]) {

@@ -68,6 +68,17 @@ struct ScreenRect {
     Vector2 size() const { return max - min; }
 };
 
+// Where a node stands on the screen: its pivot's place, screen pixels per local unit, and its rectangle
+// in its own space. Computed from the parent's, so a walk down a tree costs one step per node.
+struct RectFrame {
+    Vector2 origin;
+    Vector2 scale{1, 1};
+    RectTransform::RectValue rect;
+    ScreenRect screen() const;
+};
+RectFrame FrameOf(const RectTransform* rect);
+RectFrame ChildFrame(const RectFrame& parent, const RectTransform* child);
+
 // The node's rectangle on the screen (through its RectTransform chain; a node without a canvas above it
 // is placed as if its root filled the screen).
 ScreenRect GetScreenRect(const RectTransform* rect);

@@ -30,24 +30,30 @@ std::map<int, PointerState>& Pointers() {
     return p;
 }
 
-bool Hit(GameObject* go, Vector2 p) {
+bool IsTarget(GameObject* go) {
     auto* g = go->GetComponent<Graphic>();
-    if (!g || !g->enabled() || !g->raycastTarget()) return false;
-    return GetScreenRect(go->rectTransform()).Contains(p);
+    return g && g->enabled() && g->raycastTarget();
 }
+
+bool Hit(GameObject* go, Vector2 p) { return IsTarget(go) && GetScreenRect(go->rectTransform()).Contains(p); }
 
 bool BlocksRaycasts(GameObject* go) {
     auto* group = go->GetComponent<CanvasGroup>();
     return !group || !group->enabled() || group->blocksRaycasts;
 }
 
-// The last drawn hit in the subtree of `t` (children after their parent, later siblings after earlier).
-GameObject* Visit(Transform* t, Vector2 p) {
+// The last drawn hit in the subtree of `t` (children after their parent, later siblings after earlier),
+// its frame handed down so each node's rectangle costs one step.
+GameObject* Visit(Transform* t, const RectFrame& frame, Vector2 p) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf() || !BlocksRaycasts(go)) return nullptr;
-    for (int i = t->childCount() - 1; i >= 0; --i)
-        if (GameObject* hit = Visit(t->GetChild(i), p)) return hit;
-    return Hit(go, p) ? go : nullptr;
+    for (int i = t->childCount() - 1; i >= 0; --i) {
+        Transform* child = t->GetChild(i);
+        auto* rect = dynamic_cast<RectTransform*>(child);
+        if (!rect) continue;  // a plain node below a canvas has no rectangle: nothing below it is hit
+        if (GameObject* hit = Visit(child, ChildFrame(frame, rect), p)) return hit;
+    }
+    return IsTarget(go) && frame.screen().Contains(p) ? go : nullptr;
 }
 
 std::vector<Canvas*> RootCanvasesTopFirst() {
@@ -147,7 +153,9 @@ GameObject* EventSystem::Raycast(Vector2 p) {
     if (!OnScreen(p)) return nullptr;
     for (Canvas* c : RootCanvasesTopFirst()) {
         if (!c->gameObject()->activeInHierarchy()) continue;
-        if (GameObject* hit = Visit(c->transform(), p)) return hit;
+        auto* rect = c->gameObject()->rectTransform();
+        if (!rect) continue;
+        if (GameObject* hit = Visit(rect, FrameOf(rect), p)) return hit;
     }
     return nullptr;
 }

@@ -16,6 +16,8 @@ float AlignX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) 
 float AlignY(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
 
 Vector2 SizeOf(const RectTransform* r) {
+    // Anchored at a point (as groups leave their children) the size is the size delta: no walk up.
+    if (r->anchorMin == r->anchorMax) return r->sizeDelta;
     auto v = r->rect();
     return {v.width, v.height};
 }
