@@ -41,6 +41,17 @@ TEST_F(PointerRoutingTest, GeometryFollowsAnchorsPivotAndScale) {
     UI::ScreenRect r = UI::GetScreenRect(rt);
     EXPECT_EQ(r.min, Vector2(740 - 400 + 20, 410 + 200 - 60));
     EXPECT_EQ(r.max, Vector2(740 - 400 + 120, 410 + 200 - 20));
+
+    // A scaler matching a 640 x 360 reference doubles every size on the 1280 x 720 screen.
+    panel->transform()->set_localScale({1, 1, 1});
+    auto* scaler = canvasObject->AddComponent<UI::CanvasScaler>();
+    scaler->uiScaleMode = UI::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {640, 360};
+    Engine::Step(1 / 60.f);
+    EXPECT_EQ(canvasObject->rectTransform()->sizeDelta, Vector2(640, 360));
+    r = UI::GetScreenRect(panel->rectTransform());
+    EXPECT_EQ(r.min, Vector2(640 + 200 - 400, 360 + 100 - 200));
+    EXPECT_EQ(r.size(), Vector2(800, 400));
 }
 
 TEST_F(PointerRoutingTest, AClickGoesToTheTopmostWidgetAndACoveringOneTakesIt) {
