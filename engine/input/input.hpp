@@ -44,7 +44,8 @@ public:
     static void BeginTouch(int fingerId, Vector2 position);
     // Moves a finger that is down (phase Moved, delta added); an unknown finger is ignored.
     static void MoveTouch(int fingerId, Vector2 position);
-    // Lifts a finger (phase Ended, gone after the frame); an unknown finger is ignored.
+    // Lifts a finger (phase Ended, gone after the frame); an unknown finger is ignored. A finger put
+    // down and lifted between the same two frames shows only as Ended: step a frame in between.
     static void EndTouch(int fingerId, Vector2 position);
     static void CancelTouch(int fingerId);
     static void SetAcceleration(Vector3 g);

@@ -41,6 +41,7 @@
 #include "engine/math/vector4.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/graphic.hpp"
 
 namespace Engine {
 
@@ -68,21 +69,6 @@ enum class LoopType { Once = 0, Loop = 1, PingPong = 2 };
 // oscillates (period 0.3) outside [0, 1] in between; every ease gives 0 at 0 and 1 at 1.
 float Evaluate(Ease ease, float t);
 
-namespace detail {
-template <class E, int Last>
-struct RangedEnumIO {
-    static bool Read(const FieldValue& value, E& out, FieldContext&, std::string& error) {
-        int raw = 0;
-        if (!value.isInteger() || !ReadNumber(value, raw, error) || raw < 0 || raw > Last) {
-            error = "expected an integer from 0 to " + std::to_string(Last);
-            return false;
-        }
-        out = static_cast<E>(raw);
-        return true;
-    }
-    static void Copy(E& t, const E& s, const RemapFunction&) { t = s; }
-};
-}  // namespace detail
 
 template <>
 struct FieldIO<TweenKind> : detail::RangedEnumIO<TweenKind, 6> {};
