@@ -2,6 +2,8 @@
 // frames at a fixed rate for the requested time and prints what happened.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -13,6 +15,7 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/core/time.hpp"
+#include "engine/ui/ui_script.hpp"
 
 int main(int argc, char** argv) {
     CLI::App cli{"kestrova: the game, headless"};
@@ -22,12 +25,14 @@ int main(int argc, char** argv) {
     std::string startScene = "Start";
     unsigned seed = 1;
     int fps = 30;
+    std::string scriptPath;
     cli.add_option("--seconds", seconds, "how long to play, in game seconds")->check(CLI::Range(0.0, 86400.0));
     cli.add_option("--data-dir", dataDir, "the player's persistent folder (save, preferences)");
     cli.add_option("--content", contentDir, "the shipped content folder");
     cli.add_option("--scene", startScene, "the first scene");
     cli.add_option("--seed", seed, "the random seed");
     cli.add_option("--fps", fps, "frames per second")->check(CLI::Range(1, 240));
+    cli.add_option("--script", scriptPath, "a file of scripted steps (click, toggle, drag, back, wait, expect-text, ...) played first");
     CLI11_PARSE(cli, argc, argv);
 
     if (dataDir.empty()) dataDir = (std::filesystem::temp_directory_path() / "kestrova").string();
@@ -61,7 +66,23 @@ int main(int argc, char** argv) {
         return 1;
     }
     const float frame = 1.0f / static_cast<float>(fps);
-    int frames = 0;
+    const int firstFrame = Engine::Time::frameCount();
+    if (!scriptPath.empty()) {
+        std::ifstream in(scriptPath, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "kestrova: cannot read the script %s\n", scriptPath.c_str());
+            Engine::Reset();
+            Engine::Debug::RemoveSink(sink);
+            return 1;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string name = std::filesystem::path(scriptPath).filename().string();
+        Engine::UI::ScriptResult r = Engine::UI::RunScript(
+            text.str(), name, frame, [](const std::string& step) { std::printf("script: %s\n", step.c_str()); });
+        std::printf("script %s: %d steps, %d refused presses, %d failures\n", name.c_str(), r.steps, r.refusals, r.failures);
+    }
+    int frames = Engine::Time::frameCount() - firstFrame;
     while (Engine::Time::realtimeSinceStartup() + 1e-6 < seconds && !Engine::IsQuitting()) {
         Engine::Step(frame);
         ++frames;

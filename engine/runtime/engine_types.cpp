@@ -1,18 +1,55 @@
 #include "engine/runtime/engine_types.hpp"
 
 #include "engine/animation/animation.hpp"
+#include "engine/input/input.hpp"
+#include "engine/localization/localization.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/effects.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/core/type_builder.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/text.hpp"
 
 namespace Engine {
 
 void RegisterEngineTypes() {
+    Input::Install();
+    Localization::Install();
+    Screen::Install();
+    QualitySettings::Install();
+    UI::InstallLayoutPass();
+    UI::EventSystem::Install();
     RegisterType<Transform>("Engine.Transform", true);
     RegisterType<RectTransform>("Engine.RectTransform", true);
     RegisterType<Camera>("Engine.Camera", true);
+    RegisterType<MeshRenderer>("Engine.MeshRenderer", true);
+    RegisterType<LineRenderer>("Engine.LineRenderer", true);
+    RegisterType<TrailRenderer>("Engine.TrailRenderer", true);
+    RegisterType<ParticleSystem>("Engine.ParticleSystem", true);
+    RegisterType<Light>("Engine.Light", true);
     RegisterType<UI::Image>("Engine.UI.Image", true);
+    RegisterType<UI::RawImage>("Engine.UI.RawImage", true);
+    RegisterType<UI::CanvasGroup>("Engine.UI.CanvasGroup", true);
+    RegisterType<UI::Text>("Engine.UI.Text", true);
+    RegisterType<UI::Canvas>("Engine.UI.Canvas", true);
+    RegisterType<UI::CanvasScaler>("Engine.UI.CanvasScaler", true);
+    RegisterType<UI::Button>("Engine.UI.Button", true);
+    RegisterType<UI::Toggle>("Engine.UI.Toggle", true);
+    RegisterType<UI::ToggleGroup>("Engine.UI.ToggleGroup", true);
+    RegisterType<UI::Slider>("Engine.UI.Slider", true);
+    RegisterType<UI::ScrollRect>("Engine.UI.ScrollRect", true);
+    RegisterType<UI::HorizontalLayoutGroup>("Engine.UI.HorizontalLayoutGroup", true);
+    RegisterType<UI::VerticalLayoutGroup>("Engine.UI.VerticalLayoutGroup", true);
+    RegisterType<UI::GridLayoutGroup>("Engine.UI.GridLayoutGroup", true);
+    RegisterType<UI::ContentSizeFitter>("Engine.UI.ContentSizeFitter", true);
     RegisterType<Tween>("Engine.Tween", true);
     RegisterType<Animation>("Engine.Animation", true);
     RegisterType<AnimationClip>("Engine.AnimationClip", true);

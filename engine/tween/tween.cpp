@@ -1,13 +1,28 @@
 #include "engine/tween/tween.hpp"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/core/log.hpp"
-#include "engine/math/mathf.hpp"
 #include "engine/core/time.hpp"
+#include "engine/math/mathf.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 
 namespace Engine {
+namespace {
+
+constexpr float kBack = 1.70158f;
+constexpr float kPi = 3.14159265358979f;
+
+float InElastic(float t) {
+    if (t <= 0.0f || t >= 1.0f) return t;
+    constexpr float p = 0.3f, s = p / 4.0f;
+    return -std::pow(2.0f, 10.0f * (t - 1.0f)) * std::sin((t - 1.0f - s) * (2.0f * kPi) / p);
+}
+
+}  // namespace
 
 float Evaluate(Ease ease, float t) {
     t = Mathf::Clamp01(t);
@@ -15,9 +30,52 @@ float Evaluate(Ease ease, float t) {
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return t * (2.0f - t);
         case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+        case Ease::InCubic: return t * t * t;
+        case Ease::OutCubic: {
+            float u = 1.0f - t;
+            return 1.0f - u * u * u;
+        }
+        case Ease::InOutCubic: {
+            if (t < 0.5f) return 4.0f * t * t * t;
+            float u = 1.0f - t;
+            return 1.0f - 4.0f * u * u * u;
+        }
+        case Ease::InBack: return t * t * ((kBack + 1.0f) * t - kBack);
+        case Ease::OutBack: {
+            float u = t - 1.0f;
+            return 1.0f + u * u * ((kBack + 1.0f) * u + kBack);
+        }
+        case Ease::InOutBack: {
+            constexpr float s = kBack * 1.525f;
+            if (t < 0.5f) {
+                float u = 2.0f * t;
+                return 0.5f * u * u * ((s + 1.0f) * u - s);
+            }
+            float u = 2.0f * t - 2.0f;
+            return 0.5f * (u * u * ((s + 1.0f) * u + s) + 2.0f);
+        }
+        case Ease::InElastic: return InElastic(t);
+        case Ease::OutElastic: return 1.0f - InElastic(1.0f - t);
+        case Ease::InOutElastic:
+            return t < 0.5f ? 0.5f * InElastic(2.0f * t) : 1.0f - 0.5f * InElastic(2.0f - 2.0f * t);
         case Ease::Linear: break;
     }
     return t;
+}
+
+Tween* Tween::To(GameObject* target, TweenKind kind, Vector4 from, Vector4 to, float duration, Ease ease) {
+    if (!target) return nullptr;
+    Ref<Tween> tween = target->AddComponent<Tween>();
+    if (!tween) return nullptr;  // the object's own callbacks destroyed it
+    tween->kind_ = kind;
+    tween->from_ = from;
+    tween->to_ = to;
+    tween->duration_ = duration;
+    tween->ease_ = ease;
+    tween->autoPlay_ = true;
+    tween->autoKill_ = true;
+    tween->Restart();
+    return tween.get();
 }
 
 void Tween::SetColors(Color fromColor, Color toColor) {
@@ -76,6 +134,24 @@ void Tween::Rewind() {
     playing_ = false;
 }
 
+Tween& Tween::OnComplete(std::function<void()> handler) {
+    completeHandlers_.Add(std::move(handler));
+    return *this;
+}
+
+void Tween::Start() {
+    // A code-built tween is already playing from its start; an authored one starts its first pass here.
+    if (autoPlay_ && !playing_) PlayForward();
+}
+
+bool Tween::Complete() {
+    Ref<Tween> self(this);
+    onStepComplete.Invoke();
+    if (!self) return false;
+    completeHandlers_.Invoke();
+    return static_cast<bool>(self);
+}
+
 void Tween::Update() {
     if (!playing_) return;
     float dt = ignoreTimeScale_ ? Time::unscaledDeltaTime() : Time::deltaTime();
@@ -88,15 +164,33 @@ void Tween::Update() {
         delayLeft_ = 0.0f;
     }
     float step = duration_ > 0.0f ? dt / duration_ : 1.0f;
-    fraction_ = Mathf::Clamp01(fraction_ + static_cast<float>(direction_) * step);
+    float next = fraction_ + static_cast<float>(direction_) * step;
     // Frames of duration / n seconds add up to the end despite float rounding.
     constexpr float kSnap = 1e-5f;
-    if (direction_ > 0 && fraction_ > 1.0f - kSnap) fraction_ = 1.0f;
-    if (direction_ < 0 && fraction_ < kSnap) fraction_ = 0.0f;
+    const bool reachedEnd = direction_ > 0 && next > 1.0f - kSnap;
+    const bool reachedStart = direction_ < 0 && next < kSnap;
+    // What a looping pass carries past its end into the next one (at most one pass per frame).
+    const float overflow = reachedEnd ? Mathf::Clamp01(next - 1.0f) : reachedStart ? Mathf::Clamp01(-next) : 0.0f;
+    fraction_ = reachedEnd ? 1.0f : reachedStart ? 0.0f : Mathf::Clamp01(next);
     Apply();
-    if ((direction_ > 0 && atEnd()) || (direction_ < 0 && atStart())) {
-        playing_ = false;
-        onStepComplete.Invoke();
+    if (!reachedEnd && !reachedStart) return;
+    switch (loops_) {
+        case LoopType::Once: {
+            playing_ = false;
+            if (!Complete()) return;
+            // A handler may have played it again; only a tween left at rest is killed.
+            if (autoKill_ && !playing_) Destroy(this);
+            return;
+        }
+        case LoopType::Loop:
+            if (!Complete() || !playing_) return;
+            fraction_ = direction_ > 0 ? overflow : 1.0f - overflow;
+            return;
+        case LoopType::PingPong:
+            if (!Complete() || !playing_) return;
+            direction_ = -direction_;
+            fraction_ = direction_ > 0 ? overflow : 1.0f - overflow;
+            return;
     }
 }
 
@@ -105,27 +199,38 @@ void Tween::Apply() {
     if (!go) return;
     float t = Evaluate(ease_, fraction_);
     Vector4 v = from_ + (to_ - from_) * t;
+    auto missing = [&](const char* what) {
+        if (!warnedNoTarget_)
+            Debug::LogWarning(fmt::format("Tween: \"{}\" has no {}", go->name(), what), this);
+        warnedNoTarget_ = true;
+    };
     switch (kind_) {
         case TweenKind::Color:
-        case TweenKind::Alpha: {
-            auto* image = go->GetComponent<UI::Image>();
-            if (!image) {
-                if (!warnedNoImage_)
-                    Debug::LogWarning(fmt::format("Tween: \"{}\" has no UI image to colour", go->name()), this);
-                warnedNoImage_ = true;
-                return;
-            }
-            if (kind_ == TweenKind::Color) {
-                image->set_color(Color(v));
-            } else {
-                Color c = image->color();
+            if (auto* g = go->GetComponent<UI::Graphic>()) g->set_color(Color(v));
+            else missing("UI graphic to colour");
+            break;
+        case TweenKind::Alpha:
+            if (auto* group = go->GetComponent<UI::CanvasGroup>()) {
+                group->alpha = v.x;
+            } else if (auto* g = go->GetComponent<UI::Graphic>()) {
+                Color c = g->color();
                 c.a = v.x;
-                image->set_color(c);
+                g->set_color(c);
+            } else {
+                missing("UI graphic to colour (nor a canvas group to fade)");
             }
             break;
-        }
+        case TweenKind::Fill:
+            if (auto* image = go->GetComponent<UI::Image>()) image->set_fillAmount(v.x);
+            else missing("UI image to fill");
+            break;
+        case TweenKind::AnchoredPosition:
+            if (auto* rect = go->rectTransform()) rect->anchoredPosition = {v.x, v.y};
+            else missing("RectTransform to move");
+            break;
         case TweenKind::Position: go->transform()->set_localPosition({v.x, v.y, v.z}); break;
         case TweenKind::Scale: go->transform()->set_localScale({v.x, v.y, v.z}); break;
+        case TweenKind::Rotation: go->transform()->set_localEulerAngles({v.x, v.y, v.z}); break;
     }
 }
 

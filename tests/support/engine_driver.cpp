@@ -9,6 +9,8 @@
 #include "engine/app/application.hpp"
 #include "engine/app/system_info.hpp"
 #include "engine/core/time.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/ui_driver.hpp"
 #include "platform/clock.hpp"
 #include "platform/key_store.hpp"
 #include "platform/native_activity.hpp"
@@ -60,9 +62,14 @@ void EngineTest::SetUp() {
     settings.persistentFolder = dataDir_.string();
     settings.seed = 12345;
     Engine::Initialize(settings);
+    sceneConnections_.push_back(Engine::SceneManager::sceneLoaded().Subscribe(
+        [this](Engine::Scene scene, Engine::LoadSceneMode) { events.Add("scene loaded " + scene.name()); }));
+    sceneConnections_.push_back(
+        Engine::SceneManager::sceneUnloaded().Subscribe([this](Engine::Scene scene) { events.Add("scene unloaded " + scene.name()); }));
 }
 
 void EngineTest::TearDown() {
+    sceneConnections_.clear();
     Engine::Reset();
     Engine::Application::ResetForTests();
     Engine::SystemInfo::ResetForTests();
@@ -72,5 +79,48 @@ void EngineTest::TearDown() {
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }
+
+namespace {
+bool Report(Recorder& events, const std::string& what, const std::string& path, const Engine::UI::PressResult& r) {
+    events.Add(r.taken ? what + " " + path : "refused " + path + ": " + r.reason);
+    return r.taken;
+}
+}  // namespace
+
+bool EngineTest::Click(const std::string& path) { return Report(events, "click", path, Engine::UI::Driver::Click(path)); }
+
+bool EngineTest::SetToggle(const std::string& path, bool on) {
+    return Report(events, on ? "toggle on" : "toggle off", path, Engine::UI::Driver::SetToggle(path, on));
+}
+
+bool EngineTest::Drag(const std::string& path, Engine::Vector2 from, Engine::Vector2 to, int steps) {
+    return Report(events, "drag", path, Engine::UI::Driver::Drag(path, from, to, steps));
+}
+
+void EngineTest::PressBack() {
+    events.Add("back");
+    Engine::UI::Driver::PressBack();
+}
+
+void EngineTest::Touch(int fingerId, Engine::TouchPhase phase, Engine::Vector2 position) {
+    switch (phase) {
+        case Engine::TouchPhase::Began: Engine::Input::BeginTouch(fingerId, position); break;
+        case Engine::TouchPhase::Moved:
+        case Engine::TouchPhase::Stationary: Engine::Input::MoveTouch(fingerId, position); break;
+        case Engine::TouchPhase::Ended: Engine::Input::EndTouch(fingerId, position); break;
+        case Engine::TouchPhase::Canceled: Engine::Input::CancelTouch(fingerId); break;
+    }
+}
+
+void EngineTest::Tilt(Engine::Vector3 acceleration, Engine::Quaternion attitude) { Engine::UI::Driver::Tilt(acceleration, attitude); }
+
+std::string EngineTest::Text(const std::string& path) {
+    auto text = Engine::UI::Driver::Text(path);
+    return text ? *text : "<no text at " + path + ">";
+}
+
+bool EngineTest::Visible(const std::string& path) { return Engine::UI::Driver::Visible(path); }
+
+bool EngineTest::WaitFor(const std::function<bool()>& pred, float seconds) { return Engine::UI::Driver::WaitFor(pred, seconds); }
 
 }  // namespace TestSupport

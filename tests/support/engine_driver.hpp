@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/event.hpp"
+#include "engine/input/input.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/math/vector2.hpp"
+#include "engine/math/vector3.hpp"
 #include "engine/runtime/runtime.hpp"
 
 namespace TestSupport {
@@ -46,15 +52,44 @@ public:
 // A fixture with a fresh engine: its own temporary persistent folder, the shipped content folder, a
 // fixed seed, default application and device facts, the default native activity and key store. The
 // engine is reset before and after each test.
+//
+// It plays as a player would (engine/ui/ui_driver.hpp does the work; paths are "Root/Child" and find
+// inactive objects): every step it takes and every scene change lands in `events`, in order:
+//   "click <path>", "refused <path>: <reason>" (not found, inactive, disabled, not interactable, off
+//   screen, covered by <name>), "toggle <path> on|off", "drag <path>", "back", "scene loaded <name>",
+//   "scene unloaded <name>"; `RecordEvent` adds a line of any other kind (sounds, saves) from a test's
+//   own listener.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
     const std::filesystem::path& dataDir() const { return dataDir_; }
     Recorder recorder;
+    Recorder events;
+
+    // A finger down on the widget's centre for one frame, up for one frame; answers whether it took it.
+    bool Click(const std::string& path);
+    bool SetToggle(const std::string& path, bool on);
+    // From and to in the widget's rectangle, (0, 0) bottom left, (1, 1) top right.
+    bool Drag(const std::string& path, Engine::Vector2 from, Engine::Vector2 to, int steps = 8);
+    // The back key released, and one frame.
+    void PressBack();
+    // A finger's state for the next frame (no frame stepped).
+    void Touch(int fingerId, Engine::TouchPhase phase, Engine::Vector2 position);
+    void Tilt(Engine::Vector3 acceleration, Engine::Quaternion attitude = Engine::Quaternion::identity());
+    // The text at the path; "<no text at PATH>" when there is none.
+    std::string Text(const std::string& path);
+    bool Visible(const std::string& path);
+    // Steps frames until the predicate holds, for at most `seconds` of real time.
+    bool WaitFor(const std::function<bool()>& pred, float seconds);
+    bool WaitForVisible(const std::string& path, float seconds) {
+        return WaitFor([&] { return Visible(path); }, seconds);
+    }
+    void RecordEvent(std::string line) { events.Add(std::move(line)); }
 
 private:
     std::filesystem::path dataDir_;
+    std::vector<Engine::Connection> sceneConnections_;
 };
 
 // A unique temporary folder, removed with the object.

@@ -177,7 +177,7 @@ TEST_F(TweenTest, EachKindWritesItsValueOnTheTarget) {
 TEST_F(TweenTest, AColourTweenWithoutAnImageWarnsOnceAndStillCompletes) {
     GameObject* bare = GameObject::Create("Bare");
     tween->set_target(bare);
-    TestSupport::ExpectWarning("Tween: \"Bare\" has no UI image to colour");
+    TestSupport::ExpectWarning("Tween: \"Bare\" has no UI graphic to colour");
     tween->PlayForward();
     Driver::StepFrames(60);
     EXPECT_EQ(completions, 1);

@@ -1,0 +1,49 @@
+#pragma once
+// A material, data only: a shader name and property maps (floats, colours, vectors, texture names), as
+// game code sets and reads them. A property never set answers the type's default (and HasProperty false).
+#include <map>
+#include <string>
+
+#include "engine/math/color.hpp"
+#include "engine/math/vector4.hpp"
+
+namespace Engine {
+
+class Material {
+public:
+    explicit Material(std::string shader = "Standard") : shader_(std::move(shader)) {}
+
+    std::string name;
+    const std::string& shader() const { return shader_; }
+
+    void SetFloat(const std::string& p, float v) { floats_[p] = v; }
+    float GetFloat(const std::string& p) const { return Get(floats_, p, 0.0f); }
+    void SetInt(const std::string& p, int v) { SetFloat(p, static_cast<float>(v)); }
+    int GetInt(const std::string& p) const { return static_cast<int>(GetFloat(p)); }
+    void SetColor(const std::string& p, Color c) { colors_[p] = c; }
+    Color GetColor(const std::string& p) const { return Get(colors_, p, Color::white()); }
+    void SetVector(const std::string& p, Vector4 v) { vectors_[p] = v; }
+    Vector4 GetVector(const std::string& p) const { return Get(vectors_, p, Vector4{}); }
+    void SetTexture(const std::string& p, std::string texture) { textures_[p] = std::move(texture); }
+    std::string GetTexture(const std::string& p) const { return Get(textures_, p, std::string{}); }
+    bool HasProperty(const std::string& p) const {
+        return floats_.count(p) || colors_.count(p) || vectors_.count(p) || textures_.count(p);
+    }
+    // The colour of "_Color".
+    Color color() const { return GetColor("_Color"); }
+    void set_color(Color c) { SetColor("_Color", c); }
+
+private:
+    template <class M, class V>
+    static V Get(const M& map, const std::string& p, V fallback) {
+        auto it = map.find(p);
+        return it == map.end() ? fallback : it->second;
+    }
+    std::string shader_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, Color> colors_;
+    std::map<std::string, Vector4> vectors_;
+    std::map<std::string, std::string> textures_;
+};
+
+}  // namespace Engine
