@@ -1,0 +1,188 @@
+#include "framework/network/transport.hpp"
+
+#include <curl/curl.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace HVFramework::Network::HttpClient::Core {
+namespace {
+
+using Clock = HttpBase::Clock;
+
+std::atomic<Transport*>& Live() {
+    static std::atomic<Transport*> live{nullptr};
+    return live;
+}
+
+void EnsureCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Counts the connections libcurl opens: one socket per connection.
+curl_socket_t OpenSocket(void* counter, curlsocktype, struct curl_sockaddr* address) {
+    curl_socket_t fd = ::socket(address->family, address->socktype, address->protocol);
+    if (fd != CURL_SOCKET_BAD) static_cast<std::atomic<std::size_t>*>(counter)->fetch_add(1);
+    return fd;
+}
+
+// The longest wait of the loop without any limit due: it wakes for submissions and aborts anyway.
+constexpr int kIdleWaitMs = 1000;
+
+}  // namespace
+
+Transport& Transport::Process() {
+    static Transport transport;
+    return transport;
+}
+
+Transport::Transport() {
+    EnsureCurl();
+    CURLM* multi = curl_multi_init();
+    CURLSH* share = curl_share_init();
+    if (!multi || !share) std::terminate();  // the HTTP stack cannot start: nothing would ever report
+    // Only the network thread touches the handles, so the share needs no locks.
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
+    // HTTP/1.1 only: one request per connection at a time, never pipelined.
+    curl_multi_setopt(multi, CURLMOPT_PIPELINING, CURLPIPE_NOTHING);
+    multi_ = multi;
+    share_ = share;
+    Live().store(this);
+    thread_ = std::thread([this] { Loop(); });
+}
+
+Transport::~Transport() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    HttpBase::AbortAll();
+    Wake();
+    if (thread_.joinable()) thread_.join();
+    Live().store(nullptr);
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    curl_share_cleanup(static_cast<CURLSH*>(share_));
+}
+
+bool Transport::Submit(std::shared_ptr<HttpBase> request) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!stopping_) {
+            incoming_.push_back(std::move(request));
+            request = nullptr;
+        }
+    }
+    if (request) {
+        request->Fail(false);
+        return false;
+    }
+    Wake();
+    return true;
+}
+
+void Transport::NoticeAbort() {
+    if (Transport* live = Live().load()) {
+        live->abortNoticed_.store(true);
+        live->Wake();
+    }
+}
+
+void Transport::Wake() { curl_multi_wakeup(static_cast<CURLM*>(multi_)); }
+
+void Transport::Loop() {
+    auto* multi = static_cast<CURLM*>(multi_);
+    std::vector<std::shared_ptr<HttpBase>> incoming;
+    for (;;) {
+        bool stopping = false;
+        {
+            std::lock_guard lock(mutex_);
+            incoming.swap(incoming_);
+            stopping = stopping_;
+        }
+        Admit(incoming);
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        CollectFinished();
+        int waitMs = CheckLimits();
+        if (stopping && active_.empty()) {
+            std::lock_guard lock(mutex_);
+            if (incoming_.empty()) break;
+            continue;
+        }
+        curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
+    }
+}
+
+void Transport::Admit(std::vector<std::shared_ptr<HttpBase>>& incoming) {
+    for (auto& request : incoming) {
+        auto* easy = static_cast<CURL*>(request->Begin(share_, &phaseChanged_));
+        if (!easy) continue;
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, &connectionsOpened_);
+        if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
+            request->Fail(false);
+            continue;
+        }
+        active_.emplace(easy, std::move(request));
+        rescan_ = true;
+    }
+    incoming.clear();
+}
+
+void Transport::Remove(void* easy) { curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy)); }
+
+void Transport::CollectFinished() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        auto it = active_.find(message->easy_handle);
+        if (it == active_.end()) continue;
+        CURLcode result = message->data.result;
+        auto request = std::move(it->second);
+        active_.erase(it);
+        Remove(message->easy_handle);
+        request->Complete(static_cast<int>(result));
+    }
+}
+
+int Transport::CheckLimits() {
+    auto now = Clock::now();
+    bool aborts = abortNoticed_.exchange(false);
+    // A limit only moves later while its request stays in one phase, so the nearest one found by the last
+    // scan holds until it is due, a request arrives or changes phase, or one is aborted.
+    if (aborts || rescan_ || phaseChanged_ || (anyDeadline_ && now >= nextDeadline_)) {
+        rescan_ = phaseChanged_ = false;
+        anyDeadline_ = false;
+        std::vector<std::pair<void*, bool>> ended;  // handle, timed out
+        for (auto& [easy, request] : active_) {
+            if (request->Aborted()) {
+                ended.emplace_back(easy, false);
+                continue;
+            }
+            auto deadline = request->Deadline();
+            if (!deadline) continue;
+            if (now >= *deadline) {
+                ended.emplace_back(easy, true);
+            } else if (!anyDeadline_ || *deadline < nextDeadline_) {
+                nextDeadline_ = *deadline;
+                anyDeadline_ = true;
+            }
+        }
+        for (auto& [easy, timedOut] : ended) {
+            auto it = active_.find(easy);
+            auto request = std::move(it->second);
+            active_.erase(it);
+            Remove(easy);
+            request->Fail(timedOut);
+        }
+    }
+    if (!anyDeadline_) return kIdleWaitMs;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(nextDeadline_ - now).count() + 1;
+    return static_cast<int>(std::clamp<long long>(left, 0, kIdleWaitMs));
+}
+
+}  // namespace HVFramework::Network::HttpClient::Core
