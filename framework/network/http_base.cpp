@@ -289,8 +289,12 @@ void* HttpBase::Begin(void* share, bool* phaseChanged) {
             curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
             // Connections, DNS answers and TLS sessions are the transport's, shared by every request.
             curl_easy_setopt(easy, CURLOPT_SHARE, static_cast<CURLSH*>(share));
-            // Without keep-alive the request says "Connection: close" and its connection is never reused.
-            if (!s.keepAlive) curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+            // Without keep-alive the request says "Connection: close" on a connection of its own, so it
+            // never closes one that kept-alive requests would have reused.
+            if (!s.keepAlive) {
+                curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+                curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+            }
             // Servers are always checked against the system's certificate authorities, names included.
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
