@@ -195,6 +195,9 @@ LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
     // Connections stay open for as many requests as a client sends on them; an idle one ends when the
     // server stops.
     server.set_keep_alive_max_count(1000000);
+    // A kept-alive connection must not wait for the client's delayed acknowledgement between the head
+    // and the body of an answer.
+    server.set_tcp_nodelay(true);
     server.new_task_queue = [impl] { return new ConnectionTaskQueue(impl->connections); };
     server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
         if (req.is_multipart_form_data()) {
