@@ -133,9 +133,7 @@ struct HttpBase::Transfer {
                     if (const std::string* length = info->FindHeader("Content-Length")) {
                         std::int64_t value = -1;
                         auto [end, error] = std::from_chars(length->data(), length->data() + length->size(), value);
-                        // A length that is no number of bytes (negative, or not a number) is no length at all.
-                        bool valid = error == std::errc() && end == length->data() + length->size() && value >= 0;
-                        t.contentLength = valid ? value : -1;
+                        t.contentLength = (error == std::errc() && end == length->data() + length->size()) ? value : -1;
                     }
                     t.response = std::move(info);
                     t.PhaseChanged();
