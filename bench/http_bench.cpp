@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -54,22 +55,31 @@ size_t Discard(char*, size_t size, size_t count, void* received) {
     return size * count;
 }
 
-// The connections the server accepted during the benchmark, per run of 1,000 requests.
+// The connections the server accepted during each benchmark, over all its repetitions (the client keeps
+// its connections between repetitions, so only the first may open any).
+std::map<std::string, std::size_t>& ConnectionsOpened() {
+    static std::map<std::string, std::size_t> opened;
+    return opened;
+}
+
 struct ConnectionCount {
-    explicit ConnectionCount(benchmark::State& state) : state(state), before(LoopbackServer().connections.load()) {}
+    ConnectionCount(benchmark::State& state, std::string name)
+        : state(state), name(std::move(name)), before(LoopbackServer().connections.load()) {}
     ~ConnectionCount() {
-        auto opened = static_cast<double>(LoopbackServer().connections.load() - before);
-        state.counters["connections"] = state.iterations() ? opened / static_cast<double>(state.iterations()) : 0;
+        std::size_t opened = LoopbackServer().connections.load() - before;
+        ConnectionsOpened()[name] += opened;
+        state.counters["connections"] = static_cast<double>(opened);
         state.counters["requests"] = kRequests;
     }
     benchmark::State& state;
+    std::string name;
     std::size_t before;
 };
 
 void PlainCurlReusedHandle(benchmark::State& state) {
     std::string url = LoopbackServer().Url();
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    ConnectionCount count(state);
+    ConnectionCount count(state, "PlainCurlReusedHandle");
     for (auto _ : state) {
         size_t received = 0;
         CURL* easy = curl_easy_init();
@@ -90,7 +100,7 @@ void PlainCurlReusedHandle(benchmark::State& state) {
 void ClientSequential(benchmark::State& state) {
     std::string url = LoopbackServer().Url();
     Http::HttpClient client;
-    ConnectionCount count(state);
+    ConnectionCount count(state, "ClientSequential");
     for (auto _ : state) {
         int failed = 0;
         for (int i = 0; i < kRequests; ++i) {
@@ -112,7 +122,7 @@ void ClientSequential(benchmark::State& state) {
 void ClientAllAtOnce(benchmark::State& state) {
     std::string url = LoopbackServer().Url();
     Http::HttpClient client;
-    ConnectionCount count(state);
+    ConnectionCount count(state, "ClientAllAtOnce");
     for (auto _ : state) {
         auto done = std::make_shared<int>(0);
         auto failed = std::make_shared<int>(0);
@@ -139,11 +149,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     BenchSupport::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& m = reporter.medians;
+    // Each benchmark runs one 1,000-request pass per repetition: its median is keyed by that name.
+    auto key = [](const char* name) { return std::string(name) + "/iterations:1"; };
     for (const char* name : {"PlainCurlReusedHandle", "ClientSequential", "ClientAllAtOnce"})
-        if (m.count(name)) std::printf("\n1,000 GETs, %-22s median %.1f ms", name, m[name]);
-    std::printf("\nClientSequential / PlainCurlReusedHandle: %.2f\n", reporter.Ratio("ClientSequential", "PlainCurlReusedHandle"));
-    std::printf("ClientAllAtOnce / ClientSequential:       %.2f\n", reporter.Ratio("ClientAllAtOnce", "ClientSequential"));
+        if (reporter.medians.count(key(name)))
+            std::printf("\n1,000 GETs, %-22s median %.1f ms, connections opened over all repetitions: %zu", name,
+                        reporter.medians[key(name)], ConnectionsOpened()[name]);
+    std::printf("\nClientSequential / PlainCurlReusedHandle: %.2f\n",
+                reporter.Ratio(key("ClientSequential"), key("PlainCurlReusedHandle")));
+    std::printf("ClientAllAtOnce / ClientSequential:       %.2f\n",
+                reporter.Ratio(key("ClientAllAtOnce"), key("ClientSequential")));
     benchmark::Shutdown();
     return 0;
 }

@@ -120,4 +120,20 @@ std::string NormalizeAddress(std::string_view address) {
     return out;
 }
 
+std::string ConnectionKeyOf(std::string_view normalized) {
+    auto schemeEnd = normalized.find("://");
+    if (schemeEnd == std::string_view::npos) return std::string(normalized);
+    std::string_view scheme = normalized.substr(0, schemeEnd);
+    std::string_view authority = normalized.substr(schemeEnd + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    std::string key;
+    key.append(scheme).append("://").append(authority);
+    auto closing = authority.rfind(']');
+    auto colon = authority.rfind(':');
+    bool hasPort = colon != std::string_view::npos && (closing == std::string_view::npos || colon > closing);
+    if (!hasPort) key.append(scheme == "https" ? ":443" : ":80");
+    return key;
+}
+
 }  // namespace HVFramework::Network::HttpClient::Core

@@ -14,4 +14,8 @@ namespace HVFramework::Network::HttpClient::Core {
 // rather than guessed at).
 std::string NormalizeAddress(std::string_view address);
 
+// "scheme://host:port" of an address NormalizeAddress gave (the port spelled out when it is the scheme's
+// own): the server its connections go to.
+std::string ConnectionKeyOf(std::string_view normalized);
+
 }  // namespace HVFramework::Network::HttpClient::Core

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/reset_hooks.hpp"
+#include "framework/network/address_normalizer.hpp"
 #include "framework/network/http_errors.hpp"
 #include "framework/network/transport.hpp"
 #include "framework/network/request_builder.hpp"
@@ -260,11 +261,12 @@ void HttpBase::AbortAll() {
     for (HttpBase* request : Running()) request->Abort();
 }
 
-void* HttpBase::Begin(void* share, bool* phaseChanged) {
+void* HttpBase::Begin(void* share, bool* phaseChanged, void* spare) {
     try {
         transfer_ = std::make_unique<Transfer>();
         Transfer& t = *transfer_;
         t.self = this;
+        t.easy = static_cast<CURL*>(spare);
         t.phaseChanged = phaseChanged;
         t.start = t.lastActivity = t.uploadDoneAt = spec_.started;
         if (aborted_.load()) {
@@ -276,11 +278,12 @@ void* HttpBase::Begin(void* share, bool* phaseChanged) {
             t.request->method = std::string(MethodName(spec_.action));
             std::string uri = ValidateRequest(spec_);
             t.request->uri = uri;
+            connectionKey_ = s.proxy ? "proxy " + *s.proxy : ConnectionKeyOf(uri);
             for (auto& line : BuildRequestHeaders(s, spec_.hasBody)) t.AddHeader(line);
 
-            CURL* easy = curl_easy_init();
+            if (!t.easy) t.easy = curl_easy_init();
+            CURL* easy = t.easy;
             if (!easy) throw HttpRequestException("The HTTP stack could not create a request");
-            t.easy = easy;
             curl_easy_setopt(easy, CURLOPT_URL, uri.c_str());
             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
             curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
@@ -337,6 +340,13 @@ void* HttpBase::Begin(void* share, bool* phaseChanged) {
         if (onFinished_) onFinished_();
         return nullptr;
     }
+}
+
+void* HttpBase::DetachHandle() {
+    if (!transfer_) return nullptr;
+    void* easy = transfer_->easy;
+    transfer_->easy = nullptr;
+    return easy;
 }
 
 std::optional<HttpBase::Clock::time_point> HttpBase::Deadline() const {

@@ -37,11 +37,17 @@ public:
     // --- The network thread only (Core::Transport). ---
     // Builds the request: its libcurl handle ready to be added to a multi handle, or nullptr when it has
     // already ended (not built, or aborted before it started) with its report enqueued.
-    void* Begin(void* share, bool* phaseChanged);
+    // `spare`: a reset libcurl handle to build on (or nullptr); the request owns it from here.
+    void* Begin(void* share, bool* phaseChanged, void* spare);
+    // After the request ended: its libcurl handle, no longer the request's (nullptr when it had none).
+    void* DetachHandle();
     // When the request gives up waiting, on its own clock (from the moment the caller started it);
     // nullopt: no limit now. A limit only moves later while the request stays in one phase; a change of
     // phase sets the flag given to Begin.
     std::optional<Clock::time_point> Deadline() const;
+    // The server its connection goes to, set by Begin ("scheme://host:port", or the proxy's address):
+    // the transport's per-host limit counts by it.
+    const std::string& ConnectionKey() const { return connectionKey_; }
     // After the handle left the multi handle: the transfer ended with this libcurl result.
     void Complete(int curlResult);
     // After the handle left the multi handle (or was never added): the request failed, aborted or timed
@@ -68,6 +74,7 @@ private:
     std::shared_ptr<const UploadStatusCallback> uploadCallback_;
     std::function<void()> onFinished_;
     std::unique_ptr<Transfer> transfer_;
+    std::string connectionKey_;
     bool finished_ = false;
 
     std::atomic<bool> aborted_{false};

@@ -47,6 +47,9 @@ Transport::Transport() {
     curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
     curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
+    // Idle connections kept for reuse; libcurl's default follows the number of requests in flight, so
+    // a burst's connections would be closed as it drains and opened again by the next one.
+    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, kMaxIdleConnections);
     // HTTP/1.1 only: one request per connection at a time, never pipelined.
     curl_multi_setopt(multi, CURLMOPT_PIPELINING, CURLPIPE_NOTHING);
     multi_ = multi;
@@ -64,6 +67,7 @@ Transport::~Transport() {
     Wake();
     if (thread_.joinable()) thread_.join();
     Live().store(nullptr);
+    for (void* easy : spareHandles_) curl_easy_cleanup(static_cast<CURL*>(easy));
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
     curl_share_cleanup(static_cast<CURLSH*>(share_));
 }
@@ -108,7 +112,7 @@ void Transport::Loop() {
         curl_multi_perform(multi, &running);
         CollectFinished();
         int waitMs = CheckLimits();
-        if (stopping && active_.empty()) {
+        if (stopping && active_.empty() && waiting_ == 0) {
             std::lock_guard lock(mutex_);
             if (incoming_.empty()) break;
             continue;
@@ -117,20 +121,77 @@ void Transport::Loop() {
     }
 }
 
+void Transport::NoteDeadline(const HttpBase& request) {
+    auto deadline = request.Deadline();
+    if (deadline && (!anyDeadline_ || *deadline < nextDeadline_)) {
+        nextDeadline_ = *deadline;
+        anyDeadline_ = true;
+    }
+}
+
 void Transport::Admit(std::vector<std::shared_ptr<HttpBase>>& incoming) {
     for (auto& request : incoming) {
-        auto* easy = static_cast<CURL*>(request->Begin(share_, &phaseChanged_));
-        if (!easy) continue;
-        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
-        curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, &connectionsOpened_);
-        if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
-            request->Fail(false);
-            continue;
+        void* spare = nullptr;
+        if (!spareHandles_.empty()) {
+            spare = spareHandles_.back();
+            spareHandles_.pop_back();
         }
-        active_.emplace(easy, std::move(request));
-        rescan_ = true;
+        void* easy = request->Begin(share_, &phaseChanged_, spare);
+        if (!easy) continue;
+        NoteDeadline(*request);
+        Host& host = hosts_[request->ConnectionKey()];
+        if (host.running < static_cast<std::size_t>(kMaxConnectionsPerHost)) {
+            if (Run(easy, std::move(request))) ++host.running;
+        } else {
+            host.waiting.emplace_back(easy, std::move(request));
+            ++waiting_;
+        }
     }
     incoming.clear();
+}
+
+bool Transport::Run(void* handle, std::shared_ptr<HttpBase> request) {
+    auto* easy = static_cast<CURL*>(handle);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, &connectionsOpened_);
+    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
+        request->Fail(false);
+        return false;
+    }
+    active_.emplace(easy, std::move(request));
+    return true;
+}
+
+void Transport::Release(const std::string& key) {
+    auto found = hosts_.find(key);
+    if (found == hosts_.end()) return;
+    Host& host = found->second;
+    if (host.running > 0) --host.running;
+    auto now = Clock::now();
+    while (host.running < static_cast<std::size_t>(kMaxConnectionsPerHost) && !host.waiting.empty()) {
+        auto [easy, request] = std::move(host.waiting.front());
+        host.waiting.pop_front();
+        --waiting_;
+        auto deadline = request->Deadline();
+        if (request->Aborted() || (deadline && now >= *deadline)) {
+            request->Fail(!request->Aborted());
+            continue;
+        }
+        if (Run(easy, std::move(request))) ++host.running;
+    }
+    if (host.running == 0 && host.waiting.empty()) hosts_.erase(found);
+}
+
+void Transport::Recycle(HttpBase& request) {
+    constexpr std::size_t kSpareHandles = 16;
+    auto* easy = static_cast<CURL*>(request.DetachHandle());
+    if (!easy) return;
+    if (spareHandles_.size() >= kSpareHandles) {
+        curl_easy_cleanup(easy);
+        return;
+    }
+    curl_easy_reset(easy);
+    spareHandles_.push_back(easy);
 }
 
 void Transport::Remove(void* easy) { curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy)); }
@@ -146,17 +207,22 @@ void Transport::CollectFinished() {
         active_.erase(it);
         Remove(message->easy_handle);
         request->Complete(static_cast<int>(result));
+        Recycle(*request);
+        Release(request->ConnectionKey());
     }
 }
 
 int Transport::CheckLimits() {
     auto now = Clock::now();
     bool aborts = abortNoticed_.exchange(false);
-    // A limit only moves later while its request stays in one phase, so the nearest one found by the last
-    // scan holds until it is due, a request arrives or changes phase, or one is aborted.
-    if (aborts || rescan_ || phaseChanged_ || (anyDeadline_ && now >= nextDeadline_)) {
-        rescan_ = phaseChanged_ = false;
-        anyDeadline_ = false;
+    bool due = anyDeadline_ && now >= nextDeadline_;
+    // A limit only moves later while its request stays in one phase (and a waiting request stays in its
+    // first), so the nearest one found by the last scan holds until it is due, a request changes phase,
+    // or one is aborted; a new request only brings its own.
+    if (aborts || due || phaseChanged_) {
+        bool all = aborts || due;
+        phaseChanged_ = false;
+        if (all) anyDeadline_ = false;
         std::vector<std::pair<void*, bool>> ended;  // handle, timed out
         for (auto& [easy, request] : active_) {
             if (request->Aborted()) {
@@ -164,12 +230,23 @@ int Transport::CheckLimits() {
                 continue;
             }
             auto deadline = request->Deadline();
-            if (!deadline) continue;
-            if (now >= *deadline) {
-                ended.emplace_back(easy, true);
-            } else if (!anyDeadline_ || *deadline < nextDeadline_) {
-                nextDeadline_ = *deadline;
-                anyDeadline_ = true;
+            if (deadline && now >= *deadline) ended.emplace_back(easy, true);
+            else NoteDeadline(*request);
+        }
+        if (all) {
+            for (auto& [key, host] : hosts_) {
+                for (auto it = host.waiting.begin(); it != host.waiting.end();) {
+                    auto& request = it->second;
+                    auto deadline = request->Deadline();
+                    if (request->Aborted() || (deadline && now >= *deadline)) {
+                        request->Fail(!request->Aborted());
+                        it = host.waiting.erase(it);
+                        --waiting_;
+                    } else {
+                        NoteDeadline(*request);
+                        ++it;
+                    }
+                }
             }
         }
         for (auto& [easy, timedOut] : ended) {
@@ -178,6 +255,12 @@ int Transport::CheckLimits() {
             active_.erase(it);
             Remove(easy);
             request->Fail(timedOut);
+            Recycle(*request);
+            Release(request->ConnectionKey());
+        }
+        for (auto it = hosts_.begin(); it != hosts_.end();) {
+            if (it->second.running == 0 && it->second.waiting.empty()) it = hosts_.erase(it);
+            else ++it;
         }
     }
     if (!anyDeadline_) return kIdleWaitMs;
