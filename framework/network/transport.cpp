@@ -77,6 +77,7 @@ bool Transport::Submit(std::shared_ptr<HttpBase> request) {
         std::lock_guard lock(mutex_);
         if (!stopping_) {
             incoming_.push_back(std::move(request));
+            submitted_.store(true, std::memory_order_release);
             request = nullptr;
         }
     }
@@ -105,18 +106,22 @@ void Transport::Loop() {
         {
             std::lock_guard lock(mutex_);
             incoming.swap(incoming_);
+            submitted_.store(false, std::memory_order_relaxed);
             stopping = stopping_;
         }
         Admit(incoming);
         int running = 0;
         curl_multi_perform(multi, &running);
-        CollectFinished();
+        bool finished = CollectFinished();
         int waitMs = CheckLimits();
         if (stopping && active_.empty() && waiting_ == 0) {
             std::lock_guard lock(mutex_);
             if (incoming_.empty()) break;
             continue;
         }
+        // A caller often starts its next request as soon as the last one reported: when that left the
+        // transport idle, a short watch for it spares the next request the thread's wake-up from sleep.
+        if (finished && active_.empty() && waiting_ == 0 && SubmittedSoon()) continue;
         curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
     }
 }
@@ -196,7 +201,17 @@ void Transport::Recycle(HttpBase& request) {
 
 void Transport::Remove(void* easy) { curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy)); }
 
-void Transport::CollectFinished() {
+bool Transport::SubmittedSoon() {
+    auto until = Clock::now() + std::chrono::microseconds(kWatchAfterEndMicros);
+    do {
+        if (submitted_.load(std::memory_order_acquire)) return true;
+        std::this_thread::yield();
+    } while (Clock::now() < until);
+    return false;
+}
+
+bool Transport::CollectFinished() {
+    bool any = false;
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
         if (message->msg != CURLMSG_DONE) continue;
@@ -209,7 +224,9 @@ void Transport::CollectFinished() {
         request->Complete(static_cast<int>(result));
         Recycle(*request);
         Release(request->ConnectionKey());
+        any = true;
     }
+    return any;
 }
 
 int Transport::CheckLimits() {

@@ -58,7 +58,10 @@ private:
     void Admit(std::vector<std::shared_ptr<HttpBase>>& incoming);
     // Hands the request to libcurl; false when libcurl refused it (the request then failed).
     bool Run(void* easy, std::shared_ptr<HttpBase> request);
-    void CollectFinished();
+    // Hands ended transfers to their requests; true when any ended.
+    bool CollectFinished();
+    // Watches a few microseconds for a new submission; true when one came.
+    bool SubmittedSoon();
     // A running request ended: its host may start the next waiting one that is still wanted.
     void Release(const std::string& key);
     // Fails what was aborted or ran out of time; gives the next wait, ms.
@@ -76,6 +79,8 @@ private:
     bool stopping_ = false;
 
     std::atomic<bool> abortNoticed_{false};
+    std::atomic<bool> submitted_{false};  // incoming_ holds requests (read without the lock)
+    static constexpr int kWatchAfterEndMicros = 50;
     std::atomic<std::size_t> connectionsOpened_{0};
 
     // The network thread's own.
