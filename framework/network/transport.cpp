@@ -1,10 +1,10 @@
 #include "framework/network/transport.hpp"
 
 #include <curl/curl.h>
-#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace HVFramework::Network::HttpClient::Core {
 namespace {
@@ -19,13 +19,6 @@ std::atomic<Transport*>& Live() {
 void EnsureCurl() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-// Counts the connections libcurl opens: one socket per connection.
-curl_socket_t OpenSocket(void* counter, curlsocktype, struct curl_sockaddr* address) {
-    curl_socket_t fd = ::socket(address->family, address->socktype, address->protocol);
-    if (fd != CURL_SOCKET_BAD) static_cast<std::atomic<std::size_t>*>(counter)->fetch_add(1);
-    return fd;
 }
 
 // The longest wait of the loop without any limit due: it wakes for submissions and aborts anyway.
@@ -157,8 +150,6 @@ void Transport::Admit(std::vector<std::shared_ptr<HttpBase>>& incoming) {
 
 bool Transport::Run(void* handle, std::shared_ptr<HttpBase> request) {
     auto* easy = static_cast<CURL*>(handle);
-    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
-    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, &connectionsOpened_);
     if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
         request->Fail(false);
         return false;

@@ -43,9 +43,6 @@ public:
     // From any thread: some request was aborted; the network thread looks at once.
     static void NoticeAbort();
 
-    // The connections libcurl opened so far (for the benchmark and tests of reuse).
-    std::size_t ConnectionsOpened() const { return connectionsOpened_.load(); }
-
 private:
     struct Host {
         std::size_t running = 0;
@@ -81,7 +78,6 @@ private:
     std::atomic<bool> abortNoticed_{false};
     std::atomic<bool> submitted_{false};  // incoming_ holds requests (read without the lock)
     static constexpr int kWatchAfterEndMicros = 50;
-    std::atomic<std::size_t> connectionsOpened_{0};
 
     // The network thread's own.
     std::unordered_map<void*, std::shared_ptr<HttpBase>> active_;
