@@ -1,7 +1,8 @@
 // 1,000 small GET requests to a loopback server that keeps connections alive: through the HTTP client
 // and its dispatcher (drained on this thread as the main loop would), one at a time and all started at
 // once, against the same 1,000 on one plain libcurl easy handle reused for all of them (one connection).
-// Prints the medians, their ratios and the connections each run opened.
+// Prints the medians, their ratios and the connections each run opened. The machines are shared: run with
+// --benchmark_enable_random_interleaving=true so all three meet the same load.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -139,9 +140,9 @@ void ClientAllAtOnce(benchmark::State& state) {
     }
 }
 
-BENCHMARK(PlainCurlReusedHandle)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->UseRealTime();
-BENCHMARK(ClientSequential)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->UseRealTime();
-BENCHMARK(ClientAllAtOnce)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->UseRealTime();
+BENCHMARK(PlainCurlReusedHandle)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->UseRealTime();
+BENCHMARK(ClientSequential)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->UseRealTime();
+BENCHMARK(ClientAllAtOnce)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->UseRealTime();
 
 }  // namespace
 
