@@ -31,8 +31,21 @@ std::string Shown(std::string_view address) {
     return shown;
 }
 
+// The address without the password of its user information, which a message must not carry.
+std::string WithoutPassword(std::string_view address) {
+    auto schemeEnd = address.find("://");
+    if (schemeEnd == std::string_view::npos) return std::string(address);
+    std::size_t authority = schemeEnd + 3;
+    std::size_t authorityEnd = address.find_first_of("/?#", authority);
+    std::size_t at = address.substr(0, authorityEnd).rfind('@');
+    if (at == std::string_view::npos || at < authority) return std::string(address);
+    std::size_t colon = address.substr(0, at).find(':', authority);
+    if (colon == std::string_view::npos) return std::string(address);
+    return std::string(address.substr(0, colon + 1)) + "***" + std::string(address.substr(at));
+}
+
 [[noreturn]] void Refuse(std::string_view address, std::string_view why) {
-    throw std::invalid_argument("The address \"" + Shown(address) + "\" " + std::string(why));
+    throw std::invalid_argument("The address \"" + Shown(WithoutPassword(address)) + "\" " + std::string(why));
 }
 
 std::string Lower(std::string_view s) {

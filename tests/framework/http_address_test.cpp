@@ -72,6 +72,7 @@ TEST(HttpAddressTest, AddressesTheClientCannotSendAreRefusedWithAMessageNamingTh
         {"http://b\xC3\xBC\x63her.example/", "The address \"http://b\xC3\xBC\x63her.example/\" has no host name or IP address the client can use"},
         {"http://example.org:80a/", "The address \"http://example.org:80a/\" has a port that is not a number"},
         {"http://example.org:/", "The address \"http://example.org:/\" has a port that is not a number"},
+        {"http://user:secret@example.org/a b", "The address \"http://user:***@example.org/a b\" holds a space or a control character"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.given);
