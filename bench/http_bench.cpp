@@ -1,6 +1,8 @@
-// 1,000 small GET requests to a loopback server: through the HTTP client and its dispatcher (drained on
-// this thread as the main loop would), against the same 1,000 with plain libcurl easy handles in one
-// loop. Prints both and their ratio.
+// 1,000 small GET requests to a loopback server that keeps connections alive: through the HTTP client
+// and its dispatcher (drained on this thread as the main loop would), one at a time and all started at
+// once, against the same 1,000 on one plain libcurl easy handle reused for all of them (one connection).
+// Prints the medians, their ratios and the connections each run opened. The machines are shared: run with
+// --benchmark_enable_random_interleaving=true so all three meet the same load.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -12,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/median_reporter.hpp"
 #include "framework/network/http_client.hpp"
 #include "tests/support/httplib_setup.hpp"
 
@@ -22,10 +25,14 @@ constexpr int kRequests = 1000;
 
 struct Server {
     httplib::Server server;
+    std::atomic<std::size_t> connections{0};
     std::thread thread;
     int port = 0;
 
     Server() {
+        server.set_keep_alive_max_count(1000000);
+        server.set_tcp_nodelay(true);
+        server.new_task_queue = [this] { return new TestSupport::ConnectionTaskQueue(connections); };
         server.Get("/small", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
         port = server.bind_to_any_port("127.0.0.1");
         if (port <= 0) throw std::runtime_error("no loopback port");
@@ -49,52 +56,52 @@ size_t Discard(char*, size_t size, size_t count, void* received) {
     return size * count;
 }
 
-void PlainCurlLoop(benchmark::State& state) {
-    std::string url = LoopbackServer().Url();
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    for (auto _ : state) {
-        size_t received = 0;
-        for (int i = 0; i < kRequests; ++i) {
-            CURL* easy = curl_easy_init();
-            curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-            curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-            curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-            curl_easy_setopt(easy, CURLOPT_PROXY, "");
-            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Discard);
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
-            if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("plain request failed");
-            curl_easy_cleanup(easy);
-        }
-        benchmark::DoNotOptimize(received);
-    }
-    state.counters["requests"] = kRequests;
+// The connections the server accepted during each benchmark, over all its repetitions (the client keeps
+// its connections between repetitions, so only the first may open any).
+std::map<std::string, std::size_t>& ConnectionsOpened() {
+    static std::map<std::string, std::size_t> opened;
+    return opened;
 }
 
-// Starts every request at once (the pool runs them several at a time), then drains until all reported.
-void ClientAllInFlight(benchmark::State& state) {
-    std::string url = LoopbackServer().Url();
-    Http::HttpClient client;
-    for (auto _ : state) {
-        auto done = std::make_shared<int>(0);
-        auto failed = std::make_shared<int>(0);
-        for (int i = 0; i < kRequests; ++i)
-            client.GetString(url, [done, failed](const Http::HttpResponseMessage<std::string>& m) {
-                ++*done;
-                if (m.Exception() || m.StatusCode() != 200) ++*failed;
-            });
-        while (*done < kRequests) {
-            Http::HttpClient::Dispatcher().Drain();
-            std::this_thread::yield();
-        }
-        if (*failed) state.SkipWithError("a client request failed");
+struct ConnectionCount {
+    ConnectionCount(benchmark::State& state, std::string name)
+        : state(state), name(std::move(name)), before(LoopbackServer().connections.load()) {}
+    ~ConnectionCount() {
+        std::size_t opened = LoopbackServer().connections.load() - before;
+        ConnectionsOpened()[name] += opened;
+        state.counters["connections"] = static_cast<double>(opened);
+        state.counters["requests"] = kRequests;
     }
-    state.counters["requests"] = kRequests;
+    benchmark::State& state;
+    std::string name;
+    std::size_t before;
+};
+
+void PlainCurlReusedHandle(benchmark::State& state) {
+    std::string url = LoopbackServer().Url();
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    ConnectionCount count(state, "PlainCurlReusedHandle");
+    for (auto _ : state) {
+        size_t received = 0;
+        CURL* easy = curl_easy_init();
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Discard);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
+        for (int i = 0; i < kRequests; ++i)
+            if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("plain request failed");
+        curl_easy_cleanup(easy);
+        benchmark::DoNotOptimize(received);
+    }
 }
 
 // One request at a time, each awaited on the draining thread: the same shape as the plain loop.
-void ClientOneAtATime(benchmark::State& state) {
+void ClientSequential(benchmark::State& state) {
     std::string url = LoopbackServer().Url();
     Http::HttpClient client;
+    ConnectionCount count(state, "ClientSequential");
     for (auto _ : state) {
         int failed = 0;
         for (int i = 0; i < kRequests; ++i) {
@@ -110,39 +117,49 @@ void ClientOneAtATime(benchmark::State& state) {
         }
         if (failed) state.SkipWithError("a client request failed");
     }
-    state.counters["requests"] = kRequests;
 }
 
-BENCHMARK(PlainCurlLoop)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(ClientOneAtATime)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(ClientAllInFlight)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-
-// Keeps each benchmark's real time per iteration (1,000 requests) for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                millis[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+// Starts every request at once, then drains until all reported.
+void ClientAllAtOnce(benchmark::State& state) {
+    std::string url = LoopbackServer().Url();
+    Http::HttpClient client;
+    ConnectionCount count(state, "ClientAllAtOnce");
+    for (auto _ : state) {
+        auto done = std::make_shared<int>(0);
+        auto failed = std::make_shared<int>(0);
+        for (int i = 0; i < kRequests; ++i)
+            client.GetString(url, [done, failed](const Http::HttpResponseMessage<std::string>& m) {
+                ++*done;
+                if (m.Exception() || m.StatusCode() != 200) ++*failed;
+            });
+        while (*done < kRequests) {
+            Http::HttpClient::Dispatcher().Drain();
+            std::this_thread::yield();
+        }
+        if (*failed) state.SkipWithError("a client request failed");
     }
-    std::map<std::string, double> millis;
-};
+}
+
+BENCHMARK(PlainCurlReusedHandle)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->UseRealTime();
+BENCHMARK(ClientSequential)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->UseRealTime();
+BENCHMARK(ClientAllAtOnce)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BenchSupport::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& m = reporter.millis;
-    if (m.count("PlainCurlLoop") && m["PlainCurlLoop"] > 0) {
-        double plain = m["PlainCurlLoop"];
-        std::printf("\n1,000 GETs: plain libcurl loop %.1f ms\n", plain);
-        for (const char* name : {"ClientOneAtATime", "ClientAllInFlight"})
-            if (m.count(name))
-                std::printf("1,000 GETs: %-17s %.1f ms, ratio to the plain loop %.2f\n", name, m[name], m[name] / plain);
-    }
+    // Each benchmark runs one 1,000-request pass per repetition: its median is keyed by that name.
+    auto key = [](const char* name) { return std::string(name) + "/iterations:1"; };
+    for (const char* name : {"PlainCurlReusedHandle", "ClientSequential", "ClientAllAtOnce"})
+        if (reporter.medians.count(key(name)))
+            std::printf("\n1,000 GETs, %-22s median %.1f ms, connections opened over all repetitions: %zu", name,
+                        reporter.medians[key(name)], ConnectionsOpened()[name]);
+    std::printf("\nClientSequential / PlainCurlReusedHandle: %.2f\n",
+                reporter.Ratio(key("ClientSequential"), key("PlainCurlReusedHandle")));
+    std::printf("ClientAllAtOnce / ClientSequential:       %.2f\n",
+                reporter.Ratio(key("ClientAllAtOnce"), key("ClientSequential")));
     benchmark::Shutdown();
     return 0;
 }

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/core/reset_hooks.hpp"
+#include "framework/network/address_normalizer.hpp"
 #include "framework/network/http_errors.hpp"
+#include "framework/network/transport.hpp"
 #include "framework/network/request_builder.hpp"
 #include "framework/network/request_body_writer.hpp"
 #include "framework/network/text_encoding.hpp"
@@ -19,18 +21,13 @@
 namespace HVFramework::Network::HttpClient::Core {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-void EnsureCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+using Clock = HttpBase::Clock;
 
 std::mutex& RunningMutex() {
     static std::mutex* mutex = new std::mutex();
     return *mutex;
 }
-// Every request from its creation to its destruction, started or still waiting for a worker.
+// Every request from its creation to its destruction, started or still waiting for a connection.
 std::set<HttpBase*>& Running() {
     static std::set<HttpBase*>* running = new std::set<HttpBase*>();
     return *running;
@@ -73,10 +70,11 @@ struct HttpBase::Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::shared_ptr<HttpRequestInfo> request = std::make_shared<HttpRequestInfo>();
     std::optional<RequestBodyWriter> body;
+    bool* phaseChanged = nullptr;  // the transport's: a limit may have moved earlier
 
-    Clock::time_point start = Clock::now();
-    Clock::time_point lastActivity = start;
-    Clock::time_point uploadDoneAt = start;
+    Clock::time_point start;
+    Clock::time_point lastActivity;
+    Clock::time_point uploadDoneAt;
     bool uploadStarted = false;
     bool uploadDone = false;
 
@@ -93,6 +91,10 @@ struct HttpBase::Transfer {
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
         if (headerList) curl_slist_free_all(headerList);
+    }
+
+    void PhaseChanged() {
+        if (phaseChanged) *phaseChanged = true;
     }
 
     void AddHeader(const HeaderLine& line) {
@@ -135,6 +137,7 @@ struct HttpBase::Transfer {
                         t.contentLength = (error == std::errc() && end == length->data() + length->size()) ? value : -1;
                     }
                     t.response = std::move(info);
+                    t.PhaseChanged();
                     // Without a response callback the answer is awaited but its body is not read.
                     if (!t.self->textCallback_ && !t.self->bytesCallback_) {
                         t.stoppedAfterHeaders = true;
@@ -178,7 +181,7 @@ struct HttpBase::Transfer {
                     // The running total of a block report counts the bytes up to the block's end.
                     std::int64_t pending = static_cast<std::int64_t>(left);
                     t.totalRead -= pending;
-                    t.self->ReportBlock(t, std::move(block));
+                    t.self->ReportBlock(std::move(block));
                     t.totalRead += pending;
                 }
             }
@@ -192,12 +195,16 @@ struct HttpBase::Transfer {
     static size_t OnReadBody(char* out, size_t size, size_t count, void* user) {
         auto& t = *static_cast<Transfer*>(user);
         try {
-            t.uploadStarted = true;
+            if (!t.uploadStarted) {
+                t.uploadStarted = true;
+                t.PhaseChanged();
+            }
             t.lastActivity = Clock::now();
             std::size_t n = t.body->Read(out, size * count, [&t](const UploadStatusMessage& m) { t.self->ReportUpload(m); });
             if (t.body->Done() && !t.uploadDone) {
                 t.uploadDone = true;
                 t.uploadDoneAt = Clock::now();
+                t.PhaseChanged();
             }
             return n;
         } catch (...) {
@@ -206,8 +213,10 @@ struct HttpBase::Transfer {
         }
     }
 
-    // When the request gives up waiting; nullopt: no limit now.
-    std::optional<Clock::time_point> Deadline(std::string& why) const {
+    // Timeout covers the wait for the request stream (from the caller's start, however long the request
+    // waited for a connection) and the wait for the response once the body is written; ReadWriteTimeout
+    // every pause while the body is written or the response read.
+    std::optional<Clock::time_point> Deadline(std::string* why) const {
         const RequestSettings& s = self->spec_.settings;
         auto after = [](Clock::time_point from, int ms) -> std::optional<Clock::time_point> {
             if (ms < 0) return std::nullopt;
@@ -215,10 +224,10 @@ struct HttpBase::Transfer {
         };
         bool writing = body && uploadStarted && !uploadDone;
         if (response || writing) {
-            why = "The operation has timed out: no data moved for " + std::to_string(s.readWriteTimeoutMs) + " ms";
+            if (why) *why = "The operation has timed out: no data moved for " + std::to_string(s.readWriteTimeoutMs) + " ms";
             return after(lastActivity, s.readWriteTimeoutMs);
         }
-        why = "The operation has timed out: no response within " + std::to_string(s.timeoutMs) + " ms";
+        if (why) *why = "The operation has timed out: no response within " + std::to_string(s.timeoutMs) + " ms";
         return after(uploadDone ? uploadDoneAt : start, s.timeoutMs);
     }
 };
@@ -243,9 +252,8 @@ HttpBase::~HttpBase() {
 }
 
 void HttpBase::Abort() {
-    aborted_.store(true);
-    std::lock_guard lock(wakeMutex_);
-    if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    if (aborted_.exchange(true)) return;
+    Transport::NoticeAbort();
 }
 
 void HttpBase::AbortAll() {
@@ -253,137 +261,132 @@ void HttpBase::AbortAll() {
     for (HttpBase* request : Running()) request->Abort();
 }
 
-void HttpBase::Run() noexcept {
+void* HttpBase::Begin(void* share, bool* phaseChanged, void* spare) {
     try {
-        Transfer transfer;
-        transfer.self = this;
-        bool built = false;
+        transfer_ = std::make_unique<Transfer>();
+        Transfer& t = *transfer_;
+        t.self = this;
+        t.easy = static_cast<CURL*>(spare);
+        t.phaseChanged = phaseChanged;
+        t.start = t.lastActivity = t.uploadDoneAt = spec_.started;
+        if (aborted_.load()) {
+            Fail(false);
+            return nullptr;
+        }
         try {
-            EnsureCurl();
             const RequestSettings& s = spec_.settings;
-            transfer.request->method = std::string(MethodName(spec_.action));
-            transfer.request->uri = spec_.uri;
+            t.request->method = std::string(MethodName(spec_.action));
+            std::string uri = ValidateRequest(spec_);
+            t.request->uri = uri;
+            connectionKey_ = s.proxy ? "proxy " + *s.proxy : ConnectionKeyOf(uri);
+            for (auto& line : BuildRequestHeaders(s, spec_.hasBody)) t.AddHeader(line);
 
-            ValidateRequest(spec_);
-            for (auto& line : BuildRequestHeaders(s, spec_.hasBody)) transfer.AddHeader(line);
-
-            CURL* easy = curl_easy_init();
+            if (!t.easy) t.easy = curl_easy_init();
+            CURL* easy = t.easy;
             if (!easy) throw HttpRequestException("The HTTP stack could not create a request");
-            transfer.easy = easy;
-            curl_easy_setopt(easy, CURLOPT_URL, spec_.uri.c_str());
+            curl_easy_setopt(easy, CURLOPT_URL, uri.c_str());
             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
             curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
             curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+            // Connections, DNS answers and TLS sessions are the transport's, shared by every request.
+            curl_easy_setopt(easy, CURLOPT_SHARE, static_cast<CURLSH*>(share));
+            // Without keep-alive the request says "Connection: close" on a connection of its own, so it
+            // never closes one that kept-alive requests would have reused.
+            if (!s.keepAlive) {
+                curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+                curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+            }
             // Servers are always checked against the system's certificate authorities, names included.
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
             curl_easy_setopt(easy, CURLOPT_PROXY, s.proxy ? s.proxy->c_str() : "");
-            if (s.timeoutMs > 0) curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(s.timeoutMs));
-            curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+            curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
             curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
-            curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+            curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
             curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-            built = true;
+            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
         } catch (...) {
             ReportBuildFailure(Capture(std::current_exception()));
+            return nullptr;
         }
-        if (built) Perform(transfer);
+        try {
+            CURL* easy = t.easy;
+            switch (spec_.action) {
+                case HttpAction::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
+                case HttpAction::Delete: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
+                default: break;
+            }
+            if (spec_.hasBody) {
+                t.body.emplace(spec_.content, spec_.settings.uploadBlockSize);
+                std::string type = spec_.content->GetContentType();
+                CheckHeaderText("Content-Type", type);
+                t.AddHeader({"Content-Type", type, true, true});
+                curl_easy_setopt(easy, CURLOPT_POST, 1L);
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body->ContentLength()));
+                curl_easy_setopt(easy, CURLOPT_READFUNCTION, &Transfer::OnReadBody);
+                curl_easy_setopt(easy, CURLOPT_READDATA, &t);
+                if (spec_.action != HttpAction::Post)
+                    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, std::string(MethodName(spec_.action)).c_str());
+            }
+            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headerList);
+        } catch (...) {
+            ReportFailure(Capture(std::current_exception()));
+            return nullptr;
+        }
+        return t.easy;
     } catch (...) {
         // Reporting itself failed (out of memory): nothing more can be handed back.
+        finished_ = true;
+        if (onFinished_) onFinished_();
+        return nullptr;
     }
 }
 
-void HttpBase::Perform(Transfer& t) {
+void* HttpBase::DetachHandle() {
+    if (!transfer_) return nullptr;
+    void* easy = transfer_->easy;
+    transfer_->easy = nullptr;
+    return easy;
+}
+
+std::optional<HttpBase::Clock::time_point> HttpBase::Deadline() const {
+    if (!transfer_) return std::nullopt;
+    return transfer_->Deadline(nullptr);
+}
+
+void HttpBase::Fail(bool timedOut) {
     try {
-        CURL* easy = t.easy;
-        switch (spec_.action) {
-            case HttpAction::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
-            case HttpAction::Delete: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
-            default: break;
+        if (!transfer_) {
+            transfer_ = std::make_unique<Transfer>();
+            transfer_->self = this;
+            transfer_->request->method = std::string(MethodName(spec_.action));
+            transfer_->request->uri = spec_.uri;
         }
-        if (spec_.hasBody) {
-            t.body.emplace(spec_.content, spec_.settings.uploadBlockSize);
-            std::string type = spec_.content->GetContentType();
-            CheckHeaderText("Content-Type", type);
-            t.AddHeader({"Content-Type", type, true, true});
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body->ContentLength()));
-            curl_easy_setopt(easy, CURLOPT_READFUNCTION, &Transfer::OnReadBody);
-            curl_easy_setopt(easy, CURLOPT_READDATA, &t);
-            if (spec_.action != HttpAction::Post)
-                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, std::string(MethodName(spec_.action)).c_str());
-        }
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headerList);
+        std::string why = "The request was aborted";
+        if (timedOut && transfer_) transfer_->Deadline(&why);
+        ReportFailure(std::make_shared<HttpRequestException>(why));
     } catch (...) {
-        ReportFailure(t, Capture(std::current_exception()));
-        return;
     }
+}
 
-    CURLM* multi = curl_multi_init();
-    if (!multi) {
-        ReportFailure(t, std::make_shared<HttpRequestException>("The HTTP stack could not start the request"));
-        return;
-    }
-    {
-        std::lock_guard lock(wakeMutex_);
-        multi_ = multi;
-    }
-    curl_multi_add_handle(multi, t.easy);
-
-    std::shared_ptr<const std::exception> failure;
-    if (aborted_.load()) failure = std::make_shared<HttpRequestException>("The request was aborted");
-    while (!failure) {
-        int running = 0;
-        CURLMcode code = curl_multi_perform(multi, &running);
-        if (code != CURLM_OK) {
-            failure = std::make_shared<HttpRequestException>(curl_multi_strerror(code));
-            break;
+void HttpBase::Complete(int curlResult) {
+    try {
+        Transfer& t = *transfer_;
+        auto result = static_cast<CURLcode>(curlResult);
+        if (t.stoppedAfterHeaders) {
+            EnqueueFinal(nullptr);
+            return;
         }
-        if (!running) break;
-        if (aborted_.load()) {
-            failure = std::make_shared<HttpRequestException>("The request was aborted");
-            break;
+        std::shared_ptr<const std::exception> failure;
+        if (result != CURLE_OK) {
+            if (t.callbackFailure) failure = Capture(t.callbackFailure);
+            else failure = std::make_shared<HttpRequestException>(t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result));
         }
-        std::string why;
-        auto deadline = t.Deadline(why);
-        auto now = Clock::now();
-        int waitMs = 1000;
-        if (deadline) {
-            if (now >= *deadline) {
-                failure = std::make_shared<HttpRequestException>(why);
-                break;
-            }
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - now).count() + 1;
-            waitMs = static_cast<int>(std::min<long long>(left, waitMs));
-        }
-        curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
+        if (!failure && !t.response) failure = std::make_shared<HttpRequestException>("The server sent no response");
+        if (failure) ReportFailure(std::move(failure));
+        else ReportResult();
+    } catch (...) {
     }
-
-    CURLcode result = CURLE_OK;
-    if (!failure) {
-        int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left))
-            if (message->msg == CURLMSG_DONE && message->easy_handle == t.easy) result = message->data.result;
-    }
-    {
-        std::lock_guard lock(wakeMutex_);
-        multi_ = nullptr;
-    }
-    curl_multi_remove_handle(multi, t.easy);
-    curl_multi_cleanup(multi);
-
-    if (!failure && t.stoppedAfterHeaders) {
-        EnqueueFinal(nullptr);
-        return;
-    }
-    if (!failure && result != CURLE_OK) {
-        if (t.callbackFailure) failure = Capture(t.callbackFailure);
-        else failure = std::make_shared<HttpRequestException>(t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result));
-    }
-    if (!failure && !t.response) failure = std::make_shared<HttpRequestException>("The server sent no response");
-    if (failure) ReportFailure(t, std::move(failure));
-    else ReportResult(t);
 }
 
 void HttpBase::ReportUpload(const UploadStatusMessage& message) {
@@ -391,8 +394,9 @@ void HttpBase::ReportUpload(const UploadStatusMessage& message) {
     dispatcher_.Enqueue(run_, [callback = uploadCallback_, message] { (*callback)(message); });
 }
 
-void HttpBase::ReportBlock(Transfer& t, ByteArray block) {
+void HttpBase::ReportBlock(ByteArray block) {
     if (!bytesCallback_) return;
+    Transfer& t = *transfer_;
     auto message = std::make_shared<HttpResponseMessage<ByteArray>>();
     message->SetOriginalRequest(t.request);
     message->SetOriginalResponse(t.response);
@@ -430,7 +434,8 @@ void HttpBase::ReportBuildFailure(std::shared_ptr<const std::exception> failure)
     EnqueueFinal(std::move(report));
 }
 
-void HttpBase::ReportFailure(Transfer& t, std::shared_ptr<const std::exception> failure) {
+void HttpBase::ReportFailure(std::shared_ptr<const std::exception> failure) {
+    Transfer& t = *transfer_;
     ErrorStatus status;
     if (t.response) status = {t.response->statusCode, t.response->reasonPhrase};
     else status = ErrorStatusFromMessage(failure->what());
@@ -454,7 +459,8 @@ void HttpBase::ReportFailure(Transfer& t, std::shared_ptr<const std::exception> 
     EnqueueFinal(std::move(report));
 }
 
-void HttpBase::ReportResult(Transfer& t) {
+void HttpBase::ReportResult() {
+    Transfer& t = *transfer_;
     std::function<void()> report;
     if (spec_.asText) {
         if (textCallback_) {
@@ -480,14 +486,21 @@ void HttpBase::ReportResult(Transfer& t) {
 }
 
 void HttpBase::EnqueueFinal(std::function<void()> report) {
+    if (finished_) return;
+    finished_ = true;
     auto text = std::move(textCallback_);
     auto bytes = std::move(bytesCallback_);
     auto upload = std::move(uploadCallback_);
-    if (!report && !text && !bytes && !upload) return;
-    dispatcher_.Enqueue(run_, [report = std::move(report), text = std::move(text), bytes = std::move(bytes),
-                         upload = std::move(upload)] {
-        if (report) report();
-    });
+    if (report || text || bytes || upload) {
+        dispatcher_.Enqueue(run_, [report = std::move(report), text = std::move(text), bytes = std::move(bytes),
+                                   upload = std::move(upload)] {
+            if (report) report();
+        });
+    }
+    if (onFinished_) {
+        auto onFinished = std::move(onFinished_);
+        onFinished();
+    }
 }
 
 }  // namespace HVFramework::Network::HttpClient::Core

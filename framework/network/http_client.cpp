@@ -3,24 +3,9 @@
 #include <algorithm>
 
 #include "framework/network/dispatcher.hpp"
-#include "framework/network/worker_pool.hpp"
 
 namespace HVFramework::Network::HttpClient {
 namespace {
-
-// The pool lives until the program exits; then running requests are aborted so its threads can be joined.
-struct Runtime {
-    Core::WorkerPool pool{HttpClient::kWorkerThreads};
-    ~Runtime() {
-        Core::HttpBase::AbortAll();
-        pool.Shutdown();
-    }
-};
-
-Runtime& Shared() {
-    static Runtime runtime;
-    return runtime;
-}
 
 Core::RequestSpec Spec(HttpAction action, const std::string& uri, std::shared_ptr<IHttpContent> content, bool asText,
                        HttpCompletionOption completion) {
@@ -54,18 +39,14 @@ void HttpClient::Start(Core::RequestSpec spec) {
         std::lock_guard lock(requests_->lock);
         requests_->list.push_back(request);
     }
-    auto requests = requests_;
-    bool queued = Shared().pool.Submit([requests, request] {
-        request->Run();
+    // Off the list once its last report is out: Abort then has nothing left to end.
+    request->SetOnFinished([requests = requests_, raw = request.get()] {
         std::lock_guard lock(requests->lock);
         auto& list = requests->list;
-        list.erase(std::remove(list.begin(), list.end(), request), list.end());
+        auto it = std::find_if(list.begin(), list.end(), [raw](const auto& r) { return r.get() == raw; });
+        if (it != list.end()) list.erase(it);
     });
-    if (!queued) {
-        std::lock_guard lock(requests_->lock);
-        auto& list = requests_->list;
-        list.erase(std::remove(list.begin(), list.end(), request), list.end());
-    }
+    Core::Transport::Process().Submit(std::move(request));
 }
 
 void HttpClient::Abort() {

@@ -1,6 +1,7 @@
 #pragma once
 // The callback HTTP client of the online services. Every operation returns at once: the request is
-// built, sent and read on a pool thread, and each report (result, failure, upload progress) reaches its
+// built, sent and read on the process's network thread (Core::Transport), which every client shares with
+// its kept-alive connections, and each report (result, failure, upload progress) reaches its
 // callback on the main thread, when the process's dispatcher is drained, in the order it arose.
 // Failures never throw to the caller: they arrive as a report with Exception() set. Requests are started
 // on the main thread; the first one creates the "HttpClientDispatcher" object that drains the reports
@@ -22,6 +23,7 @@
 #include "framework/network/http_content.hpp"
 #include "framework/network/http_request_header.hpp"
 #include "framework/network/http_response_message.hpp"
+#include "framework/network/transport.hpp"
 #include "framework/network/upload_status_message.hpp"
 
 namespace HVFramework::Network::HttpClient {
@@ -47,12 +49,16 @@ public:
     void SetDownloadBlockSize(int bytes) { settings_.downloadBlockSize = bytes; }
     int UploadBlockSize() const { return settings_.uploadBlockSize; }
     void SetUploadBlockSize(int bytes) { settings_.uploadBlockSize = bytes; }
-    // Limit for connecting and for the response to begin after the request is sent; -1 for none.
+    // Limit, from the moment the request is started (waiting for a free connection included), for the
+    // request stream to be obtained and then for the response to begin once the body is written; -1 for
+    // none.
     int Timeout() const { return settings_.timeoutMs; }
     void SetTimeout(int ms) { settings_.timeoutMs = ms; }
     // Limit for each pause while the body is written or the response read; -1 for none.
     int ReadWriteTimeout() const { return settings_.readWriteTimeoutMs; }
     void SetReadWriteTimeout(int ms) { settings_.readWriteTimeoutMs = ms; }
+    // True: the connection stays open for later requests to the same server. False: "Connection: close",
+    // and the connection is closed after the response.
     bool KeepAlive() const { return settings_.keepAlive; }
     void SetKeepAlive(bool keepAlive) { settings_.keepAlive = keepAlive; }
     // A proxy address ("http://host:port"); absent: a direct connection.
@@ -87,8 +93,9 @@ public:
 
     // The queue every client reports to; Core::Dispatcher drains it once per frame on the main thread.
     static Core::DispatchQueue& Dispatcher();
-    // The number of threads that run requests.
-    static constexpr std::size_t kWorkerThreads = 4;
+    // Connections open at once to one server; further requests to it wait for one to be free (on their
+    // own Timeout clock).
+    static constexpr std::size_t kMaxConnectionsPerHost = Core::Transport::kMaxConnectionsPerHost;
 
 private:
     struct Requests {

@@ -1,10 +1,11 @@
 #include "framework/network/request_builder.hpp"
 
+#include "framework/network/address_normalizer.hpp"
+
 #include <curl/curl.h>
 
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <stdexcept>
 
@@ -85,17 +86,9 @@ void CheckHeaderText(std::string_view name, std::string_view value) {
         throw std::invalid_argument("The value of the header \"" + std::string(name) + "\" holds a line break");
 }
 
-void ValidateRequest(const RequestSpec& spec) {
+std::string ValidateRequest(const RequestSpec& spec) {
     const RequestSettings& s = spec.settings;
-    CURLU* url = curl_url();
-    if (!url) throw std::bad_alloc();
-    CURLUcode parsed = curl_url_set(url, CURLUPART_URL, spec.uri.c_str(), 0);
-    char* scheme = nullptr;
-    if (parsed == CURLUE_OK) curl_url_get(url, CURLUPART_SCHEME, &scheme, 0);
-    bool supported = scheme && (std::strcmp(scheme, "http") == 0 || std::strcmp(scheme, "https") == 0);
-    curl_free(scheme);
-    curl_url_cleanup(url);
-    if (!supported) throw std::invalid_argument("The address \"" + spec.uri + "\" is not an absolute http or https address");
+    std::string uri = NormalizeAddress(spec.uri);
     if (spec.hasBody && !spec.content) throw std::invalid_argument("The request body is absent");
     if (s.downloadBlockSize < 1)
         throw std::invalid_argument("DownloadBlockSize must be at least 1, not " + std::to_string(s.downloadBlockSize));
@@ -103,6 +96,7 @@ void ValidateRequest(const RequestSpec& spec) {
         throw std::invalid_argument("UploadBlockSize must be at least 1, not " + std::to_string(s.uploadBlockSize));
     if (s.timeoutMs < -1 || s.readWriteTimeoutMs < -1)
         throw std::invalid_argument("A time-out is a number of milliseconds, or -1 for none");
+    return uri;
 }
 
 std::vector<HeaderLine> BuildRequestHeaders(const RequestSettings& s, bool hasBody) {

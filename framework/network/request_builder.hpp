@@ -18,8 +18,9 @@ struct HeaderLine {
     bool omittedWhenEmpty = false;
 };
 
-// The address must be absolute http or https; block sizes at least 1; time-outs -1 or more.
-void ValidateRequest(const RequestSpec& spec);
+// The address must be absolute http or https (NormalizeAddress); block sizes at least 1; time-outs -1 or
+// more. Gives the address as it is sent.
+std::string ValidateRequest(const RequestSpec& spec);
 
 // In order: the standard headers by kind (Date, TransferEncoding, ContentLength, ContentType and Host
 // refused; IfModifiedSince read as a date, Range as the first byte of a range), the custom headers by

@@ -1,6 +1,7 @@
 #pragma once
 // What one request is made of: the client's settings as they stood when it started, the method, the
 // address, the body and the callbacks.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,8 @@ struct RequestSpec {
     bool asText = true;  // text response, else bytes
     HttpCompletionOption completion = HttpCompletionOption::AllResponseContent;
     RequestSettings settings;
+    // When the caller started the request: Timeout counts from here, however long it waits for a connection.
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     StringResponseCallback textCallback;
     ByteArrayResponseCallback bytesCallback;
     UploadStatusCallback uploadCallback;

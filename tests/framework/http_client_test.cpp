@@ -367,9 +367,9 @@ TEST_F(HttpClientTest, CallbacksRunOnlyWhenTheMainThreadDrainsAndInArrivalOrder)
 
 TEST_F(HttpClientTest, AbortEndsEveryRequestOfTheClientQueuedOnesIncluded) {
     server.NeverAnswer("GET", "/hold");
-    const std::size_t count = HttpClient::kWorkerThreads + 2;  // two of them wait for a free thread
+    const std::size_t count = HttpClient::kMaxConnectionsPerHost + 2;  // two of them wait for a free connection
     for (std::size_t i = 0; i < count; ++i) client.GetString(server.Url("/hold"), OnText(recorder));
-    ASSERT_TRUE(server.WaitForRequests(HttpClient::kWorkerThreads, 10s));
+    ASSERT_TRUE(server.WaitForRequests(HttpClient::kMaxConnectionsPerHost, 10s));
     client.Abort();
     ASSERT_TRUE(DrainUntil([&] { return recorder->responses() == count; }));
     for (auto& m : recorder->texts) {
@@ -386,17 +386,17 @@ TEST_F(HttpClientTest, AbortEndsEveryRequestOfTheClientQueuedOnesIncluded) {
 
 TEST_F(HttpClientTest, AnEngineResetEndsTheRunsRequestsAndNoneOfTheirCallbacksRunsInTheNextRun) {
     server.NeverAnswer("GET", "/hold");
-    const std::size_t count = HttpClient::kWorkerThreads + 1;  // the last one waits for a free thread
+    const std::size_t count = HttpClient::kMaxConnectionsPerHost + 1;  // the last one waits for a free connection
     auto& dispatcher = HttpClient::Dispatcher();
     const std::size_t before = dispatcher.Count();
     for (std::size_t i = 0; i < count; ++i) client.GetString(server.Url("/hold"), OnText(recorder));
-    ASSERT_TRUE(server.WaitForRequests(HttpClient::kWorkerThreads, 10s));
+    ASSERT_TRUE(server.WaitForRequests(HttpClient::kMaxConnectionsPerHost, 10s));
 
     Engine::Reset();
     ASSERT_TRUE(HttpTest::WaitQueued(before + count)) << "every request still reports its abort";
     EXPECT_EQ(dispatcher.Drain(), 0u);
     EXPECT_EQ(recorder->responses(), 0u) << "no callback of the earlier run runs";
-    EXPECT_EQ(server.Requests().size(), HttpClient::kWorkerThreads) << "the waiting request never went out";
+    EXPECT_EQ(server.Requests().size(), HttpClient::kMaxConnectionsPerHost) << "the waiting request never went out";
 
     // The next run's requests go through as usual, through a dispatcher made again.
     server.AnswerStatus("GET", "/after", 200, "fine");

@@ -1,11 +1,15 @@
 #include "tests/support/loopback_http_server.hpp"
 
 #include <arpa/inet.h>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -32,6 +36,29 @@ const std::string* FindIn(const std::vector<std::pair<std::string, std::string>>
     return nullptr;
 }
 
+// cpp-httplib lets an idle kept-alive connection wait out its keep-alive time before it notices the
+// server stopped. Shutting down every socket accepted on `port` (found among the process's descriptors by
+// their local address) ends them at once; the server still closes them itself.
+void ShutDownAcceptedSockets(int port) {
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (!fds) return;
+    while (dirent* entry = ::readdir(fds)) {
+        int fd = std::atoi(entry->d_name);
+        if (fd <= 2 || fd == ::dirfd(fds)) continue;
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISSOCK(info.st_mode)) continue;
+        sockaddr_in local{}, peer{};
+        socklen_t size = sizeof local;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) != 0 || local.sin_family != AF_INET ||
+            ntohs(local.sin_port) != port)
+            continue;
+        size = sizeof peer;
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0) continue;  // the listening socket
+        ::shutdown(fd, SHUT_RDWR);
+    }
+    ::closedir(fds);
+}
+
 }  // namespace
 
 const std::string* LoopbackRequest::Header(std::string_view name) const { return FindIn(headers, name, true); }
@@ -45,6 +72,7 @@ struct LoopbackHttpServer::Impl {
     };
 
     httplib::Server server;
+    std::atomic<std::size_t> connections{0};
     std::thread thread;
     int port = 0;
     bool started = false;
@@ -139,8 +167,12 @@ struct LoopbackHttpServer::Impl {
                                      });
             return;
         }
-        auto provider = [this, body, chunk, delay](std::size_t offset, httplib::DataSink& sink) {
+        bool untilClose = reply.framing == LoopbackReply::Framing::UntilClose;
+        auto provider = [this, body, chunk, delay, untilClose](std::size_t offset, httplib::DataSink& sink) {
             if (offset >= body->size()) {
+                // cpp-httplib would keep the connection open for another request; refusing to go on
+                // makes it close the connection, which is where this body ends.
+                if (untilClose) return false;
                 sink.done();
                 return true;
             }
@@ -150,6 +182,8 @@ struct LoopbackHttpServer::Impl {
         if (reply.framing == LoopbackReply::Framing::Chunked) {
             res.set_chunked_content_provider(reply.contentType, provider);
         } else {
+            // The body's end is the connection's: it cannot stay open for another request.
+            res.set_header("Connection", "close");
             res.set_content_provider(reply.contentType, provider);
         }
     }
@@ -158,9 +192,13 @@ struct LoopbackHttpServer::Impl {
 LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
     auto& server = impl_->server;
     Impl* impl = impl_.get();
-    // One request per connection: a body that ends with the connection then ends at once, and no idle
-    // connection can hold up Stop.
-    server.set_keep_alive_max_count(1);
+    // Connections stay open for as many requests as a client sends on them; an idle one ends when the
+    // server stops.
+    server.set_keep_alive_max_count(1000000);
+    // A kept-alive connection must not wait for the client's delayed acknowledgement between the head
+    // and the body of an answer.
+    server.set_tcp_nodelay(true);
+    server.new_task_queue = [impl] { return new ConnectionTaskQueue(impl->connections); };
     server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
         if (req.is_multipart_form_data()) {
             // The request object is the server's own, not const: only this view of it is.
@@ -261,9 +299,14 @@ void LoopbackHttpServer::Stop() {
         impl_->stopping = true;
     }
     impl_->changed.notify_all();
-    if (impl_->started) impl_->server.stop();
+    if (impl_->started) {
+        impl_->server.stop();
+        ShutDownAcceptedSockets(impl_->port);
+    }
     if (impl_->thread.joinable()) impl_->thread.join();
 }
+
+std::size_t LoopbackHttpServer::Connections() const { return impl_->connections.load(); }
 
 bool LoopbackHttpServer::running() const { return impl_->server.is_running(); }
 

@@ -6,7 +6,8 @@
 // route matches gets 404. Canned behaviours cover the usual cases: a fixed status, an echo of the
 // request, a body streamed slowly in chunks (with or without Content-Length), and a request that is
 // never answered (held until Stop, which releases it at once). Every request is recorded with its
-// exact body, before its route answers. Each connection carries one request and is then closed.
+// exact body, before its route answers. Connections are kept alive between requests (unless the client
+// or the reply's framing closes them) and counted, so tests can tell whether a client reused one.
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -88,6 +89,8 @@ public:
     std::string Url(std::string_view path) const;
 
     std::vector<LoopbackRequest> Requests() const;
+    // The connections accepted since Start.
+    std::size_t Connections() const;
     // Waits until at least `count` requests have arrived; false when the time ran out.
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
 
