@@ -152,10 +152,12 @@ Outcome PlaySession(const fs::path& folder, const TestSupport::LoopbackHttpServe
 
     Http::HttpClient client;
     auto& queue = Http::HttpClient::Dispatcher();
+    // Counted before the request starts: its answer may be queued before GetString returns.
+    std::size_t queued = queue.Count();
     client.GetString(server.Url("/config"), [](const Http::HttpResponseMessage<std::string>& m) {
         LogNow(fmt::format("config {} '{}' in frame {}", m.StatusCode(), m.Data().value_or(""), Engine::Time::frameCount()));
     });
-    EXPECT_TRUE(HttpTest::WaitQueued(queue.Count() + 1));  // answered; it runs in the next frame's Update
+    EXPECT_TRUE(HttpTest::WaitQueued(queued + 1));  // answered; it runs in the next frame's Update
     TestSupport::Driver::StepFrames(1);
 
     EXPECT_TRUE(Engine::SceneManager::LoadScene("Start"));
@@ -164,8 +166,9 @@ Outcome PlaySession(const fs::path& folder, const TestSupport::LoopbackHttpServe
     LogNow(fmt::format("saved after {} frames", Engine::Time::frameCount()));
 
     // A report that arrives after the last frame of the run: it belongs to this run only.
+    queued = queue.Count();
     client.GetString(server.Url("/late"), [](const Http::HttpResponseMessage<std::string>&) { LogNow("late report"); });
-    EXPECT_TRUE(HttpTest::WaitQueued(queue.Count() + 1));
+    EXPECT_TRUE(HttpTest::WaitQueued(queued + 1));
 
     Engine::Reset();
     SessionHub::progress = nullptr;
