@@ -4,6 +4,9 @@
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/core/type_builder.hpp"
+#include "engine/mesh/mesh.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/ui/image.hpp"
 
 namespace Engine {
@@ -16,6 +19,12 @@ void RegisterEngineTypes() {
     RegisterType<Tween>("Engine.Tween", true);
     RegisterType<Animation>("Engine.Animation", true);
     RegisterType<AnimationClip>("Engine.AnimationClip", true);
+    RegisterType<Mesh>("Engine.Mesh", true);
+    RegisterType<BoxCollider>("Engine.BoxCollider", true);
+    RegisterType<SphereCollider>("Engine.SphereCollider", true);
+    RegisterType<CapsuleCollider>("Engine.CapsuleCollider", true);
+    RegisterType<MeshCollider>("Engine.MeshCollider", true);
+    RegisterType<Rigidbody>("Engine.Rigidbody", true);
 }
 
 }  // namespace Engine
