@@ -1,6 +1,7 @@
 #include "engine/runtime/engine_types.hpp"
 
 #include "engine/animation/animation.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/core/type_builder.hpp"
@@ -19,6 +20,7 @@ void RegisterEngineTypes() {
     RegisterType<Tween>("Engine.Tween", true);
     RegisterType<Animation>("Engine.Animation", true);
     RegisterType<AnimationClip>("Engine.AnimationClip", true);
+    RegisterType<Animator>("Engine.Animator", true);
     RegisterType<Mesh>("Engine.Mesh", true);
     RegisterType<BoxCollider>("Engine.BoxCollider", true);
     RegisterType<SphereCollider>("Engine.SphereCollider", true);
