@@ -6,6 +6,8 @@
 #include "engine/tween/tween.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/mesh/mesh.hpp"
+#include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/navigation/nav_mesh_surface.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/image.hpp"
@@ -27,6 +29,8 @@ void RegisterEngineTypes() {
     RegisterType<CapsuleCollider>("Engine.CapsuleCollider", true);
     RegisterType<MeshCollider>("Engine.MeshCollider", true);
     RegisterType<Rigidbody>("Engine.Rigidbody", true);
+    RegisterType<NavMeshSurface>("Engine.NavMeshSurface", true);
+    RegisterType<NavMeshAgent>("Engine.NavMeshAgent", true);
 }
 
 }  // namespace Engine
