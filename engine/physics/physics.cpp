@@ -101,6 +101,10 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
 };
 
+// The first piece of a long ray (metres); each next one is four times as long.
+constexpr float kFirstRayPiece = 24.0f;
+constexpr float kRayPieceOverlap = 0.01f;
+
 // Checks the inputs of a ray-like query; answers the clamped length, or a negative one for no query.
 float Prepare(Vector3 origin, Vector3& direction, float maxDistance) {
     if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(maxDistance) || maxDistance < 0.0f) return -1.0f;
@@ -140,12 +144,26 @@ bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistan
     float length = Prepare(origin, direction, maxDistance);
     PhysicsWorld* world = length >= 0.0f ? QueryWorld() : nullptr;
     if (world == nullptr) return false;
-    btVector3 from = ToBt(origin), to = ToBt(origin + direction * length);
-    ClosestRay cb(from, to, layerMask, HitsTriggers(*world, triggers));
-    world->world().rayTest(from, to, cb);
-    if (!cb.hasHit()) return false;
-    hit = MakeHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * length);
-    return true;
+    // Bullet walks the broad phase along the whole ray whatever it hits first, so a long ray goes in
+    // growing pieces and stops at the first piece with a hit: that hit is the nearest. Each piece
+    // starts a centimetre before the last one ended, so a surface on the seam is not missed.
+    bool triggersToo = HitsTriggers(*world, triggers);
+    float start = 0.0f, piece = kFirstRayPiece;
+    while (start < length) {
+        float end = std::min(length, start + piece);
+        float from0 = std::max(0.0f, start - kRayPieceOverlap);
+        btVector3 from = ToBt(origin + direction * from0), to = ToBt(origin + direction * end);
+        ClosestRay cb(from, to, layerMask, triggersToo);
+        world->world().rayTest(from, to, cb);
+        if (cb.hasHit()) {
+            hit = MakeHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld,
+                          from0 + cb.m_closestHitFraction * (end - from0));
+            return true;
+        }
+        start = end;
+        piece *= 4.0f;
+    }
+    return false;
 }
 
 bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {

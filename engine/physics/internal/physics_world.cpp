@@ -188,6 +188,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     c.worldIndex_ = static_cast<int>(colliders_.size());
     c.worldRun_ = Run();
     colliders_.push_back(&c);
+    colliderTransforms_.push_back(c.transform());
     RebuildShape(c);
     Rigidbody* body = FindBody(*c.gameObject());
     c.body_ = body;
@@ -207,8 +208,10 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     }
     Collider* last = colliders_.back();
     colliders_[c.worldIndex_] = last;
+    colliderTransforms_[c.worldIndex_] = colliderTransforms_.back();
     last->worldIndex_ = c.worldIndex_;
     colliders_.pop_back();
+    colliderTransforms_.pop_back();
     c.worldIndex_ = -1;
     if (c.object_) {
         world_->removeCollisionObject(c.object_.get());
@@ -314,14 +317,17 @@ void PhysicsWorld::SyncTransforms(bool layersToo) {
     static std::vector<Transform*> moved;
     moved.clear();
     for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& c = *colliders_[i];
-        if (c.bodyShape_) continue;
-        Transform* t = c.transform();
-        if (layersToo && c.object_ && c.gameObject()->layer() != c.syncedLayer_) {
-            c.syncedLayer_ = c.gameObject()->layer();
-            ApplyFilter(*c.object_, c.syncedLayer_);
+        Transform* t = colliderTransforms_[i];
+        if (layersToo) {
+            Collider& c = *colliders_[i];
+            if (c.object_ && c.gameObject()->layer() != c.syncedLayer_) {
+                c.syncedLayer_ = c.gameObject()->layer();
+                ApplyFilter(*c.object_, c.syncedLayer_);
+            }
         }
         if (!t->hasChanged()) continue;
+        Collider& c = *colliders_[i];
+        if (c.bodyShape_) continue;
         moved.push_back(t);
         Vector3 scale = t->lossyScale();
         if (!(scale == c.syncedScale_)) {

@@ -73,6 +73,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
     std::vector<Collider*> colliders_;
+    std::vector<Transform*> colliderTransforms_;  // beside colliders_: the sync pass reads only these
     std::vector<Rigidbody*> bodies_;
     std::array<int, 32> layerMasks_;
 
