@@ -43,7 +43,9 @@ namespace {
 
 PhysicsWorld* QueryWorld() {
     PhysicsWorld* world = PhysicsWorld::Existing();
-    if (world != nullptr && world->autoSync) world->SyncTransforms(false);
+    if (world == nullptr) return nullptr;
+    if (world->autoSync) world->SyncTransforms(false);
+    else world->OptimizeIfNeeded();
     return world;
 }
 

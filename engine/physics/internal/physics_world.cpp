@@ -143,6 +143,7 @@ void PhysicsWorld::PlaceStandalone(Collider& c) {
     if (c.body_) object->setIgnoreCollisionCheck(c.body_->body_.get(), true);
     c.syncedLayer_ = c.gameObject()->layer();
     world_->addCollisionObject(object.get(), GroupOf(c.syncedLayer_), MaskOf(c.syncedLayer_));
+    ++insertsSinceOptimize_;
     c.object_ = std::move(object);
 }
 
@@ -312,6 +313,12 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     for (Collider* c : attached) AddCollider(*c);
 }
 
+void PhysicsWorld::OptimizeIfNeeded() {
+    if (insertsSinceOptimize_ < 64 || insertsSinceOptimize_ * 8 < colliders_.size()) return;
+    broadphase_->optimize();
+    insertsSinceOptimize_ = 0;
+}
+
 void PhysicsWorld::SyncTransforms(bool layersToo) {
     // Flags are cleared after the pass, so two colliders on one transform both see it moved.
     static std::vector<Transform*> moved;
@@ -365,6 +372,7 @@ void PhysicsWorld::SyncTransforms(bool layersToo) {
         world_->updateSingleAabb(b->body_.get());
     }
     for (Transform* t : moved) t->set_hasChanged(false);
+    OptimizeIfNeeded();
 }
 
 void PhysicsWorld::BeforeStep() {

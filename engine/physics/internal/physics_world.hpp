@@ -37,6 +37,9 @@ public:
     void RefreshBodyColliders(Rigidbody& b);
 
     void SyncTransforms(bool layersToo);
+    // Rebuilds the broad phase's trees after many objects came or went (a scene load), so queries
+    // made before the next steps' incremental upkeep do not walk a tree in insertion order.
+    void OptimizeIfNeeded();
     void Step(float seconds);
 
     // Filter group and mask of a layer.
@@ -76,6 +79,7 @@ private:
     std::vector<Transform*> colliderTransforms_;  // beside colliders_: the sync pass reads only these
     std::vector<Rigidbody*> bodies_;
     std::array<int, 32> layerMasks_;
+    size_t insertsSinceOptimize_ = 0;
 
     struct Touch {
         Ref<Collider> a, b;
