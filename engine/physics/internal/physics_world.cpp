@@ -359,6 +359,11 @@ void PhysicsWorld::SyncTransforms(bool layersToo) {
         }
         if (!t->hasChanged()) continue;
         moved.push_back(t);
+        // A new scale resizes the body's shape.
+        if (Collider* shape = b->shapeCollider_.get(); shape != nullptr && !(t->lossyScale() == shape->syncedScale_)) {
+            RebuildShape(*shape);
+            UpdateBodyShape(*b);
+        }
         Vector3 pos = t->position();
         Quaternion rot = t->rotation();
         if (!b->isKinematic_ && pos == b->writtenPosition_ && rot == b->writtenRotation_) continue;

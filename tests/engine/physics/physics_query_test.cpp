@@ -228,6 +228,14 @@ TEST_F(PhysicsQueryTest, BoundsFollowTheShapeInTheWorld) {
     EXPECT_NEAR(b.extents.z, 3.0f, 1e-2f);
     box->set_enabled(false);
     EXPECT_EQ(box->bounds().extents, Vector3::zero());
+    // A body's shape follows its transform's scale too.
+    Rigidbody* ball = Ball("ball", {0, 20, 0});
+    ball->set_isKinematic(true);
+    EXPECT_NEAR(ball->GetComponent<SphereCollider>()->bounds().extents.x, 0.5f, 1e-2f);
+    ball->transform()->set_localScale({3, 3, 3});
+    Physics::SyncTransforms();
+    EXPECT_NEAR(ball->GetComponent<SphereCollider>()->bounds().extents.x, 1.5f, 1e-2f);
+    EXPECT_TRUE(Physics::Raycast({1.2f, 30, 0}, Vector3::down()));
 }
 
 }  // namespace
