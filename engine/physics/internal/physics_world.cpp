@@ -135,6 +135,9 @@ void PhysicsWorld::PlaceStandalone(Collider& c) {
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (c.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
+    // As Bullet does for its own static bodies: a static object never wakes a pair, so sleeping bodies
+    // resting on it cost nothing (their last contacts stay in the manifold).
+    object->setActivationState(ISLAND_SLEEPING);
     object->setFriction(c.friction_);
     object->setRestitution(c.bounciness_);
     Transform* t = c.transform();
