@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/core/call_scope.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/reset_hooks.hpp"
 #include "engine/core/time.hpp"
@@ -27,16 +26,10 @@ int& RunCounter() {
     return run;
 }
 
-// Contacts closer than this (metres) count as touching. Bullet's solver already acts on contacts a
-// little apart (up to its breaking threshold of 2 cm), so those count: the enter notice comes in the
-// step where the bodies start to push on each other, with the velocities of the impact.
-constexpr float kTouchDistance = 0.02f;
-
 const bool kResetRegistered = RegisterResetHook("Physics.World", [] { PhysicsWorld::Destroy(); });
 
 
-Vector3 ScaledCenter(Collider& c, Vector3 scale, Vector3 center) {
-    (void)c;
+Vector3 ScaledCenter(Vector3 scale, Vector3 center) {
     return Vector3(center.x * scale.x, center.y * scale.y, center.z * scale.z);
 }
 
@@ -141,7 +134,7 @@ void PhysicsWorld::PlaceStandalone(Collider& c) {
     object->setFriction(c.friction_);
     object->setRestitution(c.bounciness_);
     Transform* t = c.transform();
-    Vector3 pos = t->position() + t->rotation() * ScaledCenter(c, c.syncedScale_, c.localCenter());
+    Vector3 pos = t->position() + t->rotation() * ScaledCenter(c.syncedScale_, c.localCenter());
     object->setWorldTransform(ToBt(pos, t->rotation()));
     if (c.body_) object->setIgnoreCollisionCheck(c.body_->body_.get(), true);
     c.syncedLayer_ = c.gameObject()->layer();
@@ -156,7 +149,7 @@ void PhysicsWorld::UpdateBodyShape(Rigidbody& b) {
     Collider* c = b.shapeCollider_.get();
     btCollisionShape* shape = b.emptyShape_.get();
     if (c != nullptr && c->shape_) {
-        Vector3 center = ScaledCenter(*c, c->syncedScale_, c->localCenter());
+        Vector3 center = ScaledCenter(c->syncedScale_, c->localCenter());
         if (center.sqrMagnitude() > 0.0f) {
             auto compound = std::make_unique<btCompoundShape>();
             compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(center)), c->shape_.get());
@@ -350,7 +343,7 @@ void PhysicsWorld::SyncTransforms(bool layersToo) {
             continue;
         }
         if (!c.object_) continue;
-        Vector3 pos = t->position() + t->rotation() * ScaledCenter(c, scale, c.localCenter());
+        Vector3 pos = t->position() + t->rotation() * ScaledCenter(scale, c.localCenter());
         c.object_->setWorldTransform(ToBt(pos, t->rotation()));
         world_->updateSingleAabb(c.object_.get());
     }
@@ -450,83 +443,6 @@ void PhysicsWorld::Step(float seconds) {
     world_->stepSimulation(seconds, 0, seconds);
     AfterStep();
     DeliverNotices();
-}
-
-void PhysicsWorld::DeliverNotices() {
-    TouchMap now;
-    int manifolds = dispatcher_->getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        Collider* a = ColliderOf(m->getBody0());
-        Collider* b = ColliderOf(m->getBody1());
-        if (a == nullptr || b == nullptr) continue;
-        std::vector<ContactPoint> contacts;
-        for (int k = 0; k < m->getNumContacts(); ++k) {
-            const btManifoldPoint& p = m->getContactPoint(k);
-            if (p.getDistance() > kTouchDistance) continue;
-            contacts.push_back({FromBt(p.getPositionWorldOnB()), FromBt(p.m_normalWorldOnB), p.getDistance()});
-        }
-        if (contacts.empty()) continue;
-        if (a->GetInstanceID() > b->GetInstanceID()) {
-            std::swap(a, b);
-            for (auto& c : contacts) c.normal = c.normal * -1.0f;
-        }
-        Touch& touch = now[{a->GetInstanceID(), b->GetInstanceID()}];
-        touch.a = a;
-        touch.b = b;
-        touch.trigger = a->isTrigger_ || b->isTrigger_;
-        touch.contacts = std::move(contacts);
-    }
-
-    enum class Phase { Enter, Stay, Exit };
-    struct Notice {
-        Phase phase;
-        Touch touch;
-    };
-    std::vector<Notice> notices;
-    for (auto& [key, touch] : now)
-        notices.push_back({touching_.count(key) ? Phase::Stay : Phase::Enter, touch});
-    for (auto& [key, touch] : touching_)
-        if (!now.count(key)) notices.push_back({Phase::Exit, touch});
-    touching_ = std::move(now);
-    if (notices.empty()) return;
-
-    static const char* kTrigger[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-    static const char* kCollision[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
-    CallScope scope;
-    // Each side hears about the other; any receiver may destroy anything, so every send first tests
-    // the handles.
-    auto send = [](const Ref<Collider>& self, const Ref<Collider>& other, const char* message, bool trigger,
-                   const std::vector<ContactPoint>& contacts, bool flip) {
-        if (!self || !other) return;
-        Ref<GameObject> own = self->gameObject();
-        Rigidbody* ownBody = self->attachedRigidbody();
-        Ref<GameObject> bodyObject = ownBody != nullptr && ownBody->gameObject() != own.get() ? ownBody->gameObject() : nullptr;
-        MessageArg arg;
-        if (trigger) {
-            arg = other.get();
-        } else {
-            Collision c;
-            c.collider = other;
-            c.rigidbody = other->attachedRigidbody();
-            // Velocities from before the step: after it the contact has already slowed them.
-            Vector3 vo = c.rigidbody ? c.rigidbody->preStepVelocity_ : Vector3::zero();
-            Vector3 vs = ownBody != nullptr ? ownBody->preStepVelocity_ : Vector3::zero();
-            c.relativeVelocity = vo - vs;
-            c.contacts = contacts;
-            if (flip)
-                for (auto& p : c.contacts) p.normal = p.normal * -1.0f;
-            arg = std::move(c);
-        }
-        if (own) own->SendMessage(message, arg, SendMessageOptions::DontRequireReceiver);
-        if (bodyObject && self) bodyObject->SendMessage(message, arg, SendMessageOptions::DontRequireReceiver);
-    };
-    for (const Notice& n : notices) {
-        const char* message = n.touch.trigger ? kTrigger[static_cast<int>(n.phase)] : kCollision[static_cast<int>(n.phase)];
-        // Normals point from b towards a: a's contacts as they are, b's flipped.
-        send(n.touch.a, n.touch.b, message, n.touch.trigger, n.touch.contacts, false);
-        send(n.touch.b, n.touch.a, message, n.touch.trigger, n.touch.contacts, true);
-    }
 }
 
 }  // namespace Engine::detail
