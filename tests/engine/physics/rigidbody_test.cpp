@@ -189,6 +189,29 @@ TEST_F(RigidbodyTest, TriggersHearEnterStayAndExitAsABodyMovesThrough) {
     EXPECT_GT(ball->transform()->position().z, 6.0f) << "a trigger does not stop the body";
 }
 
+TEST_F(RigidbodyTest, APairEndedByADisabledColliderSaysExitAndOneEndedByADestroyedColliderSaysNothing) {
+    auto* zone = Box("zone", {0, 0, 0}, {4, 4, 4});
+    zone->set_isTrigger(true);
+    zone->gameObject()->AddComponent<ContactProbe>();
+    Rigidbody* ball = Ball("ball", {0, 0, 0}, 0.2f);
+    ball->set_useGravity(false);
+    ball->gameObject()->AddComponent<ContactProbe>();
+    Driver::StepFrames(3);
+    EXPECT_EQ(recorder.lines(), (std::vector<std::string>{"OnTriggerEnter zone ball", "OnTriggerEnter ball zone"}));
+    recorder.Clear();
+    ball->GetComponent<SphereCollider>()->set_enabled(false);
+    Driver::StepFrames(3);
+    EXPECT_EQ(recorder.lines(), (std::vector<std::string>{"OnTriggerExit zone ball", "OnTriggerExit ball zone"}));
+    recorder.Clear();
+    ball->GetComponent<SphereCollider>()->set_enabled(true);
+    Driver::StepFrames(3);
+    EXPECT_EQ(recorder.Count("OnTriggerEnter zone ball"), 1);
+    recorder.Clear();
+    DestroyImmediate(ball->gameObject());
+    Driver::StepFrames(3);
+    EXPECT_TRUE(recorder.lines().empty()) << "the other side is gone, so no one is told about it";
+}
+
 TEST_F(RigidbodyTest, AReceiverThatDestroysWhatItTouchesIsSafe) {
     auto* zone = Box("zone", {0, 0, 0}, {4, 4, 4});
     zone->set_isTrigger(true);
