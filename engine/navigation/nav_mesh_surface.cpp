@@ -132,10 +132,12 @@ bool NavMeshSurface::BuildNavMesh() {
     }
     detail::NavBuildSettings settings{cellSize, agentRadius, agentHeight, maxSlope, stepHeight};
     uint64_t key = Hash(verts, tris, areas, settings);
+    // No cache folder configured: build every time rather than write beside the working directory.
+    const std::string& cacheRoot = Application::temporaryCachePath();
     std::filesystem::path cacheFile =
-        std::filesystem::path(Application::temporaryCachePath()) / "navmesh" / fmt::format("{:016x}.bin", key);
+        cacheRoot.empty() ? std::filesystem::path() : std::filesystem::path(cacheRoot) / "navmesh" / fmt::format("{:016x}.bin", key);
 
-    std::vector<unsigned char> data = ReadFile(cacheFile);
+    std::vector<unsigned char> data = cacheFile.empty() ? std::vector<unsigned char>() : ReadFile(cacheFile);
     bool cached = !data.empty();
     std::string error;
     if (!cached) data = detail::BuildNavMeshData(verts, tris, areas, settings, error);
@@ -150,7 +152,7 @@ bool NavMeshSurface::BuildNavMesh() {
                 mesh_ = std::move(mesh);
                 query_ = std::move(query);
                 fromCache_ = cached;
-                if (!cached) WriteFile(cacheFile, data);
+                if (!cached && !cacheFile.empty()) WriteFile(cacheFile, data);
                 return true;
             }
         } else if (!mesh) {

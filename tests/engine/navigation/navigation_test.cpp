@@ -178,6 +178,12 @@ TEST_F(NavigationTest, ABuiltMeshIsCachedByItsGeometryAndBadGeometryIsOneError) 
     EXPECT_TRUE(again->BuildNavMesh());
     EXPECT_FALSE(again->loadedFromCache()) << "moved geometry is other geometry";
     EXPECT_EQ(files(), 2);
+    // Without a cache folder nothing is written (not even beside the working directory).
+    Application::set_temporaryCachePath("");
+    again->transform()->set_position({0, 0, 2});
+    EXPECT_TRUE(again->BuildNavMesh());
+    EXPECT_FALSE(std::filesystem::exists("navmesh"));
+    Application::set_temporaryCachePath((dataDir() / "cache").string());
 
     auto source = std::make_shared<MemorySource>();
     source->Set("scenes/Nav.json", R"({"objects": [
