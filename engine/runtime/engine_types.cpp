@@ -3,6 +3,7 @@
 #include "engine/animation/animation.hpp"
 #include "engine/input/input.hpp"
 #include "engine/localization/localization.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/effects.hpp"
 #include "engine/render/renderer.hpp"
@@ -12,6 +13,11 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/mesh/mesh.hpp"
+#include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/navigation/nav_mesh_surface.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/scroll_rect.hpp"
@@ -53,6 +59,15 @@ void RegisterEngineTypes() {
     RegisterType<Tween>("Engine.Tween", true);
     RegisterType<Animation>("Engine.Animation", true);
     RegisterType<AnimationClip>("Engine.AnimationClip", true);
+    RegisterType<Animator>("Engine.Animator", true);
+    RegisterType<Mesh>("Engine.Mesh", true);
+    RegisterType<BoxCollider>("Engine.BoxCollider", true);
+    RegisterType<SphereCollider>("Engine.SphereCollider", true);
+    RegisterType<CapsuleCollider>("Engine.CapsuleCollider", true);
+    RegisterType<MeshCollider>("Engine.MeshCollider", true);
+    RegisterType<Rigidbody>("Engine.Rigidbody", true);
+    RegisterType<NavMeshSurface>("Engine.NavMeshSurface", true);
+    RegisterType<NavMeshAgent>("Engine.NavMeshAgent", true);
 }
 
 }  // namespace Engine

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.hpp"
+#include "engine/physics/physics.hpp"
+#include "tests/engine/physics/physics_test_support.hpp"
+#include "tests/support/engine_driver.hpp"
+#include "tests/support/log_capture.hpp"
+
+using namespace Engine;
+using namespace PhysicsTests;
+using TestSupport::Driver;
+
+namespace {
+
+class PhysicsQueryTest : public TestSupport::EngineTest {};
+
+std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> names;
+    for (const auto& h : hits) names.push_back(h.collider->gameObject()->name());
+    return names;
+}
+
+TEST_F(PhysicsQueryTest, ARayHitsEachColliderKindAtItsSurface) {
+    struct Case {
+        const char* kind;
+        float expectedDistance;
+    };
+    // Each shape stands 10 m down +z from the origin; the ray meets its near face.
+    auto* box = Box("box", {0, 0, 10}, {2, 2, 2});
+    (void)box;
+    auto* sphere = Place<SphereCollider>("sphere", {5, 0, 10});
+    sphere->set_radius(1.5f);
+    auto* capsule = Person("capsule", {10, 0, 10});
+    auto* mesh = Place<MeshCollider>("mesh", {15, 0, 10});
+    // A 4 x 4 m wall facing -z, two triangles.
+    mesh->SetGeometry({{-2, -2, 0}, {-2, 2, 0}, {2, 2, 0}, {2, -2, 0}}, {0, 1, 2, 0, 2, 3});
+    (void)capsule;
+    const Case cases[] = {{"box", 9.0f}, {"sphere", 8.5f}, {"capsule", 9.7f}, {"mesh", 10.0f}};
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({x, 0, 0}, Vector3::forward(), hit)) << c.kind;
+        EXPECT_EQ(hit.collider->gameObject()->name(), c.kind);
+        EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-3f) << c.kind;
+        EXPECT_NEAR(hit.point.z, c.expectedDistance, 1e-3f) << c.kind;
+        EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f) << c.kind;
+        EXPECT_EQ(hit.transform(), hit.collider->transform()) << c.kind;
+        EXPECT_EQ(hit.rigidbody(), nullptr) << c.kind;
+        x += 5.0f;
+    }
+}
+
+TEST_F(PhysicsQueryTest, MasksMaxDistanceAndTriggersDecideWhatARaySees) {
+    Box("wall", {0, 0, 10}, {4, 4, 1}, 8);
+    auto* zone = Box("zone", {0, 0, 5}, {4, 4, 1});
+    zone->set_isTrigger(true);
+    struct Case {
+        const char* what;
+        float maxDistance;
+        int mask;
+        QueryTriggerInteraction triggers;
+        bool globalTriggers;
+        const char* expected;  // nullptr: no hit
+    };
+    const Case cases[] = {
+        {"triggers by default", 100, Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, true, "zone"},
+        {"triggers ignored", 100, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, true, "wall"},
+        {"global setting off", 100, Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, false, "wall"},
+        {"collide overrides", 100, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Collide, false, "zone"},
+        {"only layer 8", 100, 1 << 8, QueryTriggerInteraction::Collide, true, "wall"},
+        {"layer 8 left out", 100, ~(1 << 8), QueryTriggerInteraction::Ignore, true, nullptr},
+        {"too short for the wall", 9.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore, true, nullptr},
+        {"just reaches the wall", 9.6f, Physics::AllLayers, QueryTriggerInteraction::Ignore, true, "wall"},
+    };
+    for (const Case& c : cases) {
+        Physics::set_queriesHitTriggers(c.globalTriggers);
+        RaycastHit hit;
+        bool got = Physics::Raycast(Vector3::zero(), Vector3::forward(), hit, c.maxDistance, c.mask, c.triggers);
+        if (c.expected == nullptr) {
+            EXPECT_FALSE(got) << c.what;
+        } else {
+            ASSERT_TRUE(got) << c.what;
+            EXPECT_EQ(hit.collider->gameObject()->name(), c.expected) << c.what;
+        }
+    }
+}
+
+TEST_F(PhysicsQueryTest, RaycastAllAnswersEveryColliderNearestFirst) {
+    // Made far to near, so the answer's order cannot come from creation order.
+    Box("wall", {0, 1, 30}, {10, 4, 0.5f});
+    Person("second person", {0.1f, 1, 20});
+    Person("first person", {-0.1f, 1, 12});
+    Box("behind the shooter", {0, 1, -5}, {1, 1, 1});
+    auto hits = Physics::RaycastAll({0, 1, 0}, Vector3::forward(), 100.0f);
+    EXPECT_EQ(Names(hits), (std::vector<std::string>{"first person", "second person", "wall"}));
+    for (size_t i = 1; i < hits.size(); ++i) EXPECT_LT(hits[i - 1].distance, hits[i].distance);
+    EXPECT_NEAR(hits[2].distance, 29.75f, 1e-3f);
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 1, 0}, Vector3::forward(), 15.0f)), (std::vector<std::string>{"first person"}));
+}
+
+TEST_F(PhysicsQueryTest, AMovedColliderIsHitWhereItMovedToInTheSameFrame) {
+    auto* box = Box("target", {0, 0, 10}, {1, 1, 1});
+    Driver::StepFrames(1);
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward()));
+    box->transform()->set_position({20, 0, 10});
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward())) << "the old place is empty at once";
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({20, 0, 0}, Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    // A moved parent moves the child's collider; a new scale resizes it.
+    auto* parent = GameObject::Create("parent");
+    box->transform()->SetParent(parent->transform(), true);
+    parent->transform()->set_position({-20, 0, 0});
+    parent->transform()->set_localScale({1, 1, 4});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 40.0f - 2.0f, 1e-2f) << "child at z 40 (scaled from 10), four times as deep";
+}
+
+TEST_F(PhysicsQueryTest, DisabledOrDestroyedCollidersAreNotHit) {
+    auto* box = Box("target", {0, 0, 10}, {1, 1, 1});
+    box->set_enabled(false);
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward()));
+    box->set_enabled(true);
+    EXPECT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward()));
+    box->gameObject()->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward()));
+    box->gameObject()->SetActive(true);
+    RaycastHit kept;
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), kept));
+    DestroyImmediate(box->gameObject());
+    EXPECT_FALSE(kept.collider) << "a kept hit tests false once its collider is gone";
+    EXPECT_EQ(kept.transform(), nullptr);
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward()));
+}
+
+TEST_F(PhysicsQueryTest, NonFiniteOrEmptyQueriesAnswerNoHit) {
+    Box("everywhere", {0, 0, 0}, {1000, 1000, 1000});
+    Box("target", {0, 0, 600}, {1, 1, 1});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vector3 origins[] = {{nan, 0, 0}, {0, inf, 0}, {0, 0, -inf}};
+    for (Vector3 origin : origins) {
+        EXPECT_FALSE(Physics::Raycast(origin, Vector3::forward()));
+        EXPECT_TRUE(Physics::RaycastAll(origin, Vector3::forward()).empty());
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::SphereCast(origin, 0.5f, Vector3::forward(), hit));
+        EXPECT_TRUE(Physics::OverlapSphere(origin, 1.0f).empty());
+    }
+    const Vector3 directions[] = {{nan, 0, 1}, {0, 0, inf}, Vector3::zero()};
+    for (Vector3 direction : directions) EXPECT_FALSE(Physics::Raycast({0, 0, 550}, direction));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 550}, Vector3::forward(), nan));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 550}, Vector3::forward(), -1.0f));
+    EXPECT_TRUE(Physics::Raycast({0, 0, 550}, Vector3::forward(), inf)) << "an infinite length is fine";
+}
+
+TEST_F(PhysicsQueryTest, SphereCastAndOverlapSphereFindShapesNearTheirPath) {
+    Box("left", {-0.8f, 0, 10}, {1, 1, 1});
+    Box("far", {0, 0, 40}, {1, 1, 1});
+    auto* zone = Box("zone", {5, 0, 0}, {1, 1, 1});
+    zone->set_isTrigger(true);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit, 20.0f)) << "a thin ray passes beside the box";
+    ASSERT_TRUE(Physics::SphereCast(Vector3::zero(), 0.5f, Vector3::forward(), hit, 20.0f));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "left");
+    // The sphere meets the box's edge 0.3 m beside its path: sqrt(0.5^2 - 0.3^2) = 0.4 before the face
+    // (Bullet rounds box edges by its 4 cm margin, hence the tolerance).
+    EXPECT_NEAR(hit.distance, 9.1f, 0.05f);
+
+    auto names = [](const std::vector<Collider*>& cs) {
+        std::vector<std::string> out;
+        for (auto* c : cs) out.push_back(c->gameObject()->name());
+        return out;
+    };
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 9}, 1.0f)), (std::vector<std::string>{"left"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({3, 0, 5}, 6.0f)), (std::vector<std::string>{"left", "zone"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({3, 0, 5}, 6.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore)),
+              (std::vector<std::string>{"left"}));
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 25}, 2.0f).empty());
+}
+
+TEST_F(PhysicsQueryTest, AHitOnABodysColliderNamesTheBodysObject) {
+    auto* car = GameObject::Create("car");
+    car->transform()->set_position({0, 0, 10});
+    auto* body = car->AddComponent<Rigidbody>();
+    body->set_isKinematic(true);
+    auto* door = GameObject::Create("door");
+    door->transform()->SetParent(car->transform(), false);
+    door->transform()->set_localPosition({0, 0, -1});
+    auto* doorBox = door->AddComponent<BoxCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit));
+    EXPECT_EQ(hit.collider.get(), doorBox);
+    EXPECT_EQ(hit.rigidbody(), body);
+    EXPECT_EQ(hit.transform(), car->transform());
+    EXPECT_EQ(hit.gameObject(), car);
+    EXPECT_EQ(doorBox->attachedRigidbody(), body);
+    body->set_enabled(false);
+    EXPECT_EQ(doorBox->attachedRigidbody(), nullptr) << "without its body the door is a static collider";
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit));
+    EXPECT_EQ(hit.transform(), door->transform());
+}
+
+TEST_F(PhysicsQueryTest, AMeshWithDegenerateTrianglesLoadsItsGoodTrianglesWithOneError) {
+    TestSupport::ExpectError("MeshCollider has 2 degenerate triangle(s)");
+    auto* mesh = Place<MeshCollider>("ground", {0, 0, 0});
+    // A good floor triangle, one with a vertex index out of range, one with no area.
+    mesh->SetGeometry({{-5, 0, -5}, {-5, 0, 5}, {5, 0, -5}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}},
+                      {0, 1, 2, 0, 1, 9, 3, 4, 5});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-2, 5, -2}, Vector3::down(), hit));
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+    EXPECT_EQ(TestSupport::LogCapture::Get().Count(LogType::Error), 1);
+    mesh->transform()->set_localScale({2, 1, 2});
+    EXPECT_TRUE(Physics::Raycast({-6, 5, -6}, Vector3::down())) << "rebuilt at the new scale, no second error";
+    EXPECT_EQ(TestSupport::LogCapture::Get().Count(LogType::Error), 1);
+}
+
+TEST_F(PhysicsQueryTest, BoundsFollowTheShapeInTheWorld) {
+    auto* box = Box("crate", {1, 2, 3}, {2, 4, 6});
+    Bounds b = box->bounds();
+    EXPECT_NEAR(b.center.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(b.extents.y, 2.0f, 1e-2f);
+    EXPECT_NEAR(b.extents.z, 3.0f, 1e-2f);
+    box->set_enabled(false);
+    EXPECT_EQ(box->bounds().extents, Vector3::zero());
+    // A body's shape follows its transform's scale too.
+    Rigidbody* ball = Ball("ball", {0, 20, 0});
+    ball->set_isKinematic(true);
+    EXPECT_NEAR(ball->GetComponent<SphereCollider>()->bounds().extents.x, 0.5f, 1e-2f);
+    ball->transform()->set_localScale({3, 3, 3});
+    Physics::SyncTransforms();
+    EXPECT_NEAR(ball->GetComponent<SphereCollider>()->bounds().extents.x, 1.5f, 1e-2f);
+    EXPECT_TRUE(Physics::Raycast({1.2f, 30, 0}, Vector3::down()));
+}
+
+}  // namespace
