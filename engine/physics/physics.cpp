@@ -44,7 +44,8 @@ namespace {
 PhysicsWorld* QueryWorld() {
     PhysicsWorld* world = PhysicsWorld::Existing();
     if (world == nullptr) return nullptr;
-    if (world->autoSync) world->SyncTransforms(false);
+    // Skips the pass over every collider when no transform anywhere has moved since the last one.
+    if (world->autoSync && world->syncedChangeCount != Transform::changeCount()) world->SyncTransforms(false);
     else world->OptimizeIfNeeded();
     return world;
 }

@@ -52,6 +52,7 @@ void Transform::InvalidateWorld() {
     // A stale node has only stale descendants, and a stale node has hasChanged true (clearing it makes
     // the node fresh first), so there is nothing below to mark.
     if (!worldValid_) return;
+    ++changeCount_;
     worldValid_ = false;
     worldToLocalValid_ = false;
     hasChanged_ = true;

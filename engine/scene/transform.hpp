@@ -8,6 +8,7 @@
 // stale too, so repeated writes cost O(1) amortised); a read recomputes a stale node from its parent's
 // cached values. A stale node's descendants are always stale, and a node whose `hasChanged` is false is
 // never stale, which is what lets the marking stop early without missing a `hasChanged`.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -97,6 +98,9 @@ public:
     // game code last set it to false; a new transform starts with it true. Reads never set it.
     bool hasChanged() const { return hasChanged_; }
     void set_hasChanged(bool value);
+    // Counts, over the whole process, the transforms that went from fresh to changed. Equal counts mean no
+    // transform anywhere moved in between, so a service that mirrors transforms can skip its pass.
+    static std::uint64_t changeCount() { return changeCount_; }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -130,6 +134,7 @@ private:
     void UpdateWorld() const;
     void UpdateWorldToLocal() const;
 
+    inline static std::uint64_t changeCount_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_ = Vector3::zero();

@@ -373,6 +373,7 @@ void PhysicsWorld::SyncTransforms(bool layersToo) {
         world_->updateSingleAabb(b->body_.get());
     }
     for (Transform* t : moved) t->set_hasChanged(false);
+    syncedChangeCount = Transform::changeCount();
     OptimizeIfNeeded();
 }
 

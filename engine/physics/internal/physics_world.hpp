@@ -2,6 +2,7 @@
 // The run's one Bullet world and its bookkeeping: the colliders and bodies in it, the layer matrix,
 // the pairs touching after the last step. For engine/physics only.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -50,6 +51,7 @@ public:
     Vector3 gravity = {0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
     bool autoSync = true;
+    std::uint64_t syncedChangeCount = ~std::uint64_t{0};  // Transform::changeCount() at the last sync
 
     static Collider* ColliderOf(const btCollisionObject* object);
 
