@@ -24,6 +24,7 @@ struct ApplicationState {
     std::string streamingAssetsPath = "content";
     NetworkReachability reachability = NetworkReachability::NotReachable;
     int targetFrameRate = -1;
+    ThreadPriority backgroundLoadingPriority = ThreadPriority::Normal;
     bool focused = true;
     bool quitRequested = false;
     int quitExitCode = 0;
@@ -41,6 +42,7 @@ ApplicationState& State() {
     ApplicationState& s = State();
     const ApplicationState fresh;
     s.targetFrameRate = fresh.targetFrameRate;
+    s.backgroundLoadingPriority = fresh.backgroundLoadingPriority;
     s.focused = fresh.focused;
     s.quitRequested = fresh.quitRequested;
     s.quitExitCode = fresh.quitExitCode;
@@ -67,6 +69,8 @@ void Application::set_internetReachability(NetworkReachability reachability) { S
 
 int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::set_targetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+ThreadPriority Application::backgroundLoadingPriority() { return State().backgroundLoadingPriority; }
+void Application::set_backgroundLoadingPriority(ThreadPriority priority) { State().backgroundLoadingPriority = priority; }
 
 bool Application::isFocused() { return State().focused; }
 void Application::set_isFocused(bool focused) { State().focused = focused; }

@@ -22,6 +22,9 @@ enum class RuntimePlatform {
     OSXEditor,
 };
 
+// How eagerly asynchronous loads run beside the frame (recorded; the headless loads are not threaded).
+enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
 enum class NetworkReachability {
     NotReachable = 0,
     ReachableViaCarrierDataNetwork = 1,
@@ -57,6 +60,10 @@ public:
     // Recorded only; the frame loop may honour it. -1 (the platform's default) until set.
     static int targetFrameRate();
     static void set_targetFrameRate(int framesPerSecond);
+
+    // Recorded only; Normal until set, and again after an engine reset.
+    static ThreadPriority backgroundLoadingPriority();
+    static void set_backgroundLoadingPriority(ThreadPriority priority);
 
     // Whether the application has the input focus; true until set.
     static bool isFocused();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/app/application.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -79,6 +80,8 @@ void AppBaseScenes::LogDuplicate(const std::string& scene) {
 }
 
 void AppBaseScenes::ShowLoadingIndicator(bool shown) {
+    // Once the indicator shows, nothing else is on screen to keep smooth: loads may take the time.
+    if (shown) Engine::Application::set_backgroundLoadingPriority(Engine::ThreadPriority::High);
     if (Engine::GameObject* indicator = _loadingIndicator.get()) indicator->SetActive(shown);
 }
 
@@ -104,6 +107,8 @@ Engine::IEnumerator AppBaseScenes::SingleLoadTask(AppBaseScenes* self, Engine::R
     }
     self->_loadingScenes.push_back(scene);
     self->_changingScene = true;
+    self->_previousLoadingPriority = Engine::Application::backgroundLoadingPriority();
+    Engine::Application::set_backgroundLoadingPriority(Engine::ThreadPriority::BelowNormal);
 
     // Cover the screen. A pending cover is one started without waiting for it.
     bool coverPending = false;
@@ -198,6 +203,7 @@ Engine::IEnumerator AppBaseScenes::EndSingleLoad(AppBaseScenes* self, Engine::Re
             if (uncovering) co_await uncovering;
         }
     }
+    Engine::Application::set_backgroundLoadingPriority(self->_previousLoadingPriority);
     self->_changingScene = false;
 }
 

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/application.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/scene/behaviour.hpp"
@@ -71,6 +72,8 @@ protected:
     std::string _emptySceneName = kDefaultEmptySceneName;   // authored: passed through on unload-first loads
     Engine::Ref<Engine::GameObject> _loadingIndicator;       // authored: shown while a scene loads
     bool _changingScene = false;                             // a single-scene load is under way
+    // The engine's background-loading priority when the load began, restored when it ends.
+    Engine::ThreadPriority _previousLoadingPriority = Engine::ThreadPriority::Normal;
     int32_t _additiveScenesLoading = 0;                      // additive loads under way
     bool _extraLoading = false;                              // holds the end of a single-scene load
     std::vector<std::string> _loadedScenes;                  // paths the engine reported loaded

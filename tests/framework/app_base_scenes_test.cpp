@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/application.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -271,4 +272,33 @@ TEST_F(SceneLoadingTest, ObjectsKeptAcrossLoadsSurviveAndTheLoadedCallbackRunsOn
     Driver::StepFrames(5);
     EXPECT_EQ(loadedCalls, 1);
     EXPECT_TRUE(kept);
+}
+
+// Loads run below normal priority while the screen still shows the old scene, at high priority once the
+// loading indicator covers it, and the priority the game had is back afterwards.
+TEST_F(SceneLoadingTest, TheBackgroundLoadingPriorityIsLoweredRaisedWithTheIndicatorAndRestored) {
+    using Engine::Application;
+    using Engine::ThreadPriority;
+    struct Case {
+        const char* name;
+        bool fadeOut;
+        ThreadPriority atStart;
+    };
+    const Case cases[] = {
+        {"a cover still animating keeps the load below normal", true, ThreadPriority::BelowNormal},
+        {"no cover: the indicator shows at once", false, ThreadPriority::High},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::SceneManager::LoadScene("Title");
+        Driver::StepFrames(1);
+        hub->SetOverlay(cover);
+        Application::set_backgroundLoadingPriority(ThreadPriority::Low);
+        Engine::Coroutine task = Load("Menu", false, c.fadeOut, 0.0f, true);
+        EXPECT_EQ(Application::backgroundLoadingPriority(), c.atStart);
+        ASSERT_TRUE(Driver::StepUntil([&] { return events.TimeOf("indicator shown") >= 0; }, 600));
+        EXPECT_EQ(Application::backgroundLoadingPriority(), ThreadPriority::High);
+        ASSERT_TRUE(Finish(task));
+        EXPECT_EQ(Application::backgroundLoadingPriority(), ThreadPriority::Low);
+    }
 }
