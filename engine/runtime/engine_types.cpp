@@ -1,6 +1,8 @@
 #include "engine/runtime/engine_types.hpp"
 
 #include "engine/animation/animation.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/animation/animator.hpp"
@@ -28,6 +30,7 @@ namespace Engine {
 
 void RegisterEngineTypes() {
     Input::Install();
+    AudioSource::Install();
     Localization::Install();
     Screen::Install();
     QualitySettings::Install();
@@ -61,6 +64,8 @@ void RegisterEngineTypes() {
     RegisterType<AnimationClip>("Engine.AnimationClip", true);
     RegisterType<Animator>("Engine.Animator", true);
     RegisterType<Mesh>("Engine.Mesh", true);
+    RegisterType<AudioClip>("Engine.AudioClip", true);
+    RegisterType<AudioSource>("Engine.AudioSource", true);
     RegisterType<BoxCollider>("Engine.BoxCollider", true);
     RegisterType<SphereCollider>("Engine.SphereCollider", true);
     RegisterType<CapsuleCollider>("Engine.CapsuleCollider", true);
