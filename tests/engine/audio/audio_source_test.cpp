@@ -138,3 +138,23 @@ TEST_F(AudioSourceTest, DisablingASourceSilencesItAndAResetRestartsTheClock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioSourceTest, ACopyKeepsTheAuthoredSettingsButNotThePlayback) {
+    source->set_clip(&longClip);
+    source->volume = 0.3f;
+    source->loop = true;
+    source->pitch = 1.5f;
+    source->Play();
+    GameObject* copy = Instantiate(source->gameObject());
+    auto* copied = copy->GetComponent<AudioSource>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->clip(), &longClip);
+    EXPECT_FLOAT_EQ(copied->volume, 0.3f);
+    EXPECT_TRUE(copied->loop);
+    EXPECT_FLOAT_EQ(copied->pitch, 1.5f);
+    EXPECT_FALSE(copied->isPlaying());
+}
+
+}  // namespace
