@@ -5,12 +5,13 @@
 
 #include "engine/core/log.hpp"
 #include "framework/save/save_object.hpp"
+#include "game/state/store_types/buyable.hpp"
 
 namespace User {
 
 using HVFramework::Core::SaveObject;
 
-Inventory::Inventory(InventoryData data, const Registrar& /*registerWithStore*/) : _data(std::move(data)) {
+Inventory::Inventory(InventoryData data, const Registrar& registerWithStore) : _data(std::move(data)) {
     std::map<std::string, ItemData*, std::less<>> firstById;
     for (const Engine::Ref<ItemData>& ref : _data._items) {
         ItemData* item = ref.get();
@@ -28,6 +29,13 @@ Inventory::Inventory(InventoryData data, const Registrar& /*registerWithStore*/)
                 [this, ref](const std::string& part, int oldLevel, int newLevel) {
                     ItemUpgradeChanged(ref.get(), part, oldLevel, newLevel);
                 }));
+        }
+        if (registerWithStore) {
+            if (auto* collection = dynamic_cast<Store::IBuyableCollection*>(item)) {
+                for (Store::IBuyable* part : collection->BuyableParts())
+                    if (part) registerWithStore(*part);
+            }
+            if (auto* buyable = dynamic_cast<Store::IBuyable*>(item)) registerWithStore(*buyable);
         }
         auto [it, inserted] = firstById.emplace(item->UniqueId(), item);
         if (!inserted) {
