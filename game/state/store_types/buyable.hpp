@@ -1,0 +1,142 @@
+#pragma once
+// The store's value types that items and upgrades carry: the currency of a purchase, the sellable
+// interfaces and the authored price record. They live below the store so the game state can hold and
+// register sellable things; the store and offers build on them.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.hpp"
+#include "game/state/authored_record.hpp"
+
+namespace Store {
+
+enum class Currency : int32_t { Iap = 0, Soft = 1, Hard = 2, Free = 3 };
+
+// Picks the product id of a running price test from the default id and the record's product list.
+class IIapIdChooser {
+public:
+    virtual ~IIapIdChooser() = default;
+    virtual std::string ChooseIapId(const std::string& defaultId, const std::vector<std::string>& productIds) const = 0;
+};
+
+class IBuyable {
+public:
+    virtual ~IBuyable() = default;
+    Engine::Event<> BuyApplyChanged;
+    // The product id sold for real money; absent when none.
+    virtual std::optional<std::string> IapId() const = 0;
+    virtual std::vector<std::string> AllIapIds() const = 0;
+    virtual std::optional<int64_t> SoftCurrencyCost() const = 0;
+    virtual std::optional<int32_t> HardCurrencyCost() const = 0;
+    virtual bool IsSoftCurrencyPurchaseLocked() const = 0;
+    virtual std::chrono::milliseconds DeliveryTime() const = 0;
+    virtual std::optional<int32_t> SkipDeliveryCost() const = 0;
+    virtual void BuyApply(int quantity) = 0;
+    virtual bool CanBuyApply(int quantity) const = 0;
+};
+
+class IDiscountableBuyable {
+public:
+    virtual ~IDiscountableBuyable() = default;
+    virtual std::optional<int64_t> IntegralSoftCurrencyCost() const = 0;
+    virtual std::optional<int32_t> integralHardCurrencyCost() const = 0;
+    virtual float Discount() const = 0;  // a fraction, 0 for none
+    virtual void SetDiscount(float discount) = 0;
+    virtual float OverrideShownDiscount() const = 0;  // shown in place of Discount when above 0
+};
+
+// A thing whose sellable parts the inventory registers with the store before the thing itself.
+class IBuyableCollection {
+public:
+    virtual ~IBuyableCollection() = default;
+    virtual std::vector<IBuyable*> BuyableParts() = 0;
+};
+
+// The authored price record: -1 stands for "not sold for that currency" / "no skip cost".
+class BuyableInfo {
+public:
+    struct Delivery {
+        int32_t _days = 0, _hours = 0, _minutes = 0, _seconds = 0, _milliseconds = 0;
+    };
+
+    std::optional<int64_t> SoftCurrencyCost() const {
+        return _softCurrencyCost == -1 ? std::nullopt : std::optional<int64_t>(_softCurrencyCost);
+    }
+    // Absent, or a negative price (which no item can have), stores -1.
+    void SetSoftCurrencyCost(std::optional<int64_t> cost) { _softCurrencyCost = cost && *cost >= 0 ? *cost : -1; }
+    std::optional<int32_t> HardCurrencyCost() const {
+        return _hardCurrencyCost == -1 ? std::nullopt : std::optional<int32_t>(_hardCurrencyCost);
+    }
+    void SetHardCurrencyCost(std::optional<int32_t> cost) { _hardCurrencyCost = cost && *cost >= 0 ? *cost : -1; }
+    std::optional<int32_t> SkipDeliveryCost() const {
+        return _skipDeliveryCost == -1 ? std::nullopt : std::optional<int32_t>(_skipDeliveryCost);
+    }
+    std::chrono::milliseconds DeliveryTime() const;
+
+    // The product id to sell: the price test's choice when a chooser is set, else _iapId; absent when
+    // empty. Matching it to a store product is the store's.
+    std::optional<std::string> ChosenIapId() const;
+    void SetIdChooser(std::shared_ptr<const IIapIdChooser> chooser) { _chooser = std::move(chooser); }
+
+    BuyableInfo Clone() const {
+        BuyableInfo copy;
+        copy._iapId = _iapId;
+        copy._softCurrencyCost = _softCurrencyCost;
+        copy._hardCurrencyCost = _hardCurrencyCost;
+        copy._deliveryTime = _deliveryTime;
+        copy._skipDeliveryCost = _skipDeliveryCost;
+        return copy;
+    }
+
+    std::string _iapId;
+    int64_t _softCurrencyCost = -1;
+    int32_t _hardCurrencyCost = -1;
+    Delivery _deliveryTime;
+    int32_t _skipDeliveryCost = -1;
+    std::vector<std::string> _priceTestIapIds;
+
+private:
+    std::shared_ptr<const IIapIdChooser> _chooser;
+};
+
+}  // namespace Store
+
+namespace Engine {
+template <>
+struct FieldIO<Store::BuyableInfo::Delivery> {
+    using T = Store::BuyableInfo::Delivery;
+    static bool Read(const FieldValue& j, T& out, FieldContext& ctx, std::string& error) {
+        using AuthoredRecord::Member;
+        T r;
+        if (!AuthoredRecord::ExpectObject(j, error) || !Member(j, "_days", r._days, ctx, error) ||
+            !Member(j, "_hours", r._hours, ctx, error) || !Member(j, "_minutes", r._minutes, ctx, error) ||
+            !Member(j, "_seconds", r._seconds, ctx, error) || !Member(j, "_milliseconds", r._milliseconds, ctx, error))
+            return false;
+        out = r;
+        return true;
+    }
+    static void Copy(T& target, const T& source, const RemapFunction&) { target = source; }
+};
+template <>
+struct FieldIO<Store::BuyableInfo> {
+    using T = Store::BuyableInfo;
+    static bool Read(const FieldValue& j, T& out, FieldContext& ctx, std::string& error) {
+        using AuthoredRecord::Member;
+        T r;
+        if (!AuthoredRecord::ExpectObject(j, error) || !Member(j, "_iapId", r._iapId, ctx, error) ||
+            !Member(j, "_softCurrencyCost", r._softCurrencyCost, ctx, error) ||
+            !Member(j, "_hardCurrencyCost", r._hardCurrencyCost, ctx, error) ||
+            !Member(j, "_deliveryTime", r._deliveryTime, ctx, error) ||
+            !Member(j, "_skipDeliveryCost", r._skipDeliveryCost, ctx, error) ||
+            !Member(j, "_priceTestIapIds", r._priceTestIapIds, ctx, error))
+            return false;
+        out = r;
+        return true;
+    }
+    static void Copy(T& target, const T& source, const RemapFunction&) { target = source; }
+};
+}  // namespace Engine
