@@ -98,7 +98,6 @@ private:
     double end_ = std::numeric_limits<double>::infinity();
     double position_ = 0.0;
     std::vector<double> oneShotsLeft_;  // seconds left of each sounding one-shot
-    bool playedOnAwake_ = false;
 };
 
 // One recorded play, in call order.
