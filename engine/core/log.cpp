@@ -58,6 +58,12 @@ void LogWarning(std::string_view message, const Object* context) { Write(LogType
 void LogError(std::string_view message, const Object* context) { Write(LogType::Error, message, context); }
 void LogException(std::string_view what, const Object* context) { Write(LogType::Exception, what, context); }
 
+void LogCallbackFailure(const Object* aliveContext, std::string_view what, std::string_view failure) {
+    std::string line(what);
+    line.append(" of ").append(aliveContext ? aliveContext->name() : std::string("?")).append(": ").append(failure);
+    LogException(line, aliveContext);
+}
+
 int AddSink(Sink sink) {
     std::lock_guard lock(Mutex());
     int id = nextId++;

@@ -24,6 +24,9 @@ void LogWarning(std::string_view message, const Object* context = nullptr);
 void LogError(std::string_view message, const Object* context = nullptr);
 void LogException(std::string_view what, const Object* context = nullptr);
 void Write(LogType type, std::string_view message, const Object* context = nullptr);
+// The one line for a failure escaping a call into game code: "<what> of <name>: <failure>". Pass the
+// context only while it is alive (a handle's get() after the call), else nullptr: it shows as "?".
+void LogCallbackFailure(const Object* aliveContext, std::string_view what, std::string_view failure);
 
 using Sink = std::function<void(const LogEntry&)>;
 // Returns an id for RemoveSink. Sinks are called on the thread that logs (the main thread in practice).

@@ -36,7 +36,7 @@ std::uint32_t AcquireSlot(Object* object) {
 }
 }  // namespace
 
-Object::Object() : instanceId_(nextInstanceId++), slot_(AcquireSlot(this)), generation_(detail::handleSlots[slot_].generation) {}
+Object::Object() : Object(std::string()) {}
 Object::Object(std::string name)
     : name_(std::move(name)),
       instanceId_(nextInstanceId++),

@@ -2,12 +2,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <string>
-
-#include <fmt/format.h>
 
 #include "engine/core/log.hpp"
-#include "engine/core/ref.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/game_object.hpp"
 
@@ -71,11 +67,10 @@ void UpdateList::Run(void (Behaviour::*callback)(), const char* what) {
         try {
             (b->*callback)();
         } catch (const std::exception& e) {
-            Ref<Behaviour> alive = entries_[i].behaviour;
-            Debug::LogException(fmt::format("{} of {}: {}", what, alive ? alive->name() : std::string("?"), e.what()));
+            // A destroyed behaviour's entry is a tombstone by now, so the entry names it only while alive.
+            Debug::LogCallbackFailure(entries_[i].behaviour, what, e.what());
         } catch (...) {
-            Ref<Behaviour> alive = entries_[i].behaviour;
-            Debug::LogException(fmt::format("{} of {}: unknown failure", what, alive ? alive->name() : std::string("?")));
+            Debug::LogCallbackFailure(entries_[i].behaviour, what, "unknown failure");
         }
     }
     running_ = false;

@@ -21,13 +21,6 @@ World::World() {
     keptScene.loaded = true;
 }
 
-namespace detail {
-void LogCallbackFailure(const Ref<Object>& context, const char* what, const char* failure) {
-    Debug::LogException(fmt::format("{} of {}: {}", what, context ? context->name() : std::string("?"), failure),
-                        context.get());
-}
-}  // namespace detail
-
 // ---- update passes -------------------------------------------------------------------------------
 
 void World::RunUpdates(UpdateKind kind) {
@@ -173,11 +166,18 @@ void World::OnComponentAttached(Component* c) {
     GameObject* go = c->gameObject();
     auto* b = dynamic_cast<Behaviour*>(c);
     if (!b || suspend_ > 0 || !go->activeInHierarchy()) return;
+    Wake(b);
+}
+
+void World::Wake(Behaviour* b) {
     Scope scope;
     Ref<Behaviour> self(b);
-    b->awoken_ = true;
-    CallSafely(b, "Awake", [b] { b->Awake(); });
-    if (self && b->enabled_ && b->gameObject()->activeInHierarchy() && !b->enabledCalled_) SetBehaviourEnabled(b, true);
+    if (!b->awoken_) {
+        b->awoken_ = true;
+        CallSafely(b, "Awake", [b] { b->Awake(); });
+    }
+    // Awake may have destroyed, disabled or deactivated it.
+    if (self && b->enabled_ && !b->enabledCalled_ && b->gameObject()->activeInHierarchy()) SetBehaviourEnabled(b, true);
 }
 
 void World::ActivateTree(GameObject* root) {
@@ -191,14 +191,7 @@ void World::ActivateTree(GameObject* root) {
         if (!go || !go->activeInHierarchy()) continue;
         comps.assign(go->components_.begin(), go->components_.end());
         for (auto& cref : comps) {
-            auto* b = dynamic_cast<Behaviour*>(cref.get());
-            if (!b) continue;
-            if (!b->awoken_) {
-                b->awoken_ = true;
-                CallSafely(b, "Awake", [b] { b->Awake(); });
-            }
-            if (cref && b->enabled_ && !b->enabledCalled_ && b->gameObject()->activeInHierarchy())
-                SetBehaviourEnabled(b, true);
+            if (auto* b = dynamic_cast<Behaviour*>(cref.get())) Wake(b);
         }
     }
 }
@@ -215,12 +208,7 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
                 auto* b = dynamic_cast<Behaviour*>(cref.get());
                 if (!b) continue;
                 if (now) {
-                    if (!b->awoken_) {
-                        b->awoken_ = true;
-                        CallSafely(b, "Awake", [b] { b->Awake(); });
-                    }
-                    if (cref && self && b->enabled_ && !b->enabledCalled_ && go->activeInHierarchy_)
-                        SetBehaviourEnabled(b, true);
+                    Wake(b);
                 } else {
                     if (b->enabledCalled_) SetBehaviourEnabled(b, false);
                     if (cref) Scheduler::Get().StopTasksOf(b, nullptr);
@@ -259,7 +247,6 @@ void World::SetBehaviourEnabled(Behaviour* b, bool enabled) {
 
 void World::CollectTree(GameObject* go, std::vector<GameObject*>& out) {
     // Pre-order without recursion: a deep hierarchy from content must not overflow the stack.
-    const size_t start = out.size();
     out.push_back(go);
     std::vector<std::pair<GameObject*, size_t>> stack{{go, 0}};
     while (!stack.empty()) {
@@ -273,7 +260,6 @@ void World::CollectTree(GameObject* go, std::vector<GameObject*>& out) {
         out.push_back(child);
         stack.emplace_back(child, 0);
     }
-    (void)start;
 }
 
 // ---- destruction ---------------------------------------------------------------------------------

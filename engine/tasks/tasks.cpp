@@ -137,12 +137,9 @@ void Scheduler::FireInvokes() {
             i->action();
         } catch (const std::exception& e) {
             // The owner may be gone by now (the action destroyed it): named only through the handle.
-            Behaviour* owner = i->owner.get();
-            Debug::LogException(fmt::format("Invoke of {}: {}", owner ? owner->name() : std::string("?"), e.what()), owner);
+            Debug::LogCallbackFailure(i->owner.get(), "Invoke", e.what());
         } catch (...) {
-            Behaviour* owner = i->owner.get();
-            Debug::LogException(fmt::format("Invoke of {}: unknown failure", owner ? owner->name() : std::string("?")),
-                                owner);
+            Debug::LogCallbackFailure(i->owner.get(), "Invoke", "unknown failure");
         }
     }
     std::erase_if(invokes_, [](const std::shared_ptr<InvokeState>& i) { return i->cancelled; });

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/call_scope.hpp"
+#include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/internal/update_list.hpp"
 #include "engine/tasks/async_operation.hpp"
@@ -126,6 +127,8 @@ public:
     static constexpr int kSameFrameLoopCap = 10;
 
 private:
+    // Awake once, then OnEnable while it is alive, enabled and on an active object.
+    void Wake(Behaviour* b);
     void AddToLists(Behaviour* b);
     void RemoveFromLists(Behaviour* b);
     void CollectTree(GameObject* go, std::vector<GameObject*>& out);
@@ -145,10 +148,6 @@ private:
     friend struct SuspendCallbacks;
 };
 
-namespace detail {
-void LogCallbackFailure(const Ref<Object>& context, const char* what, const char* failure);
-}
-
 template <class Fn>
 void World::CallSafely(Object* context, const char* what, Fn&& fn) {
     Scope scope;
@@ -157,9 +156,9 @@ void World::CallSafely(Object* context, const char* what, Fn&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        detail::LogCallbackFailure(ctx, what, e.what());
+        Debug::LogCallbackFailure(ctx.get(), what, e.what());
     } catch (...) {
-        detail::LogCallbackFailure(ctx, what, "unknown failure");
+        Debug::LogCallbackFailure(ctx.get(), what, "unknown failure");
     }
 }
 
