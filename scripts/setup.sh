@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libcpp-httplib-dev
   libssl-dev zlib1g-dev ca-certificates
-  libbullet-dev librecast-dev
+  libbullet-dev librecast-dev libzip-dev libjwt-dev unzip
 )
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
