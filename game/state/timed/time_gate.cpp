@@ -40,8 +40,7 @@ bool FieldIO<TimeGate>::Read(const FieldValue& j, TimeGate& out, FieldContext& c
     TimeGate read;
     if (auto span = j.member("_timeSpan")) {
         if (!TimedFields::ReadTimeSpanWrapper(*span, read._timeSpan, ctx, error)) {
-            // A member's error already starts with its name ("_hours: ..."); the record's own does not.
-            error = std::string("_timeSpan") + (error.rfind('_', 0) == 0 ? "." : ": ") + error;
+            error = "_timeSpan: " + error;
             return false;
         }
     }

@@ -14,6 +14,7 @@
 #include "engine/resources/resources.hpp"
 #include "framework/save/save_document.hpp"
 #include "framework/save/save_object.hpp"
+#include "framework/save/save_value.hpp"
 #include "game/state/timed/profile_times.hpp"
 #include "game/state/timed/temporary_item_data.hpp"
 #include "game/state/timed/time_gate.hpp"
@@ -189,6 +190,17 @@ TEST_F(TimedItemsTest, TheRecordHoldsTheCountOnlyAndLoadingLeavesTheExpiryAlone)
     EXPECT_EQ(copy.LongAmount(), 1);
     EXPECT_EQ(copy.ExpiresAt(), DateTime());
     EXPECT_TRUE(copy.IsExpired());
+
+    // An older record with the 32-bit count alone loads it, and the next save writes the whole record.
+    auto older = std::make_shared<HVFramework::Core::SaveObject>();
+    older->Set("Amount", HVFramework::Core::SaveValue::From(1));
+    TemporaryItemData fromOlder;
+    fromOlder.Load(older, document);
+    EXPECT_EQ(fromOlder.LongAmount(), 1);
+    auto rewritten = std::dynamic_pointer_cast<HVFramework::Core::SaveObject>(fromOlder.Save(document));
+    ASSERT_TRUE(rewritten);
+    EXPECT_EQ(rewritten->Count(), 2u);
+    EXPECT_EQ(HVFramework::Core::SaveValue::AsString(rewritten->Get("LongAmount")), "1");
 }
 
 TEST_F(TimedItemsTest, AGateIsOpenUnderItsLengthInRealOrPlayTime) {
@@ -259,9 +271,9 @@ TEST_F(TimedItemsTest, AnAuthoredGateReadsItsMembersAndABadMemberKeepsTheWholeDe
     };
     const Case cases[] = {
         {"TextHours", R"({"_gate": {"_timeSpan": {"_days": 3, "_hours": "12"}}})",
-         R"(resources/TextHours.json: fields._gate: _timeSpan._hours: expected an integer (value)"},
+         R"(resources/TextHours.json: fields._gate: _timeSpan: _hours: expected an integer (value)"},
         {"HugeDays", R"({"_gate": {"_timeSpan": {"_days": 1e12}}})",
-         R"(resources/HugeDays.json: fields._gate: _timeSpan._days: integer out of range)"},
+         R"(resources/HugeDays.json: fields._gate: _timeSpan: _days: integer out of range)"},
         {"SpanList", R"({"_gate": {"_timeSpan": [3, 0, 0]}})",
          R"(resources/SpanList.json: fields._gate: _timeSpan: expected an object)"},
         {"TextFlag", R"({"_gate": {"_timeSpan": {"_days": 3}, "_usePlayingTime": "yes"}})",
