@@ -1,6 +1,7 @@
 #include "game/state/timed/time_utils.hpp"
 
-#include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <string>
 
 #include <fmt/format.h>
