@@ -1,0 +1,165 @@
+#include "game/state/timed/time_utils.hpp"
+
+#include <optional>
+#include <string_view>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.hpp"
+#include "engine/localization/localization.hpp"
+#include "framework/clock/app_date_time.hpp"
+#include "framework/format/utils_text_forms.hpp"
+
+using System::DateTime;
+using System::TimeSpan;
+
+namespace {
+
+TimeSpan Advanced(TimeSpan time) { return time + TimeSpan::FromMilliseconds(999); }
+
+// At least two digits after the sign, as the "D2" number format writes them: 5 -> "05", -5 -> "-05".
+std::string D2(int value) {
+    if (value < 0) return fmt::format("-{:02}", -static_cast<long long>(value));
+    return fmt::format("{:02}", value);
+}
+
+std::string Unit(int value, const char* key) { return fmt::format("{}{}", value, Engine::Localization::Get(key)); }
+
+std::string_view Trim(std::string_view text) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The ISO-8601 forms, brought to the round-trip shape DateTime::Parse reads: a date alone gains
+// midnight, a space between date and time becomes 'T', a time without seconds gains ":00".
+std::optional<DateTime> ParseIso(std::string_view text) {
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    std::string shaped(text);
+    if (shaped.size() == 10) {
+        shaped += "T00:00:00";
+    } else {
+        if (shaped[10] == ' ') shaped[10] = 'T';
+        // "yyyy-MM-ddTHH:mm" followed by nothing or a zone.
+        if (shaped.size() >= 16 && shaped[13] == ':' &&
+            (shaped.size() == 16 || shaped[16] == 'Z' || shaped[16] == '+' || shaped[16] == '-')) {
+            shaped = fmt::format("{}:00{}", std::string_view(shaped).substr(0, 16), std::string_view(shaped).substr(16));
+        }
+    }
+    return DateTime::Parse(shaped);
+}
+
+// Reads 1 to `maxDigits` digits at `pos`.
+bool ReadNumber(std::string_view text, size_t& pos, int maxDigits, int& out) {
+    int digits = 0;
+    out = 0;
+    while (pos < text.size() && IsDigit(text[pos]) && digits < maxDigits) {
+        out = out * 10 + (text[pos] - '0');
+        ++pos;
+        ++digits;
+    }
+    return digits > 0;
+}
+
+bool Expect(std::string_view text, size_t& pos, char c) {
+    if (pos >= text.size() || text[pos] != c) return false;
+    ++pos;
+    return true;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 32) : a[i];
+        char y = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 32) : b[i];
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The device culture's form: "M/d/yyyy", optionally followed by " H:mm[:ss]" or " h:mm[:ss] AM|PM".
+std::optional<DateTime> ParseCulture(std::string_view text) {
+    size_t pos = 0;
+    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
+    if (!ReadNumber(text, pos, 2, month) || !Expect(text, pos, '/') || !ReadNumber(text, pos, 2, day) ||
+        !Expect(text, pos, '/') || !ReadNumber(text, pos, 4, year) || (pos < text.size() && IsDigit(text[pos]))) {
+        return std::nullopt;
+    }
+    if (pos < text.size()) {
+        if (!Expect(text, pos, ' ')) return std::nullopt;
+        while (pos < text.size() && text[pos] == ' ') ++pos;
+        if (!ReadNumber(text, pos, 2, hour) || !Expect(text, pos, ':') || !ReadNumber(text, pos, 2, minute))
+            return std::nullopt;
+        if (pos < text.size() && text[pos] == ':') {
+            ++pos;
+            if (!ReadNumber(text, pos, 2, second)) return std::nullopt;
+        }
+        std::string_view rest = Trim(text.substr(pos));
+        if (!rest.empty()) {
+            if (pos == text.size() || text[pos] != ' ' || hour < 1 || hour > 12) return std::nullopt;
+            if (EqualsIgnoreCase(rest, "AM")) {
+                if (hour == 12) hour = 0;
+            } else if (EqualsIgnoreCase(rest, "PM")) {
+                if (hour != 12) hour += 12;
+            } else {
+                return std::nullopt;
+            }
+        }
+    }
+    return DateTime::TryCreate(year, month, day, hour, minute, second, 0, System::DateTimeKind::Unspecified);
+}
+
+}  // namespace
+
+std::string TimeUtils::FormatTimeSpanShorter(TimeSpan time) {
+    TimeSpan span = Advanced(time);
+    if (span.TotalMinutes() < 1) return Unit(span.Seconds(), SecondsKey);
+    if (span.TotalHours() < 1) {
+        std::string text = Unit(span.Minutes(), MinutesKey);
+        if (span.Seconds() != 0) {
+            text += ' ';
+            text += Unit(span.Seconds(), SecondsKey);
+        }
+        return text;
+    }
+    if (span.TotalDays() < 1) {
+        std::string text = Unit(span.Hours(), HoursKey);
+        if (span.Minutes() != 0) {
+            text += ' ';
+            text += Unit(span.Minutes(), MinutesKey);
+        }
+        return text;
+    }
+    std::string text = Unit(span.Days(), DaysKey);
+    if (span.Hours() != 0) {
+        text += ' ';
+        text += Unit(span.Hours(), HoursKey);
+    }
+    return text;
+}
+
+std::string TimeUtils::FormatTimeSpan2(TimeSpan time) {
+    TimeSpan span = Advanced(time);
+    // The short text adds its own 999 milliseconds to the already advanced span.
+    if (span.TotalDays() >= 1) return FormatTimeSpanShorter(span);
+    return fmt::format("{}:{}:{}", D2(span.Hours()), D2(span.Minutes()), D2(span.Seconds()));
+}
+
+std::string TimeUtils::ConvertToTimer(float time) { return HVFramework::Util::Utils::ConvertToTimer(time); }
+
+DateTime TimeUtils::DateTimeParse(std::optional<std::string_view> date) {
+    if (date) {
+        std::string_view text = Trim(*date);
+        if (auto iso = ParseIso(text)) return *iso;
+        if (auto culture = ParseCulture(text)) return *culture;
+    }
+    DateTime fallBack = HVFramework::Core::AppDateTime::UtcNow().AddHours(UnreadableDateHours);
+    std::string shown = date ? fmt::format("\"{}{}\"", date->substr(0, 64), date->size() > 64 ? "..." : "") : "absent";
+    Engine::Debug::LogWarning(fmt::format("TimeUtils.DateTimeParse: the date {} cannot be read; using now + {} hours ({})",
+                                          shown, UnreadableDateHours, fallBack.ToString()));
+    return fallBack;
+}
