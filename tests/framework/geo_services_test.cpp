@@ -103,6 +103,7 @@ TEST_F(GeoServicesTest, FailedOrMisshapenAnswersGiveNoRecord) {
         {"empty body", 200, "", "it is not a JSON object"},
         {"a text member that is a number", 200, "{\"country_code\":33}", "\"country_code\" is not a text"},
         {"a coordinate that is a text", 200, "{\"latitude\":\"north\"}", "\"latitude\" is not a number"},
+        {"a coordinate beyond a float", 200, "{\"longitude\":1e300}", "\"longitude\" is out of range"},
         {"above the limit", 200, "{\"city\":\"" + std::string(HVFramework::Services::Http::HostedDatabase::kMaxReplyBytes, 'x') + "\"}",
          "above the limit"},
     };

@@ -2,6 +2,7 @@
 
 #include <jwt.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>

@@ -1,5 +1,8 @@
 #include "framework/services/geo/geo_info.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/core/log.hpp"
@@ -28,7 +31,10 @@ bool ReadNumber(const JsonValue& object, const char* name, float& field) {
     auto it = object.find(name);
     if (it == object.end() || it->is_null()) return true;
     if (!it->is_number()) return Refuse(fmt::format("\"{}\" is not a number", name));
-    field = it->get<float>();
+    double value = it->get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return Refuse(fmt::format("\"{}\" is out of range", name));
+    field = static_cast<float>(value);
     return true;
 }
 
