@@ -1,0 +1,48 @@
+#include "framework/services/geo/geo_services.hpp"
+
+#include <string_view>
+
+#include "engine/core/log.hpp"
+#include "framework/network/http_client.hpp"
+
+namespace HVFramework::Services::Geo {
+namespace {
+
+namespace HttpClient = Network::HttpClient;
+
+std::string& URL() {
+    static std::string url;
+    return url;
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n\v\f";
+    std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+}  // namespace
+
+const std::string& GeoServices::ServiceURL() { return URL(); }
+void GeoServices::SetServiceURL(std::string url) { URL() = std::move(url); }
+
+void GeoServices::GetGeo(Callback callback) {
+    if (URL().empty()) {
+        Engine::Debug::LogWarning("GeoServices: no geolocation address is set; nothing is asked");
+        if (callback) callback(std::nullopt);
+        return;
+    }
+    HttpClient::HttpClient client;
+    client.SetTimeout(kTimeoutMs);
+    client.GetString(URL(), [callback = std::move(callback)](const HttpClient::HttpResponseMessage<std::string>& response) {
+        if (!callback) return;
+        if (!response.IsSuccessStatusCode() || !response.Data()) {
+            callback(std::nullopt);
+            return;
+        }
+        callback(GeoInfo::FromJson(Trim(*response.Data())));
+    });
+}
+
+}  // namespace HVFramework::Services::Geo
