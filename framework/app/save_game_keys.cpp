@@ -1,3 +1,4 @@
+#include "framework/util/trim.hpp"
 #include "framework/app/save_game_keys.hpp"
 
 #include <cctype>
@@ -18,13 +19,6 @@ int HexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-std::string_view Trim(std::string_view text) {
-    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 // 32 hexadecimal digits into the 16 bytes in text order.
@@ -58,7 +52,7 @@ bool SetDefaultSaveGameKey(std::span<const uint8_t> key) {
 }
 
 std::optional<std::array<uint8_t, 16>> ParseGuid(std::string_view text) {
-    text = Trim(text);
+    text = HVFramework::Util::TrimWhiteSpace(text);
     if (text.size() == 38 && ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')'))) {
         text = text.substr(1, 36);
     }

@@ -1,3 +1,4 @@
+#include "framework/util/trim.hpp"
 #include "framework/services/cloud_save/cloud_save_manager.hpp"
 
 #include <memory>
@@ -19,13 +20,6 @@ namespace {
 namespace HttpClient = Network::HttpClient;
 using Http::HostedDatabase;
 using Utilities::JsonValue;
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n\v\f";
-    std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
 
 }  // namespace
 
@@ -97,7 +91,7 @@ CloudSaveManager::Record CloudSaveManager::ReadRecord(std::string_view body) {
                                               body.size(), HostedDatabase::kMaxReplyBytes));
         return {false, kReplyTooLarge, nullptr};
     }
-    std::string_view text = Trim(body);
+    std::string_view text = Util::TrimWhiteSpace(body);
     if (text.empty()) return {true, "", nullptr};
     JsonValue value = Utilities::JsonHelper::ObjectFromJson(text);
     if (value.is_null() && text != "null") {

@@ -1,3 +1,4 @@
+#include "framework/util/trim.hpp"
 #include "framework/services/geo/geo_services.hpp"
 
 #include <string_view>
@@ -13,13 +14,6 @@ namespace HttpClient = Network::HttpClient;
 std::string& URL() {
     static std::string url;
     return url;
-}
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n\v\f";
-    std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
 }  // namespace
@@ -41,7 +35,7 @@ void GeoServices::GetGeo(Callback callback) {
             callback(std::nullopt);
             return;
         }
-        callback(GeoInfo::FromJson(Trim(*response.Data())));
+        callback(GeoInfo::FromJson(Util::TrimWhiteSpace(*response.Data())));
     });
 }
 

@@ -1,3 +1,4 @@
+#include "framework/util/trim.hpp"
 #include "framework/services/http/hosted_database.hpp"
 
 #include <fmt/format.h>
@@ -9,13 +10,6 @@
 namespace HVFramework::Services::Http {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n\v\f";
-    std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
 bool IsIdByte(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
@@ -25,7 +19,7 @@ bool IsUnreserved(char c) { return IsIdByte(c) || c == '.' || c == '~'; }
 }  // namespace
 
 std::optional<std::string> HostedDatabase::RecordId(std::string_view id) {
-    std::string_view trimmed = Trim(id);
+    std::string_view trimmed = Util::TrimWhiteSpace(id);
     if (trimmed.empty() || trimmed.size() > kMaxIdLength) return std::nullopt;
     for (char c : trimmed)
         if (!IsIdByte(c)) return std::nullopt;

@@ -1,3 +1,4 @@
+#include "framework/util/trim.hpp"
 #include "framework/services/remote_config/remote_config.hpp"
 
 #include <memory>
@@ -35,15 +36,8 @@ Events& TheEvents() {
     TheEvents().initialized.Clear();
 });
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n\v\f";
-    std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
 // True when the text holds a JSON value ("null" included).
-bool IsJsonText(std::string_view text) { return !JsonHelper::ObjectFromJson(text).is_null() || Trim(text) == "null"; }
+bool IsJsonText(std::string_view text) { return !JsonHelper::ObjectFromJson(text).is_null() || Util::TrimWhiteSpace(text) == "null"; }
 
 // "Quality (34 bytes), Parental (12 bytes)": keys and sizes only, since sections may carry addresses and
 // keys.
@@ -170,7 +164,7 @@ void RemoteConfig::OnFetched(const Network::HttpClient::HttpResponseMessage<std:
         Engine::Debug::Log("RemoteConfig: the configuration fetch failed (" + reason +
                            "); the configuration stays as it was");
     } else {
-        JsonValue document = JsonHelper::ObjectFromJson(Trim(*response.Data()));
+        JsonValue document = JsonHelper::ObjectFromJson(Util::TrimWhiteSpace(*response.Data()));
         if (!document.is_object()) {
             Engine::Debug::LogWarning(
                 "RemoteConfig: the configuration server's answer is not a JSON object; the configuration stays as it "
@@ -205,7 +199,7 @@ std::optional<nlohmann::json> RemoteConfig::SectionJson(const std::string& rootE
     if (found == _configs.end()) return std::nullopt;
     const std::string& text = found->get_ref<const std::string&>();
     JsonValue value = JsonHelper::ObjectFromJson(text);
-    if (value.is_null() && Trim(text) != "null") return std::nullopt;  // never stored: AdoptSections refuses it
+    if (value.is_null() && Util::TrimWhiteSpace(text) != "null") return std::nullopt;  // never stored: AdoptSections refuses it
     return nlohmann::json(value);
 }
 

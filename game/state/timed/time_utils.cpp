@@ -1,3 +1,4 @@
+#include "framework/util/trim.hpp"
 #include "game/state/timed/time_utils.hpp"
 
 #include <optional>
@@ -25,13 +26,6 @@ std::string D2(int value) {
 }
 
 std::string Unit(int value, const char* key) { return fmt::format("{}{}", value, Engine::Localization::Get(key)); }
-
-std::string_view Trim(std::string_view text) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -98,7 +92,7 @@ std::optional<DateTime> ParseCulture(std::string_view text) {
             ++pos;
             if (!ReadNumber(text, pos, 2, second)) return std::nullopt;
         }
-        std::string_view rest = Trim(text.substr(pos));
+        std::string_view rest = HVFramework::Util::TrimWhiteSpace(text.substr(pos));
         if (!rest.empty()) {
             if (pos == text.size() || text[pos] != ' ' || hour < 1 || hour > 12) return std::nullopt;
             if (EqualsIgnoreCase(rest, "AM")) {
@@ -153,7 +147,7 @@ std::string TimeUtils::ConvertToTimer(float time) { return HVFramework::Util::Ut
 
 DateTime TimeUtils::DateTimeParse(std::optional<std::string_view> date) {
     if (date) {
-        std::string_view text = Trim(*date);
+        std::string_view text = HVFramework::Util::TrimWhiteSpace(*date);
         if (auto iso = ParseIso(text)) return *iso;
         if (auto culture = ParseCulture(text)) return *culture;
     }
