@@ -9,8 +9,7 @@
 #include "engine/core/ref.hpp"
 #include "framework/system/date_time.hpp"
 #include "game/state/items/item_kinds.hpp"
-
-class LevelData;
+#include "game/state/levels/level_data.hpp"
 
 namespace Store {
 class IBuyable;
@@ -30,10 +29,10 @@ public:
 class StandInProfileHub final : public IProfileHub {
 public:
     int64_t SoftCurrencyRewardsMultipler() const override { return multiplier; }
-    LevelData* SelectedLevel() const override { return selectedLevel; }
+    LevelData* SelectedLevel() const override { return selectedLevel.get(); }
 
     int64_t multiplier = 1;
-    LevelData* selectedLevel = nullptr;
+    Engine::Ref<LevelData> selectedLevel;
 };
 
 // The weapon facts that come from statistics, upgrades and tiers. The stand-in answers from the
@@ -54,7 +53,6 @@ public:
     virtual bool HasRecommendedWeaponCategory(const LevelData& level, const WeaponDatas::WeaponData& weapon) const = 0;
     // Whether the weapon's current statistics meet the level's requirements.
     virtual bool HasRecommendedWeaponParams(const LevelData& level, const WeaponDatas::WeaponData& weapon) const = 0;
-    virtual bool RequirementsBlockProgress(const LevelData& level) const = 0;
     virtual void SetLastTimeUsed(const LongItemData& item, System::DateTime time) = 0;
 };
 
@@ -68,7 +66,6 @@ public:
     bool BlockedUseByCategory(const WeaponDatas::WeaponData&) const override { return false; }
     bool HasRecommendedWeaponCategory(const LevelData&, const WeaponDatas::WeaponData&) const override { return true; }
     bool HasRecommendedWeaponParams(const LevelData&, const WeaponDatas::WeaponData&) const override { return true; }
-    bool RequirementsBlockProgress(const LevelData&) const override { return false; }
     void SetLastTimeUsed(const LongItemData& item, System::DateTime time) override { lastTimeUsed[item.UniqueId()] = time; }
 
     // Keyed by the item's unique id.
