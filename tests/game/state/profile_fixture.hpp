@@ -123,7 +123,8 @@ protected:
     RegionData* Region(const std::string& name) { return Engine::Resources::Load<RegionData>(name); }
     // Completes the first `count` normal levels of the first region silently (as a load would).
     void CompleteFirstNormalLevels(int count) {
-        for (int i = 1; i <= count; ++i) Level("A" + std::to_string(i))->SetIsCompleted(true);
+        const char* names[] = {"A1", "A2", "A3", "A4"};
+        for (int i = 0; i < count && i < 4; ++i) Level(names[i])->SetIsCompleted(true);
     }
     void PutCampaign() {
         for (const char* region : {"A", "B", "C"}) {

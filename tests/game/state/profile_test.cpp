@@ -150,6 +150,8 @@ TEST_F(ProfileTest, BulletSkinSelectionTakesOwnedSkinsOnly) {
     auto* plain = Item<BulletSkinData>("PlainSkin");
     auto* gold = Item<BulletSkinData>("GoldSkin");
     RecordEvents(p);
+    p.SetSelectedBulletSkin(nullptr);  // already none: nothing to do
+    p.SetSelectedBulletSkin(plain);
     struct Refused {
         const char* name;
         BulletSkinData* skin;
@@ -164,9 +166,8 @@ TEST_F(ProfileTest, BulletSkinSelectionTakesOwnedSkinsOnly) {
         } catch (const std::invalid_argument& e) {
             EXPECT_STREQ(e.what(), r.message);
         }
+        EXPECT_EQ(p.SelectedBulletSkin(), plain);
     }
-    EXPECT_EQ(p.SelectedBulletSkin(), nullptr);
-    p.SetSelectedBulletSkin(plain);
     gold->SetAmount(1);
     p.SetSelectedBulletSkin(gold);
     EXPECT_EQ(recorder.lines(), (Lines{"skin none>PlainSkin", "skin PlainSkin>GoldSkin"}));
