@@ -77,9 +77,14 @@ std::vector<std::string> RegionList::Validate(const std::vector<Engine::Ref<Regi
     }
     std::set<std::string> ids;
     std::set<const LevelData*> placed;
+    std::set<const RegionData*> seen;
     for (size_t i = 0; i < present.size(); ++i) {
         const RegionData& region = *present[i];
         const std::string label = "region " + region.name();
+        if (!seen.insert(&region).second) {
+            problems.push_back(label + " is listed more than once");
+            continue;
+        }
         if (region.UniqueId().empty()) problems.push_back(label + ": _uniqueId is empty");
         else if (!ids.insert(region.UniqueId()).second)
             problems.push_back(label + ": _uniqueId \"" + region.UniqueId() + "\" is used by an earlier region");

@@ -66,11 +66,18 @@ protected:
                 R"(, "_specialLevelsData": )" + Refs(s) + R"(, "_repetitionLevelsData": ["@)" + id + R"(R"]})");
         return Engine::Resources::Load<RegionData>(id);
     }
-    // Regions "r0".."r<count-1>", the first with `firstNormals` normal levels, the others with 2.
-    std::vector<Engine::Ref<RegionData>> MakeCampaign(int count, int firstNormals = 4) {
+    // Regions "<prefix>0".."<prefix><count-1>", the first with `firstNormals` normal levels, the others
+    // with 2. Assets are shared by name, so each campaign of a test takes its own prefix.
+    std::vector<Engine::Ref<RegionData>> MakeCampaign(int count, int firstNormals = 4, const char* prefix = "r") {
         std::vector<Engine::Ref<RegionData>> regions;
-        for (int i = 0; i < count; ++i) regions.emplace_back(MakeRegion("r" + std::to_string(i), i == 0 ? firstNormals : 2));
+        for (int i = 0; i < count; ++i) regions.emplace_back(MakeRegion(Numbered(prefix, i), i == 0 ? firstNormals : 2));
         return regions;
+    }
+    // Built by appending: GCC 12 misreports "literal" + std::to_string(n) under -Wrestrict.
+    static std::string Numbered(const char* prefix, int n) {
+        std::string name = prefix;
+        name += std::to_string(n);
+        return name;
     }
     template <class T>
     T* Load(const std::string& name) {

@@ -38,12 +38,6 @@ protected:
         if (level) level->SetLevelType(LevelData::Type::Repetition);
         return level;
     }
-    // Built by appending: GCC 12 misreports "literal" + std::to_string(n) under -Wrestrict.
-    static std::string Numbered(const char* prefix, int n) {
-        std::string name = prefix;
-        name += std::to_string(n);
-        return name;
-    }
     static std::string CodeOf(const ILevel* variant) { return variant ? variant->MissionInfo().MissionCode() : "none"; }
 };
 
