@@ -42,6 +42,7 @@ struct RechargeCase {
 TEST_F(ProfileEnergyTest, TheRechargeGrantsEveryDueUnitInOneStepAndKeepsTheCurrentPeriod) {
     auto day = [&](int days, int h, int m) { return At(h, m) + TimeSpan::FromDays(days); };
     std::vector<RechargeCase> cases = {
+        {"a full tank stands still", At(9, 30), 5, {At(11, 5)}, 5, 5, At(8, 0)},
         {"a unit due exactly now is granted", At(9, 30), 3, {At(10, 0)}, 5, 4, At(10, 30)},
         {"part of a period grants nothing", At(9, 30), 3, {At(9, 59, 59)}, 5, 3, At(10, 0)},
         {"partial then due", At(9, 30), 3, {At(9, 45), At(10, 29), At(10, 29, 59)}, 5, 4, At(10, 30)},

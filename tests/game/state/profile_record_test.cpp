@@ -158,6 +158,8 @@ TEST_F(ProfileRecordTest, ReadingRepairsWhatTheRulesForbid) {
 TEST_F(ProfileRecordTest, ADamagedRecordLoadsWhatItCanWithAWarningPerBadFieldAndSavesWhole) {
     auto& p = MakeProfile();
     p.SetHardCurrency(9);
+    auto* weekly = Item<Store::TimedStoreItemPackData>("Weekly");
+    weekly->SetAmountLeft(2);
     TestSupport::ExpectWarning("\"XP\" holds a text instead of a number");
     TestSupport::ExpectWarning("\"ArsenaNotify\" holds a number instead of a bool");
     TestSupport::ExpectWarning("Save value \"Laser\" names no member of its enumeration");
@@ -173,8 +175,13 @@ TEST_F(ProfileRecordTest, ADamagedRecordLoadsWhatItCanWithAWarningPerBadFieldAnd
                    {"Regions", SaveValue::From("not a record")},
                    {"NumberOfHeadshots", SaveValue::From(12)},
                    {"Energy", Record({{"LongAmount", SaveValue::From("4")}})},
+                   // entries for no pack, for a pack without a record, and a value that is no record
+                   {"StoreItemPackData", Record({{"nothing", Record({{"AmountLeft", SaveValue::From(7)}})},
+                                                 {"refill", Record({{"AmountLeft", SaveValue::From(7)}})},
+                                                 {"weekly", SaveValue::From(3)}})},
                    {"CreationDateTime", SaveUtils::SaveDateTime(At(9, 0))}}),
            document);
+    EXPECT_EQ(weekly->AmountLeft(), 2);
     EXPECT_EQ(p.XPLevel(), 2);
     EXPECT_EQ(p.XP(), 0);
     EXPECT_FALSE(p.ArsenaNotify);
