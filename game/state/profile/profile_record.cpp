@@ -125,10 +125,11 @@ void Profile::Load(const SaveValuePtr& saveValue, SaveDocument& document) {
 
     if (r.Has(Tag::Regions)) _regions->Load(r.Get(Tag::Regions), document);
     if (r.Has(Tag::Inventory)) _inventory->Load(r.Get(Tag::Inventory), document);
-    if (r.Has(Tag::SelectedWeapon))
-        _selectedWeapon = dynamic_cast<WeaponData*>(_inventory->FindUniqueId(r.Text(Tag::SelectedWeapon)));
+    // An empty id (or one of the wrong kind) names nothing, even an item authored without an id.
+    auto find = [this](const std::string& id) { return id.empty() ? nullptr : _inventory->FindUniqueId(id); };
+    if (r.Has(Tag::SelectedWeapon)) _selectedWeapon = dynamic_cast<WeaponData*>(find(r.Text(Tag::SelectedWeapon)));
     if (r.Has(Tag::SelectBulletSkin))
-        _selectedBulletSkin = dynamic_cast<BulletSkinData*>(_inventory->FindUniqueId(r.Text(Tag::SelectBulletSkin)));
+        _selectedBulletSkin = dynamic_cast<BulletSkinData*>(find(r.Text(Tag::SelectBulletSkin)));
     if (r.Has(Tag::NextEnergyTime)) _nextEnergyTime = SaveUtils::LoadDateTime(r.Get(Tag::NextEnergyTime), now);
     if (r.Has(Tag::TimeToReciveGifts))
         TimeToReceiveGifts = SaveUtils::LoadDateTime(r.Get(Tag::TimeToReciveGifts), TimeToReceiveGifts);
