@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/app/application.hpp"
 
 #include "framework/save/save_array.hpp"
 #include "framework/save/save_object.hpp"
@@ -214,6 +219,19 @@ TEST_F(ProfileRecordTest, AnOlderRecordKeepsItsLevelProgressAndReplaysItsExperie
     EXPECT_EQ(p.Energy(), 5);
     EXPECT_EQ(p.CreationDateTime(), System::DateTime(0, System::DateTimeKind::Utc));  // no save file
     EXPECT_EQ(recorder.lines(), (Lines{"xp 0>30", "xp 30>60", "xp 60>70", "xp 70>80", "xp 80>90", "energy 0>5"}));
+}
+
+TEST_F(ProfileRecordTest, AnOlderRecordWithoutCreationTimeTakesTheSaveFilesTime) {
+    {
+        std::ofstream file(std::filesystem::path(Engine::Application::persistentDataPath()) / "savegame.bin");
+        file << "x";
+    }
+    auto before = std::chrono::system_clock::now() - std::chrono::hours(1);
+    auto& p = MakeProfile();
+    p.Load(Record({{"XPLevel", SaveValue::From(1)}}), document);
+    // The file's own time comes from the device, not the fake clock.
+    auto unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(before.time_since_epoch()).count();
+    EXPECT_GT(p.CreationDateTime(), System::DateTime::FromUnixTimeMilliseconds(unixMs));
 }
 
 }  // namespace
