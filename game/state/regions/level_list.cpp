@@ -8,14 +8,23 @@ using HVFramework::Core::SaveArray;
 using HVFramework::Core::SaveObject;
 
 RegionData::LevelList::LevelList(RegionData& region, Type type, std::vector<LevelData*> levels)
-    : _region(region), _type(type) {
+    : _region(region), _type(type), _self(std::make_shared<LevelList*>(this)) {
+    std::weak_ptr<LevelList*> self = _self;
     for (LevelData* level : levels) {
         if (!level) continue;
         _levels.emplace_back(level);
-        // The providers answer through the list, so a level moved to another list answers for that one.
-        level->NumberProvider = [this](const LevelData& l) { return static_cast<int32_t>(IndexOf(l)); };
-        level->RegionProvider = [this](const LevelData&) { return &_region; };
-        level->SceneryProvider = [this](const LevelData&) { return _region.Scenery(); };
+        level->NumberProvider = [self](const LevelData& l) {
+            auto list = self.lock();
+            return list ? static_cast<int32_t>((*list)->IndexOf(l)) : -1;
+        };
+        level->RegionProvider = [self](const LevelData&) -> RegionData* {
+            auto list = self.lock();
+            return list ? &(*list)->_region : nullptr;
+        };
+        level->SceneryProvider = [self](const LevelData&) -> SceneryData* {
+            auto list = self.lock();
+            return list ? (*list)->_region.Scenery() : nullptr;
+        };
         Engine::Ref<LevelData> ref(level);
         _connections.push_back(level->Completed.Subscribe([this, ref] {
             if (ref) LevelCompleted(*ref);
@@ -36,20 +45,7 @@ RegionData::LevelList::LevelList(RegionData& region, Type type, std::vector<Leve
     if (!_levels.empty()) _selected = _levels.front();
 }
 
-RegionData::LevelList::~LevelList() {
-    _connections.clear();
-    for (const auto& ref : _levels) {
-        LevelData* level = ref.get();
-        if (!level) continue;
-        // Leave the level unplaced rather than answering through a list that is gone; a level that
-        // another list has since placed keeps that list's providers.
-        if (level->Region() == &_region && IndexOf(*level) >= 0) {
-            level->NumberProvider = nullptr;
-            level->RegionProvider = nullptr;
-            level->SceneryProvider = nullptr;
-        }
-    }
-}
+RegionData::LevelList::~LevelList() = default;
 
 LevelData* RegionData::LevelList::At(int index) const {
     if (index < 0 || index >= Count()) return nullptr;

@@ -4,6 +4,7 @@
 // levels' events up, and saves the levels' records by position.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,4 +74,7 @@ private:
     std::vector<Engine::Ref<LevelData>> _levels;
     Engine::Ref<LevelData> _selected;
     std::vector<Engine::Connection> _connections;
+    // The providers handed to the levels hold this weakly: once the list is gone they answer "not
+    // placed", and a newer list that placed the level again is left alone.
+    std::shared_ptr<LevelList*> _self;
 };

@@ -10,16 +10,24 @@ namespace User {
 
 using HVFramework::Core::SaveObject;
 
-RegionList::RegionList(const std::vector<Engine::Ref<RegionData>>& regions) {
+RegionList::RegionList(const std::vector<Engine::Ref<RegionData>>& regions)
+    : _self(std::make_shared<RegionList*>(this)) {
     _report = Validate(regions);
     for (const std::string& problem : _report) Engine::Debug::LogError("campaign: " + problem);
     for (const auto& ref : regions)
         if (ref) _regions.push_back(ref);
 
+    std::weak_ptr<RegionList*> self = _self;
     for (const auto& ref : _regions) {
         RegionData* region = ref.get();
-        region->NumberProvider = [this](const RegionData& r) { return static_cast<int32_t>(IndexOf(r)); };
-        region->IsTopProvider = [this](const RegionData& r) { return Top() == &r; };
+        region->NumberProvider = [self](const RegionData& r) {
+            auto list = self.lock();
+            return list ? static_cast<int32_t>((*list)->IndexOf(r)) : -1;
+        };
+        region->IsTopProvider = [self](const RegionData& r) {
+            auto list = self.lock();
+            return list && (*list)->Top() == &r;
+        };
         _connections.push_back(region->Unlocked.Subscribe([this, ref] {
             if (!ref) return;
             RegionUnlocked(*ref);
@@ -55,14 +63,7 @@ RegionList::RegionList(const std::vector<Engine::Ref<RegionData>>& regions) {
     _selectedIndex = 0;
 }
 
-RegionList::~RegionList() {
-    _connections.clear();
-    for (const auto& ref : _regions) {
-        if (!ref) continue;
-        ref->NumberProvider = nullptr;
-        ref->IsTopProvider = nullptr;
-    }
-}
+RegionList::~RegionList() = default;
 
 std::vector<std::string> RegionList::Validate(const std::vector<Engine::Ref<RegionData>>& regions) {
     std::vector<std::string> problems;

@@ -3,6 +3,7 @@
 // the chain that unlocks the next region when one is finished, a history of selected levels, and one
 // relay of every region's level events with the region added.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,6 +97,9 @@ private:
     std::vector<Engine::Ref<LevelData>> _levelSpecialHistory;
     std::vector<Engine::Connection> _connections;
     std::vector<std::string> _report;
+    // The providers handed to the regions hold this weakly: once the list is gone they answer "not
+    // placed", and a newer list over the same regions is left alone.
+    std::shared_ptr<RegionList*> _self;
 };
 
 }  // namespace User

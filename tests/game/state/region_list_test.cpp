@@ -161,6 +161,29 @@ TEST_F(RegionListTest, TheFirstWinOfTheFirstRegionsRepetitionLevelReturnsToTheNo
     EXPECT_EQ(list.SelectedLevelType(), Type::Repetition);
 }
 
+TEST_F(RegionListTest, AReplacedListLeavesTheNewerListsPlacementAndAGoneListPlacesNothing) {
+    std::vector<Engine::Ref<RegionData>> regions = MakeCampaign(3);
+    auto older = std::make_unique<User::RegionList>(regions);
+    User::RegionList newer(regions);
+    older.reset();  // the hub replaced the profile; the old one goes after the new one exists
+    EXPECT_EQ(regions[1]->Number(), 1);
+    EXPECT_TRUE(regions[0]->IsUnlocked());
+    EXPECT_TRUE(regions[0]->ShouldKeepCached());  // included in no build, but the top region
+    {
+        TestSupport::ExpectError("campaign: region r2: _normalLevelsData holds 2 levels");
+        User::RegionList temporary(std::vector<Engine::Ref<RegionData>>{regions[2], regions[1], regions[0]});
+        EXPECT_EQ(regions[2]->Number(), 0);
+    }
+    EXPECT_EQ(regions[2]->Number(), -1);
+    EXPECT_FALSE(regions[2]->IsUnlocked());
+
+    // A level list gone the same way leaves its levels unplaced.
+    LevelData* level = regions[0]->NormalLevels()->At(1);
+    { RegionData::LevelList standalone(*regions[0], LevelData::Type::Normal, {level}); }
+    EXPECT_EQ(level->Number(), -1);
+    EXPECT_EQ(level->Region(), nullptr);
+}
+
 TEST_F(RegionListTest, LookUpsAnswerAbsentOrClampWhenTheyFindNothing) {
     User::RegionList list(MakeCampaign(3));
     EXPECT_EQ(IdOf(list.RegionForTier(0)), "r0");

@@ -315,6 +315,30 @@ TEST_F(RegionTest, ADamagedUnlockedFlagIsOneErrorAndReadsAsLocked) {
     EXPECT_TRUE(saved->Has("Levels"));
 }
 
+TEST_F(RegionTest, AMalformedRegionOrRepetitionFieldIsOneErrorAndTheFieldKeepsItsDefault) {
+    PutLevel("n0");
+    PutRepetition("rep");
+    TestSupport::ExpectError("resources/BadRegion.json: fields._normalLevelsData: expected a list");
+    Put("BadRegion", "RegionData", R"({"_uniqueId": "bad", "_normalLevelsData": "@n0", "_repetitionLevelsData": ["@rep"]})");
+    RegionData* region = Load<RegionData>("BadRegion");
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(region->UniqueId(), "bad");
+    EXPECT_EQ(region->NormalLevels()->Count(), 0);
+    EXPECT_EQ(region->RepetitionLevels()->Count(), 1);
+
+    TestSupport::ExpectError("resources/BadSeeds.json: fields._bannedSeeds: item 1: expected an integer");
+    Put("BadSeeds", "RepetitionLevelData", R"({"_uniqueId": "seeds", "_initialSeed": 5, "_bannedSeeds": [5, "six"]})");
+    auto* seeds = Load<RepetitionLevelData>("BadSeeds");
+    ASSERT_NE(seeds, nullptr);
+    EXPECT_TRUE(seeds->BannedSeeds().empty());
+    EXPECT_EQ(seeds->RepetitionSeed(), 5);
+
+    TestSupport::ExpectError("resources/BadWeight.json: fields._weight: expected a number");
+    Put("BadWeight", "RandomLevel", R"({"_weight": "heavy"})");
+    ASSERT_NE(Load<RandomLevel>("BadWeight"), nullptr);
+    EXPECT_EQ(Load<RandomLevel>("BadWeight")->Weight(), 1.0f);
+}
+
 TEST_F(RegionTest, SceneryNamesIndexesAndEquality) {
     struct Case {
         const char* asset;
