@@ -25,6 +25,7 @@
 #include "game/state/profile/profile_services.hpp"
 #include "game/state/profile/xp_level_info.hpp"
 #include "game/state/store_types/store_access.hpp"
+#include "game/state/timed/profile_times.hpp"
 
 #include "game/state/levels/level_data.hpp"
 
@@ -36,7 +37,7 @@ namespace User {
 class RegionList;
 class Inventory;
 
-class Profile : public HVFramework::Core::ISaveable, public IUserProfile {
+class Profile : public HVFramework::Core::ISaveable, public IUserProfile, public IProfileTimes {
 public:
     using ProfileData = ProfileTypes::ProfileData;
     using XPLevelInfo = ProfileTypes::XPLevelInfo;
@@ -153,8 +154,9 @@ public:
     RegionData* RegionUnlockNotify() const { return _regionUnlockNotify.get(); }
     void ClearUnlockRegion() { _regionUnlockNotify = nullptr; }
     int32_t TotalHeadShots() const { return _numberOfHeadshots; }
-    System::TimeSpan TotalPlayingTime() const { return _totalPlayingTime; }
-    System::DateTime CreationDateTime() const { return _creationDateTime; }
+    // The two times time windows are measured from (the hub installs the profile as `ProfileTimes`).
+    System::TimeSpan TotalPlayingTime() const override { return _totalPlayingTime; }
+    System::DateTime CreationDateTime() const override { return _creationDateTime; }
 
     // Once a frame: the energy recharge, then the frame's unscaled duration added to the play time.
     void Update();
