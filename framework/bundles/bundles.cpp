@@ -183,7 +183,9 @@ bool Bundles::Request(const Bundle* bundle) {
     }
     if (s.IsCached()) {
         LogDownload("Bundle Cached,loading", bundle->Name);
-        bool loading = s.www || std::find(_loadingList.begin(), _loadingList.end(), &s) != _loadingList.end();
+        // A download that has just stored the version loads it itself.
+        bool loading = s.www || s.engineWebRequest ||
+                       std::find(_loadingList.begin(), _loadingList.end(), &s) != _loadingList.end();
         if (!loading) StartCoroutine(LoadTask(&s));
         return false;
     }

@@ -100,7 +100,8 @@ Engine::IEnumerator Bundles::LoadTask(BundlesState* state) {
         if (!task.IsFinished()) co_yield static_cast<Engine::Coroutine>(task);
         if (task.HasValue() && task.Value()) {
             _idleTime = Config()->IdleTime();
-            state->SetReady(task.Value());
+            if (state->IsReady()) task.Value()->Unload(false);
+            else state->SetReady(task.Value());
             BundleReady.Invoke(bundle->Name);
         } else {
             QueueDownload(state);
@@ -132,7 +133,8 @@ Engine::IEnumerator Bundles::LoadTask(BundlesState* state) {
     if (www->error().empty() && www->assetBundle()) {
         _idleTime = Config()->IdleTime();
         LogDownload("Bundle Loaded", bundle->Name);
-        state->SetReady(www->assetBundle());
+        if (state->IsReady()) www->assetBundle()->Unload(false);  // loaded meanwhile: one copy is enough
+        else state->SetReady(www->assetBundle());
         state->lastLoggedFailure.clear();
         BundleLoaded(*state);
         BundleReady.Invoke(bundle->Name);
@@ -236,7 +238,8 @@ Engine::IEnumerator Bundles::DownloadTask(BundlesState* state) {
                 LogDownload("Bundle Cache Finished", bundle->Name);
                 _idleTime = config->CacheIdleTime();
             }
-            state->SetReady(loaded);
+            if (state->IsReady()) loaded->Unload(false);  // loaded meanwhile: one copy is enough
+            else state->SetReady(loaded);
             state->lastLoggedFailure.clear();
             RemoveFromQueue(state);
             BundleLoaded(*state);
