@@ -91,7 +91,7 @@ TEST_F(BundlesManagerTest, ARequestedBundleThatFailsIsTriedAgainAfterTwoSecondsA
     for (std::size_t i = 1; i < starts.size(); ++i) {
         SCOPED_TRACE(i);
         float wait = starts[i] - failures[i - 1];
-        EXPECT_GE(wait, 2.0f);
+        EXPECT_GE(wait, 2.0f - 1e-4f);  // float seconds: the sum of the frames may fall a hair short
         EXPECT_LE(wait, 2.0f + 0.1f);
     }
     EXPECT_EQ(S("A").LastError(), BundlesState::Error::DownloadFailed);
