@@ -143,7 +143,7 @@ private:
     std::unique_ptr<BundlesConfig> _builtInConfig;
     std::optional<Manifest> _manifest;
     bool _initialized = false;
-    std::map<const Bundle*, std::unique_ptr<BundlesState>> _bundlesStates;
+    std::map<const Bundle*, std::shared_ptr<BundlesState>> _bundlesStates;  // shared: disposers hold weak references
     std::vector<BundlesState*> _loadingList;
     std::vector<BundlesState*> _loadedList;
     std::vector<BundlesState*> _downloadQueue;

@@ -16,7 +16,7 @@ namespace HVFramework::Core::AssetBundles {
 
 using BundleRecord = Bundle;
 
-class BundlesState {
+class BundlesState : public std::enable_shared_from_this<BundlesState> {
 public:
     enum class Status { Unknown = 0, Downloading = 1, Cached = 2, Loading = 3, Ready = 4 };
     enum class Error { None = 0, NoInternetConnection = 1, DownloadFailed = 2, InvalidBundle = 3 };

@@ -61,9 +61,9 @@ Engine::IEnumerator Bundles::SetupTask(std::shared_ptr<Manifest> manifest) {
         co_return;
     }
     DeleteOldVersions(*manifest);
-    std::map<const Bundle*, std::unique_ptr<BundlesState>> states;
+    std::map<const Bundle*, std::shared_ptr<BundlesState>> states;
     for (const auto& record : manifest->Bundles) {
-        auto state = std::make_unique<BundlesState>(record.get(), _cache, BundleCode(*record));
+        auto state = std::make_shared<BundlesState>(record.get(), _cache, BundleCode(*record));
         if (record->Preload && record->Included) {
             BundleTask task(this, IncludedLoad(record.get()));
             if (!task.IsFinished()) co_yield static_cast<Engine::Coroutine>(task);

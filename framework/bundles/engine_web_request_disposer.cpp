@@ -29,12 +29,14 @@ T* Ensure(Engine::Ref<T>& slot, const char* name) {
 }  // namespace
 
 bool EngineWebRequestDisposer::EngineWebRequestPair::IsStateVaild() const {
-    return bundlesState && bundlesState->engineWebRequest == request;
+    std::shared_ptr<BundlesState> state = bundlesState.lock();
+    return state && state->engineWebRequest == request;
 }
 
 void EngineWebRequestDisposer::AddRequestToDisposer(std::shared_ptr<Engine::BundleWebRequest> request,
                                                     BundlesState* bundlesState) {
-    Ensure(RequestSlot(), kObjectName)->_requestToDispose.push_back({std::move(request), bundlesState});
+    std::weak_ptr<BundlesState> state = bundlesState ? bundlesState->weak_from_this() : std::weak_ptr<BundlesState>();
+    Ensure(RequestSlot(), kObjectName)->_requestToDispose.push_back({std::move(request), std::move(state)});
 }
 
 EngineWebRequestDisposer* EngineWebRequestDisposer::Instance() { return RequestSlot().get(); }
@@ -55,10 +57,14 @@ void EngineWebRequestDisposer::OnDestroy() {
     if (RequestSlot().get() == this) RequestSlot() = nullptr;
 }
 
-bool WWWDisposer::WWWPair::IsStateVaild() const { return bundleState && bundleState->www == www; }
+bool WWWDisposer::WWWPair::IsStateVaild() const {
+    std::shared_ptr<BundlesState> state = bundleState.lock();
+    return state && state->www == www;
+}
 
 void WWWDisposer::AddwwwToDisposer(std::shared_ptr<Engine::BundleCacheLoader> toDispose, BundlesState* bundleState) {
-    Ensure(WWWSlot(), kObjectName)->_wwwsToDispose.push_back({std::move(toDispose), bundleState});
+    std::weak_ptr<BundlesState> state = bundleState ? bundleState->weak_from_this() : std::weak_ptr<BundlesState>();
+    Ensure(WWWSlot(), kObjectName)->_wwwsToDispose.push_back({std::move(toDispose), std::move(state)});
 }
 
 WWWDisposer* WWWDisposer::Instance() { return WWWSlot().get(); }

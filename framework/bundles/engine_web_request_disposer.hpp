@@ -22,7 +22,7 @@ public:
 
     struct EngineWebRequestPair {
         std::shared_ptr<Engine::BundleWebRequest> request;
-        BundlesState* bundlesState = nullptr;  // owned by the manager for the run
+        std::weak_ptr<BundlesState> bundlesState;  // the manager's, gone with it
         // The state still refers to this pair's request.
         bool IsStateVaild() const;
     };
@@ -47,7 +47,7 @@ public:
 
     struct WWWPair {
         std::shared_ptr<Engine::BundleCacheLoader> www;
-        BundlesState* bundleState = nullptr;
+        std::weak_ptr<BundlesState> bundleState;
         bool IsStateVaild() const;
     };
 

@@ -48,6 +48,18 @@ TEST_F(BundleArchiveTest, AValidBundleIsReadableByUnzipAndServesItsAssetsAsACont
     EXPECT_FALSE(bundle->isLoaded());
 }
 
+TEST_F(BundleArchiveTest, EveryShippedBundleIsAValidArchiveTheStandardToolReads) {
+    const fs::path content = KESTROVA_CONTENT_DIR;
+    for (const fs::path& file : {content / "Bundles" / "Core", content / "BundleServer" / "Weapons", content / "BundleServer" / "Desert"}) {
+        SCOPED_TRACE(file.string());
+        EXPECT_EQ(std::system(("unzip -tqq '" + file.string() + "' > /dev/null").c_str()), 0);
+        std::string error;
+        auto archive = BundleArchive::Open(file.string(), std::nullopt, {}, error);
+        ASSERT_TRUE(archive) << error;
+        EXPECT_EQ(archive->index().name, file.filename().string());
+    }
+}
+
 TEST_F(BundleArchiveTest, AnArchiveWithAnyFaultIsRefusedWithItsReason) {
     const std::string index = Index("Bad", {"A"});
     const std::string asset = R"({"object": {"name": "A"}})";
