@@ -5,6 +5,7 @@
 #include "engine/app/application.hpp"
 #include "engine/core/log.hpp"
 #include "framework/services/remote_config/remote_config.hpp"
+#include "framework/services/remote_config/remote_config_uploader.hpp"
 
 namespace HVFramework::Core {
 namespace {
@@ -71,10 +72,12 @@ void BundlesConfig::Update() {
     CheckPaths("remote section");
 }
 
-std::string BundlesConfig::PublishConfig() const {
+std::string BundlesConfig::ConfigJson() const {
     nlohmann::json j = _data;
     return j.dump();
 }
+
+void BundlesConfig::PublishConfig() const { Services::RemoteConfigUploader::Upload(kKey, ConfigJson()); }
 
 void BundlesConfig::SetBunldesDirectory(std::string directory) {
     _data.BunldesDirectory = std::move(directory);

@@ -52,9 +52,11 @@ public:
     // Replaces the record with the remote section, the current record being the default; then checks the
     // folder and manifest name.
     void Update();
-    // The JSON text of the record as published under "BundlesConfig". The upload itself goes through the
-    // remote-configuration uploader, which calls this.
-    std::string PublishConfig() const;
+    // The JSON text of the record, as published under "BundlesConfig".
+    std::string ConfigJson() const;
+    // Operator tool: uploads `ConfigJson()` under "BundlesConfig" through the remote-configuration
+    // uploader (blocking; the uploader logs the outcome).
+    void PublishConfig() const;
 
     // The shipped bundles' folder: streaming-assets path + the normalised directory (written back).
     std::string IncludeBundlesUrl();

@@ -158,10 +158,10 @@ TEST_F(BundlesRecordsTest, TheRemoteSectionReplacesTheRecordAndItsPathsAreChecke
     EXPECT_EQ(config.ManifestName(), "Manifest");
 
     // The published text reads back as the same record.
-    auto published = nlohmann::json::parse(config.PublishConfig()).get<BundlesConfig::BundlesConfigData>();
+    auto published = nlohmann::json::parse(config.ConfigJson()).get<BundlesConfig::BundlesConfigData>();
     EXPECT_EQ(published.MaxConnection, 3);
     EXPECT_EQ(published.BunldesDirectory, "/Bundles/");
-    EXPECT_EQ(nlohmann::json::parse(config.PublishConfig()).size(), 15u);
+    EXPECT_EQ(nlohmann::json::parse(config.ConfigJson()).size(), 15u);
     EXPECT_EQ(config.Key(), "BundlesConfig");
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/content/content_source.hpp"
 #include "engine/content/memory_source.hpp"
+#include "framework/bundles/bundles_config.hpp"
 #include "framework/services/remote_config/remote_config_uploader.hpp"
 #include "tests/support/hosted_database_fixture.hpp"
 #include "tests/support/log_capture.hpp"
@@ -101,6 +102,20 @@ TEST_F(RemoteConfigUploaderAssetSecretTest, TheAssetsSecretSignsWhenItIsSet) {
     UseCredentials("platform-secret-the-database-does-not-know", kIdentity);
     RemoteConfigUploader::Upload("Store", "{\"Sale\":true}");
     EXPECT_EQ(database.Record("configs/Store.json"), "{\"Sale\":true}");
+}
+
+TEST_F(RemoteConfigUploaderTest, TheBundleSettingsArePublishedUnderTheirSectionKey) {
+    HVFramework::Core::BundlesConfig config;
+    HVFramework::Core::BundlesConfig::BundlesConfigData data;
+    data.MaxConnection = 7;
+    config.SetData(data);
+    config.PublishConfig();
+    auto record = database.Record("configs/BundlesConfig.json");
+    ASSERT_TRUE(record.has_value());
+    auto stored = nlohmann::json::parse(*record);
+    EXPECT_EQ(stored, nlohmann::json::parse(config.ConfigJson()));
+    EXPECT_EQ(stored["MaxConnection"], 7);
+    EXPECT_FALSE(LogHoldsAToken());
 }
 
 }  // namespace
