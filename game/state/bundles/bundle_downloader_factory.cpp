@@ -9,22 +9,27 @@ BundleDownloaderFactory::BundleDownloaderFactory(Bundles* bundles) : _bundles(bu
 BundleDownloaderFactory::CompositeBundleDownloader BundleDownloaderFactory::CreateWeaponTextureDownloader(
     const WeaponDatas::WeaponData* weapon) const {
     if (!weapon) return CompositeBundleDownloader(_bundles.get(), {nullptr});
-    return CreateTextureDownloader(BundleNames::WeaponTexture(weapon->Name()));
+    return Group("weapon texture", weapon->Name(), BundleNames::WeaponTexture(weapon->Name()));
 }
 
 BundleDownloaderFactory::CompositeBundleDownloader BundleDownloaderFactory::CreateImageLockedTextureDownloader(
     const RegionData* region) const {
     if (!region) return CompositeBundleDownloader(_bundles.get(), {nullptr});
-    return CreateTextureDownloader(BundleNames::ImageLockedTexture(region->ImageLockedName()));
+    return Group("region locked picture", region->name(), BundleNames::ImageLockedTexture(region->ImageLockedName()));
 }
 
 BundleDownloaderFactory::CompositeBundleDownloader BundleDownloaderFactory::CreateTextureDownloader(
     std::string_view bundleName) const {
+    return Group("texture", bundleName, bundleName);
+}
+
+BundleDownloaderFactory::CompositeBundleDownloader BundleDownloaderFactory::Group(std::string_view kind, std::string_view owner,
+                                                                                 std::string_view bundleName) const {
     Bundles* bundles = _bundles.get();
     const Bundles::Bundle* bundle = nullptr;
     if (bundles && bundles->HasBundles()) {
         bundle = bundles->GetBundle(bundleName);
-        if (!bundle) bundles->ReportMissing("texture", bundleName, bundleName);
+        if (!bundle) bundles->ReportMissing(kind, owner, bundleName);
     }
     return CompositeBundleDownloader(bundles, {bundle});
 }

@@ -22,5 +22,9 @@ public:
     CompositeBundleDownloader CreateTextureDownloader(std::string_view bundleName) const;
 
 private:
+    // One entry: the bundle of that name, none (with one error line naming kind and owner) when the
+    // manifest lacks it.
+    CompositeBundleDownloader Group(std::string_view kind, std::string_view owner, std::string_view bundleName) const;
+
     Engine::Ref<Bundles> _bundles;
 };

@@ -205,7 +205,7 @@ TEST_F(BundlesCatalogueTest, ATextureGroupForAMissingBundleIsNotValid) {
     EXPECT_FALSE(factory.CreateWeaponTextureDownloader(nullptr).IsValid());
     EXPECT_FALSE(factory.CreateImageLockedTextureDownloader(nullptr).IsValid());
 
-    TestSupport::ExpectError("no bundle \"weapon-texture-Sniper\" in the manifest");
+    TestSupport::ExpectError("Bundles: weapon texture \"Sniper\": no bundle \"weapon-texture-Sniper\" in the manifest");
     EXPECT_FALSE(factory.CreateWeaponTextureDownloader(Weapon("Sniper")).IsValid());
     TestSupport::ExpectError("no bundle \"popup-bundle-Sale\" in the manifest");
     auto missing = factory.CreateTextureDownloader(BundleNames::PopupBundle("Sale"));
@@ -230,6 +230,9 @@ TEST_F(BundlesCatalogueTest, LevelsAskTheCatalogueThroughItsFaceWhichRefusesOnce
     TestSupport::ExpectError("no bundle \"region-scenes-city\"");
     RegionData* city = Region("cityRegion", "City", "MissionCity");
     Levels::SetBundleCatalogue(catalogue->LevelsCatalogue());
+    struct Uninstall {
+        ~Uninstall() { Levels::SetBundleCatalogue(nullptr); }
+    } uninstall;
     EXPECT_FALSE(city->IsReadyLevel(nullptr));
     city->Request(nullptr);
     ASSERT_TRUE(Pump([&] { return city->IsReadyLevel(nullptr); }));
@@ -242,7 +245,6 @@ TEST_F(BundlesCatalogueTest, LevelsAskTheCatalogueThroughItsFaceWhichRefusesOnce
     EXPECT_FALSE(city->IsReadyLevel(nullptr));
     EXPECT_FALSE(Levels::BundleCatalogue().IsCached({"city"}));
     EXPECT_TRUE(Levels::BundleCatalogue().GetScenerySharedScenesBundles().empty());
-    Levels::SetBundleCatalogue(nullptr);
 }
 
 }  // namespace
