@@ -153,6 +153,38 @@ TEST_F(BundlesCleanupTest, AWeekOtherThanTheCurrentLosesItsScenesAndItsSceneryOn
     EXPECT_FALSE(catalogue->IsTournamentCached(far));
 }
 
+TEST_F(BundlesCleanupTest, ImportantWeaponsAreTheSelectedSaleOfferThenStarterPackWeaponsWhileItsBannerShows) {
+    ShipAll({});
+    StartCatalogue();
+    WeaponDatas::WeaponData* selected = Weapon("Selected");
+    WeaponDatas::WeaponData* sale = Weapon("Sale");
+    WeaponDatas::WeaponData* packed = Weapon("Packed");
+    Put("Coins", "CurrencyItemData", R"({"_uniqueId": "coins"})");
+    hub.selectedWeapon = selected;
+    hub.bestDiscountWeapon = sale;
+    hub.starterPackItems = {Engine::Ref<LongItemData>(Engine::Resources::Load<CurrencyItemData>("Coins")),
+                            Engine::Ref<LongItemData>(packed)};
+    using List = std::vector<WeaponDatas::WeaponData*>;
+    EXPECT_EQ(catalogue->GetImportantWeapons(), (List{selected, sale, nullptr}));
+    hub.starterPackBanner = true;
+    EXPECT_EQ(catalogue->GetImportantWeapons(), (List{selected, sale, nullptr, packed}));
+}
+
+TEST_F(BundlesCleanupTest, UncachingAWeaponOrSkinDropsOnlyItsBaseBundle) {
+    ShipAll({{"rifle"}, {"rifle.low"}, {"gold"}, {"gold.low"}, {"scopes", {}, false, {"ScopeA"}}});
+    StartCatalogue();
+    CacheNow({"rifle", "rifle.low", "gold", "gold.low", "scopes"});
+    catalogue->UncacheWeapon(nullptr);
+    catalogue->UncacheBulletSkin(nullptr);
+    catalogue->UncacheWeapon(Weapon("Rifle"));
+    catalogue->UncacheBulletSkin(Skin("Gold"));
+    catalogue->UncacheWeapon(Weapon("Unknown"));  // no bundle of that name: nothing to drop
+    Names kept;
+    for (const char* name : {"rifle", "rifle.low", "gold", "gold.low", "scopes"})
+        if (Downloaded(name)) kept.push_back(name);
+    EXPECT_EQ(kept, (Names{"rifle.low", "gold.low", "scopes"}));
+}
+
 struct WhenCase {
     const char* name;
     bool inMenus;
