@@ -1,0 +1,182 @@
+#include "game/state/bundles/bundles.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "engine/app/application.hpp"
+#include "game/state/bundles/levels_bundle_catalogue.hpp"
+#include "game/state/levels/mission_info.hpp"
+#include "game/state/regions/region_data.hpp"
+#include "game/state/regions/region_list.hpp"
+#include "game/state/regions/scenery_data.hpp"
+
+namespace {
+
+void AddOnce(Bundles::BundleList& list, const Bundles::Bundle* bundle) {
+    if (bundle && std::find(list.begin(), list.end(), bundle) == list.end()) list.push_back(bundle);
+}
+
+}  // namespace
+
+void Bundles::SetWeaponFacts(std::shared_ptr<IWeaponBundleFacts> facts) {
+    _weaponFacts = facts ? std::move(facts) : std::make_shared<StandInWeaponBundleFacts>();
+}
+
+std::shared_ptr<Levels::IBundleCatalogue> Bundles::LevelsCatalogue() {
+    return std::make_shared<LevelsBundleCatalogue>(this);
+}
+
+bool Bundles::IsConnectionAvailabe() const {
+    return Engine::Application::internetReachability() != Engine::NetworkReachability::NotReachable;
+}
+
+std::string Bundles::Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+void Bundles::ReportMissing(std::string_view kind, std::string_view owner, std::string_view name) {
+    if (!_reportedMissing.emplace(name).second) return;
+    Engine::Debug::LogError(fmt::format("Bundles: {} \"{}\": no bundle \"{}\" in the manifest", kind, owner, name));
+}
+
+Bundles::BundleList Bundles::Resolve(std::string_view kind, std::string_view owner, const std::vector<std::string>& names,
+                                     bool withDependencies) {
+    BundleList out;
+    for (const std::string& name : names) {
+        const Bundle* bundle = GetBundle(name);
+        if (!bundle) {
+            ReportMissing(kind, owner, name);
+            continue;
+        }
+        AddOnce(out, bundle);
+        if (!withDependencies) continue;
+        for (const std::string& dependency : bundle->Dependencies) {
+            const Bundle* dep = GetBundle(dependency);
+            if (!dep) ReportMissing("dependency of", bundle->Name, dependency);
+            AddOnce(out, dep);
+        }
+    }
+    return out;
+}
+
+std::string Bundles::QualitySuffix(const std::string& baseName) const {
+    // On a local network the better art costs nothing extra; elsewhere it is used only when already here.
+    if (Engine::Application::internetReachability() == Engine::NetworkReachability::ReachableViaLocalAreaNetwork)
+        return std::string(HighQualitySuffix);
+    if (HasDownloadedBundle(baseName + std::string(HighQualitySuffix))) return std::string(HighQualitySuffix);
+    return std::string(LowQualitySuffix);
+}
+
+Bundles::BundleList Bundles::ItemBundles(std::string_view kind, const LongItemData* item, std::map<int, BundleList>& lists) {
+    if (!item || !HasBundles()) return {};
+    if (auto it = lists.find(item->GetInstanceID()); it != lists.end()) return it->second;
+    // The suffix is chosen once, with the list, and kept for the run.
+    std::string base = Lower(item->Name());
+    BundleList out = Resolve(kind, item->Name(), {base, base + QualitySuffix(base)}, false);
+    if (const auto* weapon = dynamic_cast<const WeaponData*>(item)) {
+        const auto* manifest = GetManifest();
+        for (const std::string& part : _weaponFacts->AllPartPrefabsNames(*weapon)) {
+            const Bundle* holder = manifest->FindBundleAsset(part);
+            if (!holder) {
+                ReportMissing("part of weapon", item->Name(), part);
+                continue;
+            }
+            std::vector<std::string> names{holder->Name};
+            names.insert(names.end(), holder->Dependencies.begin(), holder->Dependencies.end());
+            for (const Bundle* b : Resolve(kind, item->Name(), names, false)) AddOnce(out, b);
+        }
+    }
+    lists.emplace(item->GetInstanceID(), out);
+    return out;
+}
+
+Bundles::BundleList Bundles::GetWeaponBundles(const WeaponData* weapon) { return ItemBundles("weapon", weapon, _weaponBundles); }
+
+Bundles::BundleList Bundles::GetBulletSkinBundles(const BulletSkinData* skin) {
+    return ItemBundles("bullet skin", skin, _bulletSkinBundles);
+}
+
+Bundles::BundleList Bundles::GetRegionBundles(const RegionData& region, const LevelData* level) {
+    if (!HasBundles()) return {};
+    if (!level)
+        if (auto it = _regionBundles.find(region.GetInstanceID()); it != _regionBundles.end()) return it->second;
+    std::string r = Lower(region.RawTitle());
+    BundleList out = Resolve("region", region.name(),
+                             {r, "scenery-scenes-" + r, "scenery-lightmap-" + r, "region-pictures-" + r, "region-scenes-" + r},
+                             true);
+    if (!level) _regionBundles.emplace(region.GetInstanceID(), out);
+    return out;
+}
+
+Bundles::BundleList Bundles::GetSceneryBundles(const SceneryData* scenery) {
+    if (!scenery || !HasBundles()) return {};
+    std::string s = Lower(scenery->SceneName());
+    return Resolve("scenery", scenery->name(), {s, "scenery-scenes-" + s, "scenery-lightmap-" + s}, false);
+}
+
+Bundles::BundleList Bundles::GetTournamentBundles(const SceneryData* scenery) {
+    if (!scenery || !HasBundles()) return {};
+    if (auto it = _tournamentBundles.find(scenery->SceneName()); it != _tournamentBundles.end()) return it->second;
+    BundleList out = GetSceneryBundles(scenery);
+    std::string scenes = fmt::format("tournament-{}-scenes", Lower(scenery->SceneNameAB()));
+    for (const Bundle* b : Resolve("tournament week", scenery->name(), {scenes}, false)) AddOnce(out, b);
+    _tournamentBundles.emplace(scenery->SceneName(), out);
+    return out;
+}
+
+Bundles::BundleList Bundles::GetScenerySharedScenesBundles() {
+    if (!HasBundles()) return {};
+    if (!_sharedSceneryScenesBundles)
+        _sharedSceneryScenesBundles = Resolve("shared scenery scenes", "ScenerySharedScenes", {"ScenerySharedScenes"}, false);
+    return *_sharedSceneryScenesBundles;
+}
+
+Bundles::BundleList Bundles::GetScenerySecondaryScenesBundles(const LevelData& level, const SceneryData* scenery) {
+    if (!HasBundles()) return {};
+    if (auto it = _secondarySceneryScenesBundles.find(level.GetInstanceID()); it != _secondarySceneryScenesBundles.end())
+        return it->second;
+    std::string sceneryName = scenery ? scenery->SceneName() : level.ScenerySceneName();
+    std::vector<std::string> names;
+    for (const LevelData::MissionInfo* info : level.GetMissionInfos())
+        if (info) names.push_back("SharedScene" + info->SceneName() + "Scenery" + sceneryName);
+    BundleList out = Resolve("secondary scenes of level", level.name(), names, false);
+    _secondarySceneryScenesBundles.emplace(level.GetInstanceID(), out);
+    return out;
+}
+
+Bundles::BundleList Bundles::GetModBundles() {
+    if (!HasBundles()) return {};
+    if (!_modBundles) _modBundles = Resolve("mods", "ModManager", _hub ? _hub->ModsBundleName() : std::vector<std::string>{}, false);
+    return *_modBundles;
+}
+
+Bundles::CompositeBundleDownloader Bundles::GetStarupBundleDownloader() {
+    BundleList all = StartupCacheBundles();
+    if (_hub) {
+        if (User::RegionList* regions = _hub->Regions()) {
+            LevelData* level = regions->SelectedLevel();
+            RegionData* region = regions->Selected();
+            if (level && region)
+                for (const Bundle* b : GetRegionBundles(*region, level)) AddOnce(all, b);
+        }
+        if (WeaponData* weapon = _hub->SelectedWeapon())
+            for (const Bundle* b : GetWeaponBundles(weapon)) AddOnce(all, b);
+    }
+    return CompositeBundleDownloader(this, std::move(all));
+}
+
+std::vector<WeaponDatas::WeaponData*> Bundles::GetImportantWeapons() const {
+    std::vector<WeaponData*> out;
+    if (!_hub) return out;
+    out.push_back(_hub->SelectedWeapon());
+    out.push_back(_hub->BestDiscountWeapon());
+    out.push_back(_hub->OneTimeOfferWeapon());
+    if (_hub->StarterPackBannerToShow())
+        for (LongItemData* item : _hub->StarterPackItems())
+            if (auto* weapon = dynamic_cast<WeaponData*>(item)) out.push_back(weapon);
+    return out;
+}

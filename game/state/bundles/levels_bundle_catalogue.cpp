@@ -1,0 +1,45 @@
+#include "game/state/bundles/levels_bundle_catalogue.hpp"
+
+#include "game/state/bundles/bundles.hpp"
+
+namespace {
+
+std::vector<std::string> Names(const Bundles::BundleList& list) {
+    std::vector<std::string> out;
+    for (const Bundles::Bundle* b : list) out.push_back(b->Name);
+    return out;
+}
+
+}  // namespace
+
+LevelsBundleCatalogue::LevelsBundleCatalogue(Bundles* bundles) : _bundles(bundles) {}
+
+bool LevelsBundleCatalogue::IsRegionReady(const RegionData& region, const LevelData* level) {
+    Bundles* b = _bundles.get();
+    return b && b->IsRegionReady(region, level);
+}
+
+bool LevelsBundleCatalogue::RequestRegion(const RegionData& region, const LevelData* level) {
+    Bundles* b = _bundles.get();
+    return b && b->RequestRegion(region, level);
+}
+
+void LevelsBundleCatalogue::UncacheRegion(const RegionData& region) {
+    if (Bundles* b = _bundles.get()) b->UncacheRegion(region);
+}
+
+std::vector<std::string> LevelsBundleCatalogue::GetScenerySharedScenesBundles() {
+    Bundles* b = _bundles.get();
+    return b ? Names(b->GetScenerySharedScenesBundles()) : std::vector<std::string>{};
+}
+
+std::vector<std::string> LevelsBundleCatalogue::GetScenerySecondaryScenesBundles(const LevelData& level,
+                                                                                const SceneryData* scenery) {
+    Bundles* b = _bundles.get();
+    return b ? Names(b->GetScenerySecondaryScenesBundles(level, scenery)) : std::vector<std::string>{};
+}
+
+bool LevelsBundleCatalogue::IsCached(const std::vector<std::string>& bundles) {
+    Bundles* b = _bundles.get();
+    return b && b->IsCached(b->GetBundlesByName(bundles, false));
+}

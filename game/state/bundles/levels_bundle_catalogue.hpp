@@ -1,0 +1,26 @@
+#pragma once
+// The face of the game's Bundles that levels and regions call (Levels::IBundleCatalogue): bundle
+// lists as names. Holds the manager by handle; once it is gone every answer is the no-manifest one
+// (not ready, not cached, requests refused, empty lists).
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.hpp"
+#include "game/state/levels/bundle_catalogue.hpp"
+
+class Bundles;
+
+class LevelsBundleCatalogue final : public Levels::IBundleCatalogue {
+public:
+    explicit LevelsBundleCatalogue(Bundles* bundles);
+
+    bool IsRegionReady(const RegionData& region, const LevelData* level) override;
+    bool RequestRegion(const RegionData& region, const LevelData* level) override;
+    void UncacheRegion(const RegionData& region) override;
+    std::vector<std::string> GetScenerySharedScenesBundles() override;
+    std::vector<std::string> GetScenerySecondaryScenesBundles(const LevelData& level, const SceneryData* scenery) override;
+    bool IsCached(const std::vector<std::string>& bundles) override;
+
+private:
+    Engine::Ref<Bundles> _bundles;
+};
