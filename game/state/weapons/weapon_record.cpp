@@ -90,7 +90,8 @@ void WeaponData::OnEnable() {
         _baseParams.Validate();
     } catch (const WeaponDataException& e) {
         // Bad content must not stop the game: the weapon still works, it only shows no part templates.
-        Engine::Debug::LogError("weapon " + name() + ": _baseParams._partPrefabs: " + e.what() +
+        // A warning: weapons used as plain owned items (tests, placeholders) carry no statistics.
+        Engine::Debug::LogWarning("weapon " + name() + ": _baseParams._partPrefabs: " + e.what() +
                                     "(the weapon shows no part templates)",
                                 this);
     }
