@@ -34,6 +34,16 @@ public:
     virtual std::optional<HVFramework::Util::Utils::Range> SplitShotSpreadMaxHits() = 0;
 };
 
+// Stands in for the mod manager until it exists: the stat mods and split range a test or the runner sets.
+class StandInWeaponMods final : public IWeaponMods {
+public:
+    std::vector<IStatMod*> EquippedStatMods() override { return statMods; }
+    std::optional<HVFramework::Util::Utils::Range> SplitShotSpreadMaxHits() override { return splitShotSpreadMaxHits; }
+
+    std::vector<IStatMod*> statMods;  // borrowed
+    std::optional<HVFramework::Util::Utils::Range> splitShotSpreadMaxHits;
+};
+
 class IWeaponContext {
 public:
     virtual ~IWeaponContext() = default;
@@ -94,6 +104,7 @@ public:
     LevelData* selectedLevel = nullptr;
     LevelData* runningMissionLevel = nullptr;
     std::vector<LevelData*> specialLevels;
+    // None equipped until set (the stand-in mods above, or the mod manager).
     IWeaponMods* mods = nullptr;
 };
 

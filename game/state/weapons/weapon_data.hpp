@@ -251,6 +251,7 @@ protected:
 
 private:
     void ClearCaches() const;
+    void ValidateEnumerations();
     void BindParts();
     void UnbindParts();
     void ConnectCacheReset();

@@ -83,9 +83,28 @@ void WeaponData::ConnectCacheReset() {
     _cacheReset = _upgradeLevels->Changed.Subscribe([this](const std::string&, int, int) { _upgradeParams.reset(); });
 }
 
+void WeaponData::ValidateEnumerations() {
+    // The kernel reads enumerations as plain numbers; a value outside them is bad content.
+    auto category = static_cast<int32_t>(_catagory);
+    if (category < 0 || category > static_cast<int32_t>(Category::Pistol)) {
+        Engine::Debug::LogError("weapon " + name() + ": fields._catagory: not a weapon category (value " +
+                                    std::to_string(category) + "); keeping None",
+                                this);
+        _catagory = Category::None;
+    }
+    auto currency = static_cast<int32_t>(_currencyType);
+    if (currency < 0 || currency > static_cast<int32_t>(WeaponCurrencyType::None)) {
+        Engine::Debug::LogError("weapon " + name() + ": fields._currencyType: not a currency kind (value " +
+                                    std::to_string(currency) + "); keeping HardWeapon",
+                                this);
+        _currencyType = WeaponCurrencyType::HardWeapon;
+    }
+}
+
 void WeaponData::OnEnable() {
     ClearCaches();
     ItemData::OnEnable();
+    ValidateEnumerations();
     try {
         _baseParams.Validate();
     } catch (const WeaponDataException& e) {

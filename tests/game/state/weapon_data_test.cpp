@@ -330,6 +330,12 @@ TEST_F(WeaponDataTest, BadPartDataIsOneErrorAndTheWeaponStillWorks) {
     EXPECT_EQ(twice->Upgrades().Entries().size(), 1u);
     EXPECT_EQ(twice->Upgrades().GetMaxLevel("Scope"), 1);
 
+    TestSupport::ExpectError("weapon Odd: fields._catagory: not a weapon category (value 9)");
+    TestSupport::ExpectError("weapon Odd: fields._currencyType: not a currency kind (value -1)");
+    WeaponData* odd = Weapon("Odd", R"("_catagory": 9, "_currencyType": -1)");
+    EXPECT_EQ(odd->WeaponCatagory(), Category::None);
+    EXPECT_EQ(odd->CurrencyType(), Currency::HardWeapon);
+
     TestSupport::ExpectError("resources/BadPart.json: fields._partsUpgrades");
     WeaponData* bad = Weapon("BadPart", R"("_partsUpgrades": [{"_name": "Scope", "_upgrades": [{"_range": {"_scale": "x"}}]}])");
     ASSERT_NE(bad, nullptr);

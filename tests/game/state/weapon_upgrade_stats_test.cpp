@@ -106,12 +106,9 @@ TEST_F(WeaponStatsTest, EquippedStatModsChangeAFreshCopyOnlyInTournamentMissions
         }
         int updates = 0;
     };
-    struct Mods : IWeaponMods {
-        std::vector<IStatMod*> EquippedStatMods() override { return {&clip}; }
-        std::optional<HVFramework::Util::Utils::Range> SplitShotSpreadMaxHits() override { return split; }
-        ClipMod clip;
-        std::optional<HVFramework::Util::Utils::Range> split;
-    } mods;
+    ClipMod clip;
+    StandInWeaponMods mods;
+    mods.statMods = {&clip, nullptr};
     WeaponData* w = Weapon("W", R"("_baseParams": {"_clipSize": 10, "_partPrefabs": [{"_name": "Scope"}]})");
     context->mods = &mods;
     EXPECT_EQ(&w->UpgradedParamsMods(), static_cast<const IParams*>(&w->UpgradeParams()));  // no mission runs
@@ -124,12 +121,12 @@ TEST_F(WeaponStatsTest, EquippedStatModsChangeAFreshCopyOnlyInTournamentMissions
     EXPECT_EQ(w->UpgradedParamsMods().ClipSize(), 12);
     EXPECT_EQ(w->UpgradedParamsMods().ClipSize(), 12);  // applied once per read, to a fresh copy
     EXPECT_EQ(w->UpgradeParams().ClipSize(), 10);
-    EXPECT_EQ(mods.clip.updates, 2);
+    EXPECT_EQ(clip.updates, 2);
     context->allowMod = false;
     EXPECT_EQ(w->UpgradedParamsMods().ClipSize(), 10);
 
     // A split-shot mod that can split changes a pistol's spread hits, never a shotgun's.
-    mods.split = HVFramework::Util::Utils::Range(2, 5);
+    mods.splitShotSpreadMaxHits = HVFramework::Util::Utils::Range(2, 5);
     WeaponData* pistol = Weapon("Pistol", R"("_catagory": 4, "_spreadMaxHits": {"Min": 1, "Max": 1})");
     WeaponData* shotgun = Weapon("Shotgun", R"("_catagory": 3, "_spreadMaxHits": {"Min": 1, "Max": 3})");
     EXPECT_FLOAT_EQ(pistol->SpreadMaxHits().Max, 5);
