@@ -223,9 +223,8 @@ TEST_F(WeaponDataTest, TheRecordWritesItsKeysOnlyWhenSetAndRoundTrips) {
     clock.clock().AdvanceSeconds(60);
     EXPECT_TRUE(w->Request());
     auto saved = w->Save(document);
-    auto record = std::dynamic_pointer_cast<SaveObject>(saved);
-    EXPECT_TRUE(record->Has("LastTimeUsed"));
-    EXPECT_TRUE(record->Has("LastTimeViewed"));
+    EXPECT_EQ(WeaponTest::Describe(saved),
+              R"({LongAmount: "1", Amount: 1, UpgradeLevels: {Scope: 2, Clip: 0}, LastTimeUsed: [...], LastTimeViewed: [...]})");
 
     WeaponData* other = Rifle("Rifle2");
     other->Load(saved, document);
