@@ -1,6 +1,6 @@
 #pragma once
 // The small item kinds that fix the maximum: currencies, generic items (authored maximum), the no-ads
-// entitlement, and the skeletons of weapons and bullet skins (one each at most).
+// entitlement; the weapon and bullet-skin kinds come from game/state/weapons.
 #include <cstdint>
 #include <limits>
 
@@ -30,19 +30,6 @@ public:
     static void Reflect(auto& t) { GenericItemData::Reflect(t); }
 };
 
-namespace WeaponDatas {
-
-// Ownership of a weapon is a count of 0 or 1; the weapon's definition grows on this item.
-class WeaponData : public ItemData {
-public:
-    int64_t LongMaxQuantity() const override { return 1; }
-    static void Reflect(auto& t) { ItemData::Reflect(t); }
-};
-
-class BulletSkinData : public ItemData {
-public:
-    int64_t LongMaxQuantity() const override { return 1; }
-    static void Reflect(auto& t) { ItemData::Reflect(t); }
-};
-
-}  // namespace WeaponDatas
+// The weapon and bullet-skin kinds (one each at most) are defined with the weapon economy.
+#include "game/state/weapons/bullet_skin_data.hpp"
+#include "game/state/weapons/weapon_data.hpp"

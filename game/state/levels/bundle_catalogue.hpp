@@ -11,6 +11,10 @@
 class LevelData;
 class RegionData;
 class SceneryData;
+namespace WeaponDatas {
+class WeaponData;
+class BulletSkinData;
+}  // namespace WeaponDatas
 
 namespace Levels {
 
@@ -24,6 +28,13 @@ public:
     virtual std::vector<std::string> GetScenerySharedScenesBundles() = 0;
     virtual std::vector<std::string> GetScenerySecondaryScenesBundles(const LevelData& level, const SceneryData* scenery) = 0;
     virtual bool IsCached(const std::vector<std::string>& bundles) = 0;
+    // A weapon's and a bullet skin's content; the shipped content holds all of it.
+    virtual bool IsWeaponReady(const WeaponDatas::WeaponData&) { return true; }
+    virtual bool IsWeaponCached(const WeaponDatas::WeaponData&) { return true; }
+    virtual bool RequestWeapon(const WeaponDatas::WeaponData&) { return true; }
+    virtual bool IsBulletSkinReady(const WeaponDatas::BulletSkinData&) { return true; }
+    virtual bool IsBulletSkinCached(const WeaponDatas::BulletSkinData&) { return true; }
+    virtual bool RequestBulletSkin(const WeaponDatas::BulletSkinData&) { return true; }
 };
 
 class ShippedContentCatalogue : public IBundleCatalogue {
