@@ -98,14 +98,18 @@ TEST_F(BundlesManagerTest, ARequestedBundleThatFailsIsTriedAgainAfterTwoSecondsA
     EXPECT_EQ(Warnings("Bundles: A: Download Failed: HTTP 404"), 1);
     EXPECT_TRUE(NothingCachedFor("A"));
 
-    // The bundle queued only for caching had one try and left the queue.
+    // The bundle queued only for caching has one try and then leaves the queue. Its try runs beside A's on
+    // the loopback server's own clock, so on a loaded machine it may still be in flight here: wait for it.
+    auto queued = [&] {
+        return std::count(bundles->DownloadQueue().begin(), bundles->DownloadQueue().end(), &S("OnlyCached"));
+    };
+    ASSERT_TRUE(Pump([&] { return queued() == 0; }, 0.05f));
     auto tries = [&](const std::string& name) {
         auto requests = server.Requests();
         return std::count_if(requests.begin(), requests.end(),
                              [&](const TestSupport::LoopbackRequest& r) { return r.path.ends_with("/" + name); });
     };
     EXPECT_EQ(tries("OnlyCached"), 1);
-    EXPECT_EQ(std::count(bundles->DownloadQueue().begin(), bundles->DownloadQueue().end(), &S("OnlyCached")), 0);
     EXPECT_GE(tries("A"), 3);
 }
 
