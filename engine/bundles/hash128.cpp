@@ -1,25 +1,12 @@
 #include "engine/bundles/hash128.hpp"
 
+#include "engine/core/hex.hpp"
+
 namespace Engine {
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 std::optional<Hash128> Hash128::Parse(std::string_view text) {
     Hash128 h;
-    if (text.size() != h.bytes.size() * 2) return std::nullopt;
-    for (std::size_t i = 0; i < h.bytes.size(); ++i) {
-        int high = HexDigit(text[2 * i]), low = HexDigit(text[2 * i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        h.bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
-    }
+    if (!DecodeHex(text, h.bytes)) return std::nullopt;
     return h;
 }
 

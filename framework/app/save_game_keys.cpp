@@ -1,10 +1,11 @@
-#include "framework/util/trim.hpp"
 #include "framework/app/save_game_keys.hpp"
 
 #include <cctype>
 #include <string>
 
+#include "engine/core/hex.hpp"
 #include "engine/core/log.hpp"
+#include "framework/util/trim.hpp"
 
 namespace Framework::SaveGameKeys {
 namespace {
@@ -14,23 +15,10 @@ std::vector<uint8_t>& CurrentDefault() {
     return key;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // 32 hexadecimal digits into the 16 bytes in text order.
 std::optional<std::array<uint8_t, 16>> DigitsToBytes(std::string_view digits) {
-    if (digits.size() != 32) return std::nullopt;
     std::array<uint8_t, 16> bytes{};
-    for (size_t i = 0; i < 16; ++i) {
-        int high = HexValue(digits[2 * i]);
-        int low = HexValue(digits[2 * i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        bytes[i] = static_cast<uint8_t>(high << 4 | low);
-    }
+    if (!Engine::DecodeHex(digits, bytes)) return std::nullopt;
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/hex.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/reset_hooks.hpp"
 
@@ -23,23 +24,11 @@ DataState& State() {
 [[maybe_unused]] const bool kResetRegistered =
     Engine::RegisterResetHook("HVFramework.Services.RemoteConfigData.Data", [] { State() = DataState{}; });
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::optional<Core::SaveFile::Salt> RemoteConfigData::CacheSalt() const {
     Core::SaveFile::Salt salt{};
-    if (_configSalt.size() != salt.size() * 2) return std::nullopt;
-    for (std::size_t i = 0; i < salt.size(); ++i) {
-        int high = HexDigit(_configSalt[2 * i]), low = HexDigit(_configSalt[2 * i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        salt[i] = static_cast<uint8_t>(high * 16 + low);
-    }
+    if (!Engine::DecodeHex(_configSalt, salt)) return std::nullopt;
     return salt;
 }
 
