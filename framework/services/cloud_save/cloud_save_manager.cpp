@@ -1,4 +1,3 @@
-#include "framework/util/trim.hpp"
 #include "framework/services/cloud_save/cloud_save_manager.hpp"
 
 #include <memory>
@@ -13,6 +12,7 @@
 #include "framework/network/string_content.hpp"
 #include "framework/services/http/hosted_database.hpp"
 #include "framework/services/remote_config/remote_config.hpp"
+#include "framework/util/trim.hpp"
 
 namespace HVFramework::Services::CloudSave {
 namespace {

@@ -1,10 +1,10 @@
-#include "framework/util/trim.hpp"
 #include "framework/services/geo/geo_services.hpp"
 
 #include <string_view>
 
 #include "engine/core/log.hpp"
 #include "framework/network/http_client.hpp"
+#include "framework/util/trim.hpp"
 
 namespace HVFramework::Services::Geo {
 namespace {

@@ -1,9 +1,9 @@
-#include "framework/util/trim.hpp"
 #include "framework/services/http/hosted_database.hpp"
 
 #include <fmt/format.h>
 
 #include "engine/core/log.hpp"
+#include "framework/util/trim.hpp"
 #include "platform/online_service_settings.hpp"
 #include "platform/token_generator.hpp"
 

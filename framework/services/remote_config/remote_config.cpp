@@ -1,4 +1,3 @@
-#include "framework/util/trim.hpp"
 #include "framework/services/remote_config/remote_config.hpp"
 
 #include <memory>
@@ -13,6 +12,7 @@
 #include "framework/app/app_framework.hpp"
 #include "framework/network/http_client.hpp"
 #include "framework/services/remote_config/remote_config_data.hpp"
+#include "framework/util/trim.hpp"
 
 namespace HVFramework::Services {
 namespace {

@@ -1,4 +1,3 @@
-#include "framework/util/trim.hpp"
 #include "game/state/timed/time_utils.hpp"
 
 #include <optional>
@@ -11,6 +10,7 @@
 #include "engine/localization/localization.hpp"
 #include "framework/clock/app_date_time.hpp"
 #include "framework/format/utils_text_forms.hpp"
+#include "framework/util/trim.hpp"
 
 using System::DateTime;
 using System::TimeSpan;
