@@ -22,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/loopback_bench_server.hpp"
 #include "bench/median_reporter.hpp"
 #include "engine/bundles/asset_bundle.hpp"
 #include "engine/bundles/bundle_web_request.hpp"
@@ -103,30 +104,10 @@ Files& TheFiles() {
     return files;
 }
 
-struct Server {
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
-    Server() {
-        server.set_keep_alive_max_count(1000000);
-        server.set_tcp_nodelay(true);
-        server.Get("/Big", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(TheFiles().bigBytes, "application/octet-stream");
-        });
-        port = server.bind_to_any_port("127.0.0.1");
-        if (port <= 0) throw std::runtime_error("no loopback port");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~Server() {
-        server.stop();
-        thread.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/Big"; }
-};
-
-Server& TheServer() {
-    static Server server;
+BenchSupport::LoopbackBenchServer& TheServer() {
+    static BenchSupport::LoopbackBenchServer server("/Big", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(TheFiles().bigBytes, "application/octet-stream");
+    });
     return server;
 }
 

@@ -14,40 +14,18 @@
 #include <string>
 #include <thread>
 
+#include "bench/loopback_bench_server.hpp"
 #include "bench/median_reporter.hpp"
 #include "framework/network/http_client.hpp"
-#include "tests/support/httplib_setup.hpp"
 
 namespace {
 
 namespace Http = HVFramework::Network::HttpClient;
 constexpr int kRequests = 1000;
 
-struct Server {
-    httplib::Server server;
-    std::atomic<std::size_t> connections{0};
-    std::thread thread;
-    int port = 0;
-
-    Server() {
-        server.set_keep_alive_max_count(1000000);
-        server.set_tcp_nodelay(true);
-        server.new_task_queue = [this] { return new TestSupport::ConnectionTaskQueue(connections); };
-        server.Get("/small", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
-        port = server.bind_to_any_port("127.0.0.1");
-        if (port <= 0) throw std::runtime_error("no loopback port");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~Server() {
-        server.stop();
-        thread.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/small"; }
-};
-
-Server& LoopbackServer() {
-    static Server server;
+BenchSupport::LoopbackBenchServer& LoopbackServer() {
+    static BenchSupport::LoopbackBenchServer server(
+        "/small", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     return server;
 }
 
