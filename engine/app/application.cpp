@@ -19,6 +19,7 @@ std::string TempSubfolder(const char* name) {
 struct ApplicationState {
     std::string version = "1.0.0";
     RuntimePlatform platform = RuntimePlatform::Android;
+    std::string systemLanguage = "English";
     std::string persistentDataPath = TempSubfolder("persistent");
     std::string temporaryCachePath = TempSubfolder("cache");
     std::string streamingAssetsPath = "content";
@@ -66,6 +67,9 @@ void Application::set_streamingAssetsPath(std::string path) { State().streamingA
 
 NetworkReachability Application::internetReachability() { return State().reachability; }
 void Application::set_internetReachability(NetworkReachability reachability) { State().reachability = reachability; }
+
+const std::string& Application::systemLanguage() { return State().systemLanguage; }
+void Application::set_systemLanguage(std::string language) { State().systemLanguage = std::move(language); }
 
 int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::set_targetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }

@@ -57,6 +57,10 @@ public:
     static NetworkReachability internetReachability();
     static void set_internetReachability(NetworkReachability reachability);
 
+    // The device's language by its English name ("English", "German", ...); "English" until set.
+    static const std::string& systemLanguage();
+    static void set_systemLanguage(std::string language);
+
     // Recorded only; the frame loop may honour it. -1 (the platform's default) until set.
     static int targetFrameRate();
     static void set_targetFrameRate(int framesPerSecond);

@@ -114,7 +114,7 @@ public:
     static HVFramework::Core::SaveDocumentPtr SaveGameDocument() {
         if (!LoadedFlag()) return nullptr;
         T* hub = Instance();
-        if (!hub) return nullptr;
+        if (!hub || static_cast<const AppBase&>(*hub).SavingRefused()) return nullptr;
         HVFramework::Core::SaveDocumentPtr document = CreateGameSaveDocument();
         if (!document) return nullptr;
         const auto backupMode = BackupKeptFlag() ? HVFramework::Core::SaveFileFormat::BackupMode::KeepExisting
@@ -223,6 +223,13 @@ protected:
                                GetDocumentFromPath(FileSystemFinder::ExternalFilePath()),
                                GetDocumentFromPath(FileSystemFinder::TraditionalFilePath()), main});
         if (GetPlayerLevel(DocRoot(main)) < GetPlayerLevel(DocRoot(best))) main = best;
+        // Files that exist but none of which could be read would be replaced by the new game's first
+        // save: move them aside first, so what they hold can still be recovered.
+        if (!main) {
+            AppBaseCore::SetAsideUnreadableSaves({FileSystemFinder::SaveFilePath(), FileSystemFinder::InternalFilePath(),
+                                                  FileSystemFinder::ExternalFilePath(),
+                                                  FileSystemFinder::TraditionalFilePath()});
+        }
         std::string failure;
         bool done = main ? Guarded([&] { Load(main->Root(), *main); }, failure) : Guarded([&] { NewGame(); }, failure);
         if (!done) {
@@ -278,6 +285,8 @@ protected:
 
     // False in the base; the hub combines it with its audio setting.
     virtual bool IsAudioMuted() const { return false; }
+    // While true every save is refused (nothing written); false in the base.
+    virtual bool SavingRefused() const { return false; }
 
     // The saved game has been loaded or a new one started (saving is refused until then).
     static bool Loaded() { return LoadedFlag(); }

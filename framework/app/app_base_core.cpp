@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <filesystem>
 #include <memory>
+
+#include <fmt/format.h>
 
 #include "engine/app/application.hpp"
 #include "engine/core/log.hpp"
@@ -15,6 +18,8 @@
 #include "framework/core/build_info.hpp"
 #include "framework/save/custom_prefs.hpp"
 #include "framework/util/unique_id_generator.hpp"
+#include "framework/system/date_time.hpp"
+#include "platform/clock.hpp"
 #include "platform/native_activity.hpp"
 
 namespace Framework {
@@ -166,6 +171,33 @@ void AppBaseCore::NativeRestart(int delaySeconds) {
         case Engine::RuntimePlatform::OSXEditor:
         case Engine::RuntimePlatform::LinuxEditor: Engine::Application::Quit(); break;
         default: break;
+    }
+}
+
+}  // namespace Framework
+
+namespace Framework {
+
+void AppBaseCore::SetAsideUnreadableSaves(const std::vector<std::string>& basePaths) {
+    const System::DateTime now(Platform::CurrentClock().UtcNowTicks(), System::DateTimeKind::Utc);
+    const std::string stamp = fmt::format("{:04}{:02}{:02}T{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(),
+                                          now.Hour(), now.Minute(), now.Second());
+    for (const std::string& base : basePaths) {
+        const std::string main = base + std::string(SaveDocument::FileExtension);
+        for (const std::string& file : {main, main + std::string(SaveDocument::BackupExtension)}) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(file, ec)) continue;
+            std::string aside = file + ".unreadable-" + stamp;
+            for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = file + ".unreadable-" + stamp + "-" + std::to_string(n);
+            std::filesystem::rename(file, aside, ec);
+            if (ec) {
+                Engine::Debug::LogError("The save file " + file + " cannot be read and cannot be moved aside (" +
+                                        ec.message() + "); a new game starts");
+            } else {
+                Engine::Debug::LogError("The save file " + file + " cannot be read; it was moved to " + aside +
+                                        " and a new game starts");
+            }
+        }
     }
 }
 

@@ -101,6 +101,11 @@ public:
     static bool WriteTree(HVFramework::Core::SaveObject& root, HVFramework::Core::SaveDocument& document,
                           const SaveableTable& saveables, bool useTouchControls, const Engine::Object* context);
 
+    // For each base path, its save file (".bin") and backup (".bin.bkp") that exist are renamed to
+    // "<file>.unreadable-<UTC time as yyyyMMddTHHmmss>", each logged as an error. Called when no
+    // candidate could be read, before a new game is saved over them.
+    static void SetAsideUnreadableSaves(const std::vector<std::string>& basePaths);
+
     // A hub whose resource template cannot give it.
     static void ReportMissingTemplate(const std::string& templateName);
     static void ReportTemplateWithoutHub(const std::string& templateName);

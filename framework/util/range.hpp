@@ -17,10 +17,10 @@ struct Range {
     Range(float min, float max) : Min(min), Max(max) {}
 
     // A float in [Min, Max], both ends possible.
-    float RandomValue() const { return Framework::RandomGenerator::Engine().Range(Min, Max); }
+    float RandomValue() const { return ::Framework::RandomGenerator::Engine().Range(Min, Max); }
     // An integer in [Min, Max) after truncating both ends toward zero (ends beyond the 32-bit range
     // saturate, NaN counts as 0).
-    int RandomInt() const { return Framework::RandomGenerator::Engine().Range(Truncate(Min), Truncate(Max)); }
+    int RandomInt() const { return ::Framework::RandomGenerator::Engine().Range(Truncate(Min), Truncate(Max)); }
     bool IsZero() const { return Min == 0.0f && Max == 0.0f; }
 
 private:
@@ -40,7 +40,7 @@ struct RangeInt {
     RangeInt(int min, int max) : Min(min), Max(max) {}
 
     // An integer in [Min, Max) (Min when the two are equal), as a float.
-    float RandomValue() const { return static_cast<float>(Framework::RandomGenerator::Engine().Range(Min, Max)); }
+    float RandomValue() const { return static_cast<float>(::Framework::RandomGenerator::Engine().Range(Min, Max)); }
     bool IsZero() const { return Min == 0 && Max == 0; }
 };
 

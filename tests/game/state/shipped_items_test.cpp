@@ -21,7 +21,7 @@ TEST_F(ShippedItemsTest, EverySampleItemLoadsWithoutErrorsUnderItsOwnIdAndMaximu
     };
     const Case cases[] = {
         {"Items/SoftCurrency", "soft_currency", 99'999'999}, {"Items/HardCurrency", "hard_currency", 99'999'999},
-        {"Items/Energy", "energy", 2'147'483'647},           {"Items/Bandage", "bandage", 99},
+        {"Items/Energy", "energy", 30},           {"Items/Bandage", "bandage", 99},
         {"Items/NoAds", "no_ads", 1},                        {"Items/WeaponHunter", "weapon_hunter", 1},
         {"Items/BulletSkinGold", "skin_gold", 1},
     };

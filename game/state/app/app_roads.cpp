@@ -1,0 +1,170 @@
+// The two roads that change scene: a mission for a level, and the menus at a screen.
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
+#include "framework/analytics/analystic_manager.hpp"
+#include "framework/audio/audio_source_extensions.hpp"
+#include "framework/bundles/composite_bundle_downloader.hpp"
+#include "game/state/app/app.hpp"
+#include "game/state/bundles/bundles.hpp"
+#if __has_include("game/state/quality/quality.hpp")
+#include "game/state/quality/quality.hpp"
+#define KESTROVA_HAS_QUALITY 1
+#endif
+#include "game/state/regions/region_data.hpp"
+#include "game/state/regions/region_list.hpp"
+#include "game/state/weapons/bullet_skin_data.hpp"
+#include "game/state/weapons/weapon_data.hpp"
+
+namespace {
+
+bool UnloadAssetsFirst() {
+#ifdef KESTROVA_HAS_QUALITY
+    ::Quality* quality = App::Quality();
+    return quality && quality->UnloadAssetsFirstOnLoading();
+#else
+    return false;
+#endif
+}
+
+// The out-of-energy analytics event, with the level played and the session's length so far.
+void LogOutOfEnergy(const LevelData& level) {
+    auto* analytics = HVFramework::Core::Singleton<HVFramework::Services::Analystics::AnalysticManager>::Instance();
+    if (!analytics) return;
+    HVFramework::Services::Analystics::AnalysticParameters parameters;
+    parameters["Level"] = level.UniqueId();
+    parameters["LevelNumber"] = level.Number();
+    parameters["SessionTim"] = App::SessionLength();
+    analytics->LogEvent("OutOfEnergy", parameters, false);
+}
+
+}  // namespace
+
+bool App::LevelLoading() {
+    App* hub = HVFramework::Core::Singleton<App>::Instance();
+    return hub && hub->_levelLoading;
+}
+
+void App::PlayLevel(LevelData* level) {
+    App* hub = Instance();
+    if (!hub || hub->ChangingScene()) return;
+    if (!level) {
+        Engine::Debug::LogError("App.PlayLevel: no level to play", hub);
+        return;
+    }
+    SetBeginFromMenu(true);
+    hub->StartCoroutine(hub->LoadLevel(Engine::Ref<LevelData>(level), true));
+}
+
+Engine::IEnumerator App::LoadLevel(Engine::Ref<LevelData> level, bool fadeOut) {
+    if (_levelLoading) co_return;
+    ClearLoadedScene();
+    _levelLoading = true;
+    _appState = AppState::Level;
+    if (level.get() != _currentLevel.get()) {
+        if (LevelData* old = _currentLevel.get()) old->SetIsCurrent(false);
+        _currentLevel = level;
+        level->SetIsCurrent(true);
+    }
+    SetSelectedLevel(level.get());
+    co_await CacheAndLoadMissionAssets(level);
+    if (!level) {
+        _levelLoading = false;
+        co_return;
+    }
+    level->Start();
+    ::User::Profile* profile = _userProfile.get();
+    if (level->BelongsToRegion() && profile) profile->Regions().SetSelectedLevel(*level);
+
+    bool energySpent = false;
+    if (profile && !profile->TutorialBlockMenuAccess()) {
+        Hub::ITournamentManager* tournament = TournamentManager();
+        if (level->IsTournament() && tournament) {
+            tournament->SetEnergy(tournament->Energy() - level->EnergyCost());
+        } else {
+            profile->SetEnergy(profile->Energy() - level->EnergyCost());
+        }
+        if (profile->Energy() == 0) LogOutOfEnergy(*level);
+        energySpent = true;
+        if (_startMissionAudio.Clip()) {
+            Engine::AudioSource* source = GetComponent<Engine::AudioSource>();
+            if (!source) source = gameObject()->AddComponent<Engine::AudioSource>();
+            Framework::AudioSourceExtensions::PlayOneShot(source, &_startMissionAudio);
+        }
+    }
+
+    const std::string scene = level->SceneryDetached() ? level->SceneName() : level->ScenerySceneName();
+    Engine::Coroutine loading = LoadSceneAsync(scene, nullptr, nullptr, UnloadAssetsFirst(), fadeOut,
+                                               energySpent ? 2.0f : 0.0f, true);
+    if (loading) co_await loading;
+    if (level) LevelLoaded().Invoke(level->name(), level->Number());
+    _levelLoading = false;
+}
+
+Engine::IEnumerator App::CacheAndLoadMissionAssets(Engine::Ref<LevelData> level) {
+    if (WeaponDatas::WeaponData* weapon = MissionWeapon(); weapon && !weapon->IsReady()) {
+        Engine::Ref<WeaponDatas::WeaponData> held(weapon);
+        held->Request();
+        while (held && !held->IsReady()) co_await Engine::NextFrame{};
+    }
+    ::User::Profile* profile = _userProfile.get();
+    if (WeaponDatas::BulletSkinData* skin = profile ? profile->SelectedBulletSkin() : nullptr; skin && !skin->IsReady()) {
+        Engine::Ref<WeaponDatas::BulletSkinData> held(skin);
+        held->Request();
+        while (held && !held->IsReady()) co_await Engine::NextFrame{};
+    }
+    if (level && level->BelongsToRegion()) {
+        if (RegionData* region = level->Region()) {
+            Engine::Ref<RegionData> heldRegion(region);
+            heldRegion->Request(level.get());
+            while (heldRegion && level && !heldRegion->IsReadyLevel(level.get())) co_await Engine::NextFrame{};
+        }
+        if (::Bundles* bundles = Bundles(); bundles && level) {
+            HVFramework::Core::AssetBundles::CompositeBundleDownloader downloader(
+                bundles, bundles->GetBundlesByName(level->GetBundles(), true));
+            downloader.Request();
+            while (level && !downloader.IsReady()) co_await Engine::NextFrame{};
+        }
+    }
+    if (level && level->IsTournament()) {
+        if (Hub::ITournamentManager* tournament = TournamentManager()) {
+            tournament->Request();
+            while (TournamentManager() && !TournamentManager()->IsReady()) co_await Engine::NextFrame{};
+        }
+    }
+    co_await Engine::NextFrame{};
+}
+
+void App::GotoMenus(MenusScreen screen) {
+    App* hub = Instance();
+    if (!hub || hub->ChangingScene()) return;
+    SetBeginFromMenu(false);
+    if (screen == MenusScreen::Hub && hub->_userProfile) {
+        ::User::RegionList& regions = hub->_userProfile->Regions();
+        if (RegionData* region = regions.Selected()) {
+            if (LevelData* level = region->GetRegionDefaultLevel()) regions.SetSelectedLevel(*level);
+        }
+    }
+    hub->StartCoroutine(hub->LoadMenus(true, screen));
+}
+
+Engine::IEnumerator App::LoadMenus(bool fadeOut, MenusScreen screen) {
+    _appState = AppState::Menus;
+    if (Hub::IPricingTest* test = PricingTest()) test->ProcessGroup();
+    Engine::Ref<App> self(this);
+    auto loaded = [self, screen] {
+        App* hub = self.get();
+        if (!hub) return;
+        for (Engine::Behaviour* behaviour : Engine::FindObjectsOfType<Engine::Behaviour>()) {
+            if (auto* navigator = dynamic_cast<Hub::IMenusNavigator*>(behaviour)) {
+                navigator->SetStartupScreen(static_cast<int>(screen));
+                break;
+            }
+        }
+        hub->_levelLoading = false;
+        // A new scene change is accepted while the cover still lifts.
+        hub->_changingScene = false;
+    };
+    Engine::Coroutine loading = LoadSceneAsync(_menusSceneName, loaded, nullptr, UnloadAssetsFirst(), fadeOut, 0.0f, true);
+    if (loading) co_await loading;
+    MenusLoaded().Invoke();
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The managers that live as components on the hub's object and belong to the subsystems above the game
+// state (store and offers, mods, live events, menus, platform services). The hub reaches each through the
+// narrow face declared here: the operations the hub, the loading page and the bundle catalogue call, and
+// the record each manager keeps in the save tree (`ISaveable`). A manager's own subsystem implements the
+// face on its component; until it exists, the stand-ins of hub_stand_ins.hpp sit on the hub's template.
+// An absent manager is an empty answer: the hub skips it when saving and loading.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.hpp"
+#include "framework/save/i_saveable.hpp"
+#include "game/state/bundles/bundles_hub.hpp"
+#include "game/state/store_types/store_access.hpp"
+#include "game/state/store_types/store_item_pack_data.hpp"
+
+namespace Hub {
+
+using HVFramework::Core::ISaveable;
+
+// The store: registration of sellable things, purchases, pending deliveries ("Store").
+class IStoreManager : public Store::IStore, public ISaveable {};
+
+// The offers ("Offers"): the weapon sale's best-discount weapon and the one-time offer's weapon.
+class IOffers : public ISaveable {
+public:
+    virtual WeaponDatas::WeaponData* BestDiscountWeapon() const = 0;
+    virtual WeaponDatas::WeaponData* OneTimeOfferWeapon() const = 0;
+};
+
+// The start-up banners ("StartupBanners"): whether the starter pack is the banner to show next, and its items.
+class IStartupBanners : public ISaveable {
+public:
+    virtual bool StarterPackBannerToShow() const = 0;
+    virtual std::vector<LongItemData*> StarterPackItems() const = 0;
+};
+
+// The weekly tournaments ("TournamentManger").
+class ITournamentManager : public ISaveable {
+public:
+    virtual int32_t Energy() const = 0;
+    virtual void SetEnergy(int32_t value) = 0;
+    // Asks for the current week's content; IsReady once it is there.
+    virtual void Request() = 0;
+    virtual bool IsReady() const = 0;
+    virtual TournamentWeeks Weeks() const = 0;
+    // The tournament server clients: one user agent ("TournamentClient"/"1"), JSON bodies both ways,
+    // a staging and a production client over the client's two base addresses.
+    virtual void ConfigureRestClients(const std::string& userAgentName, const std::string& userAgentValue) = 0;
+};
+
+// The weapon mods ("ModManager"): the bundles holding the mods' art.
+class IModManager : public ISaveable {
+public:
+    virtual std::vector<std::string> ModsBundleName() const = 0;
+};
+
+// The price test ("PricingTest"): a plain object, not a component.
+class IPricingTest : public ISaveable {
+public:
+    // Assigns the player's test group again (the remote configuration may have changed).
+    virtual void ProcessGroup() = 0;
+    // Forgets the tests meant for new players only.
+    virtual void ResetNewUserOnly() = 0;
+    // A product-id chooser factory for the running test, handed to every new profile.
+    virtual std::unique_ptr<Store::PriceTest::IAP::IapIdChooserFactory> CreateChooserFactory() = 0;
+};
+
+// The gift and request exchange ("FacebookGiftsManager"); asks the hub to save after its data changed.
+class IGiftsManager : public ISaveable {
+public:
+    Engine::Event<> DataSaveRequest;
+};
+
+// The social-network session.
+class IFacebookManager {
+public:
+    virtual ~IFacebookManager() = default;
+    virtual bool IsLoggedIn() const = 0;
+    // The logged-in user's name; empty without one.
+    virtual std::string LocalUserName() const = 0;
+};
+
+// The game-services sign-in: the local user's id after every successful sign-in.
+class ISocialManager {
+public:
+    virtual ~ISocialManager() = default;
+    // The authenticated local user's name; empty when nobody is signed in.
+    virtual std::string LocalUserName() const = 0;
+    Engine::Event<const std::string&> OnUserChanged;
+};
+
+// The menu music: the loading page's music and dialog sound, and releasing content no longer needed.
+class IMenuMusic {
+public:
+    virtual ~IMenuMusic() = default;
+    virtual void PlayMainPage() = 0;
+    virtual void PlayDialogOpenSound() = 0;
+    virtual void UncacheBundles() = 0;
+};
+
+// The menu navigator of the menus scene: the screen it opens at.
+class IMenusNavigator {
+public:
+    virtual ~IMenusNavigator() = default;
+    virtual void SetStartupScreen(int screen) = 0;
+};
+
+// Managers the hub only saves and loads.
+class IDailyBonus : public ISaveable {};
+class IWheelManager : public ISaveable {};
+class IPiggyBankIndicator : public ISaveable {};
+class INetworkUser : public ISaveable {};
+class IAdsControl : public ISaveable {};
+class IDailyObjectives : public ISaveable {};
+
+}  // namespace Hub

@@ -1,0 +1,52 @@
+#include "game/state/app/hub_stand_ins.hpp"
+
+#include "engine/core/type_builder.hpp"
+#include "framework/save/save_value.hpp"
+
+namespace Hub {
+
+namespace {
+
+class NoChooserFactory final : public Store::PriceTest::IAP::IapIdChooserFactory {
+public:
+    std::shared_ptr<const Store::IIapIdChooser> CreateChooser() const override { return nullptr; }
+};
+
+}  // namespace
+
+HVFramework::Core::SaveValuePtr StandInTournamentManager::Save(HVFramework::Core::SaveDocument&) {
+    auto record = std::make_shared<HVFramework::Core::SaveObject>();
+    record->Set("Energy", _energy);
+    return record;
+}
+
+void StandInTournamentManager::Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework::Core::SaveDocument&) {
+    using HVFramework::Core::SaveValue;
+    if (!saveValue || saveValue->GetSaveValueType() != HVFramework::Core::SaveValueType::Object) return;
+    const auto& record = static_cast<const HVFramework::Core::SaveObject&>(*saveValue);
+    if (record.Has("Energy")) SetEnergy(SaveValue::AsInt(record.Get("Energy")));
+}
+
+std::unique_ptr<Store::PriceTest::IAP::IapIdChooserFactory> StandInPricingTest::CreateChooserFactory() {
+    return std::make_unique<NoChooserFactory>();
+}
+
+void RegisterHubStandInTypes() {
+    Engine::RegisterType<StandInStore>("Hub.StandInStore");
+    Engine::RegisterType<StandInOffers>("Hub.StandInOffers");
+    Engine::RegisterType<StandInStartupBanners>("Hub.StandInStartupBanners");
+    Engine::RegisterType<StandInTournamentManager>("Hub.StandInTournamentManager");
+    Engine::RegisterType<StandInModManager>("Hub.StandInModManager");
+    Engine::RegisterType<StandInGiftsManager>("Hub.StandInGiftsManager");
+    Engine::RegisterType<StandInMenuMusic>("Hub.StandInMenuMusic");
+    Engine::RegisterType<StandInSocialManager>("Hub.StandInSocialManager");
+    Engine::RegisterType<StandInFacebookManager>("Hub.StandInFacebookManager");
+    Engine::RegisterType<StandInDailyBonus>("Hub.StandInDailyBonus");
+    Engine::RegisterType<StandInWheelManager>("Hub.StandInWheelManager");
+    Engine::RegisterType<StandInPiggyBankIndicator>("Hub.StandInPiggyBankIndicator");
+    Engine::RegisterType<StandInNetworkUser>("Hub.StandInNetworkUser");
+    Engine::RegisterType<StandInAdsControl>("Hub.StandInAdsControl");
+    Engine::RegisterType<StandInDailyObjectives>("Hub.StandInDailyObjectives");
+}
+
+}  // namespace Hub

@@ -1,0 +1,136 @@
+#pragma once
+// Stand-ins for the hub's managers until their subsystems exist (see hub_managers.hpp). Each sits on the
+// hub's template as a component and answers with what a player who never met that feature would see: no
+// offers, no banners, a tournament that is always ready, the mods' single bundle name, nobody signed in.
+//
+// The saveable ones keep the record they were loaded with and write it back unchanged, so a save written
+// by a build that has the real manager loses nothing when a build with the stand-in loads and saves it.
+// A stand-in that never received a record writes an empty object.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/behaviour.hpp"
+#include "framework/save/save_object.hpp"
+#include "game/state/app/hub_managers.hpp"
+
+namespace Hub {
+
+// Keeps the loaded record as it came and answers it back.
+template <class Face>
+class KeptRecord : public Face {
+public:
+    HVFramework::Core::SaveValuePtr Save(HVFramework::Core::SaveDocument&) override {
+        return _record ? _record : std::make_shared<HVFramework::Core::SaveObject>();
+    }
+    void Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework::Core::SaveDocument&) override {
+        _record = saveValue;
+    }
+    const HVFramework::Core::SaveValuePtr& Record() const { return _record; }
+
+private:
+    HVFramework::Core::SaveValuePtr _record;
+};
+
+// Records what it was asked to sell; never has a pending delivery.
+class StandInStore final : public Engine::Behaviour, public KeptRecord<IStoreManager> {
+public:
+    void Register(Store::IBuyable& buyable) override { registered.push_back(&buyable); }
+    std::vector<Store::Order> PendingOrders() const override { return {}; }
+    // Borrowed: the profile that registered them owns them.
+    std::vector<Store::IBuyable*> registered;
+};
+
+class StandInOffers final : public Engine::Behaviour, public KeptRecord<IOffers> {
+public:
+    WeaponDatas::WeaponData* BestDiscountWeapon() const override { return nullptr; }
+    WeaponDatas::WeaponData* OneTimeOfferWeapon() const override { return nullptr; }
+};
+
+class StandInStartupBanners final : public Engine::Behaviour, public KeptRecord<IStartupBanners> {
+public:
+    bool StarterPackBannerToShow() const override { return false; }
+    std::vector<LongItemData*> StarterPackItems() const override { return {}; }
+};
+
+// Tournament energy is authored ("_energy", 5 by default) and kept in the record under "Energy", so
+// the spending of tournament levels can be seen; no week exists, so the tournament is always ready.
+class StandInTournamentManager final : public Engine::Behaviour, public ITournamentManager {
+public:
+    static void Reflect(auto& t) { t.Field("_energy", &StandInTournamentManager::_energy); }
+    int32_t Energy() const override { return _energy; }
+    void SetEnergy(int32_t value) override { _energy = value < 0 ? 0 : value; }
+    void Request() override { ++requests; }
+    bool IsReady() const override { return true; }
+    TournamentWeeks Weeks() const override { return {}; }
+    void ConfigureRestClients(const std::string& userAgentName, const std::string& userAgentValue) override {
+        userAgent = userAgentName + "/" + userAgentValue;
+    }
+    HVFramework::Core::SaveValuePtr Save(HVFramework::Core::SaveDocument& document) override;
+    void Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework::Core::SaveDocument& document) override;
+
+    int requests = 0;
+    std::string userAgent;  // as configured, "<name>/<value>"
+
+private:
+    int32_t _energy = 5;
+};
+
+class StandInModManager final : public Engine::Behaviour, public KeptRecord<IModManager> {
+public:
+    std::vector<std::string> ModsBundleName() const override { return {"ModBundle"}; }
+};
+
+class StandInGiftsManager final : public Engine::Behaviour, public KeptRecord<IGiftsManager> {};
+
+// Plays nothing; counts what it was asked to play.
+class StandInMenuMusic final : public Engine::Behaviour, public IMenuMusic {
+public:
+    void PlayMainPage() override { ++mainPagePlays; }
+    void PlayDialogOpenSound() override { ++dialogSounds; }
+    void UncacheBundles() override {}
+    int mainPagePlays = 0;
+    int dialogSounds = 0;
+};
+
+// Nobody is signed in until a test or the runner says so.
+class StandInSocialManager final : public Engine::Behaviour, public ISocialManager {
+public:
+    std::string LocalUserName() const override { return localUserName; }
+    // Signs a user in as the platform would report it.
+    void SignIn(const std::string& id, const std::string& name) {
+        localUserName = name;
+        OnUserChanged.Invoke(id);
+    }
+    std::string localUserName;
+};
+
+class StandInFacebookManager final : public Engine::Behaviour, public IFacebookManager {
+public:
+    bool IsLoggedIn() const override { return loggedIn; }
+    std::string LocalUserName() const override { return loggedIn ? localUserName : std::string(); }
+    bool loggedIn = false;
+    std::string localUserName;
+};
+
+class StandInDailyBonus final : public Engine::Behaviour, public KeptRecord<IDailyBonus> {};
+class StandInWheelManager final : public Engine::Behaviour, public KeptRecord<IWheelManager> {};
+class StandInPiggyBankIndicator final : public Engine::Behaviour, public KeptRecord<IPiggyBankIndicator> {};
+class StandInNetworkUser final : public Engine::Behaviour, public KeptRecord<INetworkUser> {};
+class StandInAdsControl final : public Engine::Behaviour, public KeptRecord<IAdsControl> {};
+class StandInDailyObjectives final : public Engine::Behaviour, public KeptRecord<IDailyObjectives> {};
+
+// No test runs: every product keeps its own id. Counts the group assignments.
+class StandInPricingTest final : public KeptRecord<IPricingTest> {
+public:
+    void ProcessGroup() override { ++groupAssignments; }
+    void ResetNewUserOnly() override { ++newUserResets; }
+    std::unique_ptr<Store::PriceTest::IAP::IapIdChooserFactory> CreateChooserFactory() override;
+    int groupAssignments = 0;
+    int newUserResets = 0;
+};
+
+// Registers every stand-in component under "Hub.StandIn<Name>" (e.g. "Hub.StandInStore").
+void RegisterHubStandInTypes();
+
+}  // namespace Hub
