@@ -218,18 +218,15 @@ protected:
     void LoadGame() {
         using HVFramework::Util::FileSystemFinder;
         HVFramework::Core::SaveDocumentPtr main = GetDocumentFromPath(FileSystemFinder::SaveFilePath());
+        const bool mainRead = main != nullptr;
         HVFramework::Core::SaveDocumentPtr best =
             AppBaseCore::Best({GetDocumentFromPath(FileSystemFinder::InternalFilePath()),
                                GetDocumentFromPath(FileSystemFinder::ExternalFilePath()),
                                GetDocumentFromPath(FileSystemFinder::TraditionalFilePath()), main});
         if (GetPlayerLevel(DocRoot(main)) < GetPlayerLevel(DocRoot(best))) main = best;
-        // Files that exist but none of which could be read would be replaced by the new game's first
-        // save: move them aside first, so what they hold can still be recovered.
-        if (!main) {
-            AppBaseCore::SetAsideUnreadableSaves({FileSystemFinder::SaveFilePath(), FileSystemFinder::InternalFilePath(),
-                                                  FileSystemFinder::ExternalFilePath(),
-                                                  FileSystemFinder::TraditionalFilePath()});
-        }
+        // A main file (or its backup) that exists but could not be read would be replaced by the run's
+        // first save: move it aside first, so what it holds can still be recovered.
+        if (!mainRead) AppBaseCore::SetAsideUnreadableSaves({FileSystemFinder::SaveFilePath()});
         std::string failure;
         bool done = main ? Guarded([&] { Load(main->Root(), *main); }, failure) : Guarded([&] { NewGame(); }, failure);
         if (!done) {

@@ -102,8 +102,8 @@ public:
                           const SaveableTable& saveables, bool useTouchControls, const Engine::Object* context);
 
     // For each base path, its save file (".bin") and backup (".bin.bkp") that exist are renamed to
-    // "<file>.unreadable-<UTC time as yyyyMMddTHHmmss>", each logged as an error. Called when no
-    // candidate could be read, before a new game is saved over them.
+    // "<file>.unreadable-<UTC time as yyyyMMddTHHmmss>", each logged as an error. Called when the main
+    // save could not be read, before the run's first save replaces it.
     static void SetAsideUnreadableSaves(const std::vector<std::string>& basePaths);
 
     // A hub whose resource template cannot give it.
