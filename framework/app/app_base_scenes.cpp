@@ -107,6 +107,7 @@ Engine::IEnumerator AppBaseScenes::SingleLoadTask(AppBaseScenes* self, Engine::R
     }
     self->_loadingScenes.push_back(scene);
     self->_changingScene = true;
+    const uint64_t generation = ++self->_loadGeneration;
     self->_previousLoadingPriority = Engine::Application::backgroundLoadingPriority();
     Engine::Application::set_backgroundLoadingPriority(Engine::ThreadPriority::BelowNormal);
 
@@ -146,7 +147,7 @@ Engine::IEnumerator AppBaseScenes::SingleLoadTask(AppBaseScenes* self, Engine::R
         RemoveFirst(self->_loadingScenes, scene);
         self->_levelLoadedCallback = nullptr;
         while (coverPending && self->Covering()) co_await Engine::NextFrame{};
-        co_yield EndSingleLoad(self, hub, request.fadeIn);
+        co_yield EndSingleLoad(self, hub, request.fadeIn, generation);
         co_return;
     }
     load->set_allowSceneActivation(false);
@@ -190,11 +191,15 @@ Engine::IEnumerator AppBaseScenes::SingleLoadTask(AppBaseScenes* self, Engine::R
         if (!hub) co_return;
     }
     co_await Engine::NextFrame{};
-    co_yield EndSingleLoad(self, hub, request.fadeIn);
+    co_yield EndSingleLoad(self, hub, request.fadeIn, generation);
 }
 
-Engine::IEnumerator AppBaseScenes::EndSingleLoad(AppBaseScenes* self, Engine::Ref<Engine::Behaviour> hub, bool fadeIn) {
-    self->ShowLoadingIndicator(false);
+Engine::IEnumerator AppBaseScenes::EndSingleLoad(AppBaseScenes* self, Engine::Ref<Engine::Behaviour> hub, bool fadeIn,
+                                              uint64_t generation) {
+    // A newer load may have started while this one uncovered (the menus accept one early): its
+    // indicator, priority and scene-change flag are its own.
+    const auto newest = [&] { return generation == self->_loadGeneration; };
+    if (newest()) self->ShowLoadingIndicator(false);
     if (!hub) co_return;
     if (fadeIn) {
         if (Transition* cover = self->_screenOverlay.get()) {
@@ -203,6 +208,7 @@ Engine::IEnumerator AppBaseScenes::EndSingleLoad(AppBaseScenes* self, Engine::Re
             if (uncovering) co_await uncovering;
         }
     }
+    if (!newest()) co_return;
     Engine::Application::set_backgroundLoadingPriority(self->_previousLoadingPriority);
     self->_changingScene = false;
 }

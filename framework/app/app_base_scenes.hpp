@@ -72,6 +72,7 @@ protected:
     std::string _emptySceneName = kDefaultEmptySceneName;   // authored: passed through on unload-first loads
     Engine::Ref<Engine::GameObject> _loadingIndicator;       // authored: shown while a scene loads
     bool _changingScene = false;                             // a single-scene load is under way
+    uint64_t _loadGeneration = 0;                            // counts single-scene loads started
     // The engine's background-loading priority when the load began, restored when it ends.
     Engine::ThreadPriority _previousLoadingPriority = Engine::ThreadPriority::Normal;
     int32_t _additiveScenesLoading = 0;                      // additive loads under way
@@ -97,7 +98,9 @@ private:
     static Engine::IEnumerator AdditiveLoadTask(AppBaseScenes* self, std::string scene);
     static Engine::IEnumerator FadeFromBlackTask(AppBaseScenes* self);
     // Steps 11 and 12: hide the indicator, uncover with fadeIn, clear the scene-change flag.
-    static Engine::IEnumerator EndSingleLoad(AppBaseScenes* self, Engine::Ref<Engine::Behaviour> hub, bool fadeIn);
+    // Only the newest load (by generation) hides the indicator, restores the priority and clears the flag.
+    static Engine::IEnumerator EndSingleLoad(AppBaseScenes* self, Engine::Ref<Engine::Behaviour> hub, bool fadeIn,
+                                             uint64_t generation);
 
     bool IsDuplicate(const std::string& scene) const;
     static void LogDuplicate(const std::string& scene);

@@ -268,6 +268,8 @@ public:
     static void GotoMenus(MenusScreen screen);
     // A mission load is running.
     static bool LevelLoading();
+    // The application base is changing scene (a new road is dropped meanwhile).
+    static bool IsChangingScene();
 
     // ---- other operations ----
     static std::string TryGetDeviceUserName();

@@ -44,6 +44,11 @@ bool App::LevelLoading() {
     return hub && hub->_levelLoading;
 }
 
+bool App::IsChangingScene() {
+    App* hub = HVFramework::Core::Singleton<App>::Instance();
+    return hub && hub->ChangingScene();
+}
+
 void App::PlayLevel(LevelData* level) {
     App* hub = Instance();
     if (!hub || hub->ChangingScene()) return;

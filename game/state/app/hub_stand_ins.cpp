@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.hpp"
 #include "framework/save/save_value.hpp"
+#include "game/state/app/app.hpp"
 
 namespace Hub {
 
@@ -31,7 +32,13 @@ std::unique_ptr<Store::PriceTest::IAP::IapIdChooserFactory> StandInPricingTest::
     return std::make_unique<NoChooserFactory>();
 }
 
+void PlaceholderMissionController::Awake() {
+    if (!_gameUiScene.empty()) App::LoadSceneAdditiveAsync(_gameUiScene);
+}
+
 void RegisterHubStandInTypes() {
+    Engine::RegisterType<StandInMenusNavigator>("Hub.StandInMenusNavigator");
+    Engine::RegisterType<PlaceholderMissionController>("Hub.PlaceholderMissionController");
     Engine::RegisterType<StandInStore>("Hub.StandInStore");
     Engine::RegisterType<StandInOffers>("Hub.StandInOffers");
     Engine::RegisterType<StandInStartupBanners>("Hub.StandInStartupBanners");

@@ -130,6 +130,24 @@ public:
     int newUserResets = 0;
 };
 
+// The menus scene's navigator until the menu framework exists: remembers the screen it was asked to open.
+class StandInMenusNavigator final : public Engine::Behaviour, public IMenusNavigator {
+public:
+    void SetStartupScreen(int screen) override { startupScreen = screen; }
+    int startupScreen = -1;
+};
+
+// The mission scene's controller until the mission runtime exists: it brings up the in-game interface
+// scene ("UIGameUI", authored as `_gameUiScene`) beside the mission, as the runtime will.
+class PlaceholderMissionController final : public Engine::Behaviour {
+public:
+    static void Reflect(auto& t) { t.Field("_gameUiScene", &PlaceholderMissionController::_gameUiScene); }
+    void Awake() override;
+
+private:
+    std::string _gameUiScene = "UIGameUI";
+};
+
 // Registers every stand-in component under "Hub.StandIn<Name>" (e.g. "Hub.StandInStore").
 void RegisterHubStandInTypes();
 

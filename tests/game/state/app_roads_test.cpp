@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/time.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/state/app/hub_stand_ins.hpp"
+#include "game/state/bundles/bundles.hpp"
+#include "game/state/regions/region_data.hpp"
+#include "game/state/regions/region_list.hpp"
+#include "tests/game/state/app_hub_fixture.hpp"
+
+using namespace AppHubTests;
+
+namespace {
+
+class AppRoadsTest : public AppHubTest {
+protected:
+    void SetUp() override {
+        AppHubTest::SetUp();
+        Hub();
+        loaded = Engine::SceneManager::sceneLoaded().Subscribe(
+            [this](Engine::Scene scene, Engine::LoadSceneMode) { scenes.push_back(scene.name()); });
+        levelLoaded = App::LevelLoaded().Subscribe([this](const std::string& name, int32_t number) {
+            levelsLoaded.push_back(name + " " + std::to_string(number));
+            levelLoadedAt = Engine::Time::realtimeSinceStartup();
+        });
+        menusLoaded = App::MenusLoaded().Subscribe([this] { ++menusLoads; });
+        // The shipped bundles (the first region, the lent rifle) come up as the loading page brings them.
+        ::Bundles* bundles = App::Bundles();
+        ASSERT_NE(bundles, nullptr);
+        bundles->Initialize();
+        ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return bundles->HasBundles(); }, 100));
+    }
+    static LevelData* FirstRegionLevel(int index) { return App::User()->Regions().At(0)->NormalLevels()->At(index); }
+    // Past the tutorial: the first three missions of the first region won.
+    static void PassTutorial() {
+        for (int i = 0; i < 3; ++i) FirstRegionLevel(i)->SetIsCompleted(true);
+        ASSERT_FALSE(App::User()->TutorialBlockMenuAccess());
+    }
+    // Plays the level and waits for its scene; answers the seconds it took.
+    float Play(LevelData* level) {
+        const float start = Engine::Time::realtimeSinceStartup();
+        const size_t before = levelsLoaded.size();
+        App::PlayLevel(level);
+        EXPECT_TRUE(TestSupport::Driver::StepUntil([&] { return levelsLoaded.size() > before; }, 2000));
+        return levelLoadedAt - start;
+    }
+    bool GoToMenus(App::MenusScreen screen) {
+        const int before = menusLoads;
+        App::GotoMenus(screen);
+        return TestSupport::Driver::StepUntil([&] { return menusLoads > before; }, 2000);
+    }
+
+    std::vector<std::string> scenes;
+    std::vector<std::string> levelsLoaded;
+    float levelLoadedAt = 0.0f;
+    int menusLoads = 0;
+    Engine::Connection loaded, levelLoaded, menusLoaded;
+};
+
+}  // namespace
+
+TEST_F(AppRoadsTest, ATutorialMissionSpendsNoEnergyAndIsCoveredWithoutDelay) {
+    User::Profile* profile = App::User();
+    ASSERT_TRUE(profile->TutorialBlockMenuAccess());
+    const int32_t energy = profile->Energy();
+    LevelData* first = FirstRegionLevel(0);
+    const float took = Play(first);
+    EXPECT_LT(took, 1.5f) << "no fade delay while the tutorial runs";
+    EXPECT_EQ(profile->Energy(), energy);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"MissionCity", "UIGameUI"}));
+    EXPECT_EQ(levelsLoaded, std::vector<std::string>{first->name() + " " + std::to_string(first->Number())});
+    EXPECT_EQ(App::State(), App::AppState::Level);
+    EXPECT_TRUE(App::BeginFromMenu());
+    EXPECT_TRUE(first->IsCurrent());
+    EXPECT_EQ(App::CurrentLevel(), first);
+    EXPECT_EQ(App::SelectedLevel(), first);
+    EXPECT_FALSE(App::LevelLoading());
+    EXPECT_FALSE(App::IsChangingScene());
+}
+
+TEST_F(AppRoadsTest, ANormalMissionSpendsEnergyAndCoversTheScreenTwoSecondsLater) {
+    PassTutorial();
+    User::Profile* profile = App::User();
+    LevelData* level = FirstRegionLevel(3);
+    const int32_t energy = profile->Energy();
+    ASSERT_GT(level->EnergyCost(), 0);
+    const float took = Play(level);
+    EXPECT_GE(took, 2.0f);
+    EXPECT_EQ(profile->Energy(), energy - level->EnergyCost());
+
+    // Replaying keeps the mark; another level moves it.
+    Play(level);
+    EXPECT_TRUE(level->IsCurrent());
+    LevelData* next = FirstRegionLevel(4);
+    Play(next);
+    EXPECT_FALSE(level->IsCurrent());
+    EXPECT_TRUE(next->IsCurrent());
+    EXPECT_EQ(App::User()->Regions().SelectedLevel(), next) << "a region's level becomes the list's selection";
+}
+
+TEST_F(AppRoadsTest, ATournamentMissionSpendsTournamentEnergyAndWaitsOnlyForTheTournament) {
+    PassTutorial();
+    App* hub = App::Instance();
+    auto* tournament = hub->GetComponent<Hub::StandInTournamentManager>();
+    ASSERT_NE(tournament, nullptr);
+    LevelData* level = FirstRegionLevel(2);
+    level->SetLevelType(LevelData::Type::WorldTour);
+    const int32_t energy = App::User()->Energy();
+    const int32_t tournamentEnergy = tournament->Energy();
+    Play(level);
+    EXPECT_EQ(tournament->Energy(), tournamentEnergy - level->EnergyCost());
+    EXPECT_EQ(App::User()->Energy(), energy) << "the profile's energy is untouched";
+    EXPECT_EQ(tournament->requests, 1);
+    level->SetLevelType(LevelData::Type::Normal);
+}
+
+TEST_F(AppRoadsTest, TheMenusOpenAtTheScreenAskedFor) {
+    PassTutorial();
+    User::RegionList& regions = App::User()->Regions();
+    LevelData* chosen = FirstRegionLevel(1);
+    regions.SetSelectedLevel(*chosen);
+    App::SetBeginFromMenu(true);
+
+    ASSERT_TRUE(GoToMenus(App::MenusScreen::Arsenal));
+    EXPECT_EQ(regions.SelectedLevel(), chosen) << "the arsenal keeps the selection";
+    EXPECT_EQ(App::State(), App::AppState::Menus);
+    EXPECT_FALSE(App::BeginFromMenu());
+    auto navigators = Engine::FindObjectsOfType<Hub::StandInMenusNavigator>();
+    ASSERT_EQ(navigators.size(), 1u);
+    EXPECT_EQ(navigators[0]->startupScreen, static_cast<int>(App::MenusScreen::Arsenal));
+
+    ASSERT_TRUE(GoToMenus(App::MenusScreen::Hub));
+    EXPECT_EQ(regions.SelectedLevel(), regions.Selected()->GetRegionDefaultLevel())
+        << "the hub screen reselects the region's default level";
+    navigators = Engine::FindObjectsOfType<Hub::StandInMenusNavigator>();
+    ASSERT_EQ(navigators.size(), 1u);
+    EXPECT_EQ(navigators[0]->startupScreen, static_cast<int>(App::MenusScreen::Hub));
+    EXPECT_FALSE(App::IsChangingScene());
+}
+
+TEST_F(AppRoadsTest, ARoadAskedForWhileTheSceneChangesIsDropped) {
+    App::PlayLevel(FirstRegionLevel(0));
+    App::PlayLevel(FirstRegionLevel(1));  // still preparing the first one's content: ends at once
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([] { return App::IsChangingScene(); }, 100));
+    App::GotoMenus(App::MenusScreen::Hub);
+    App::PlayLevel(FirstRegionLevel(1));
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return !levelsLoaded.empty() && !App::IsChangingScene(); }, 2000));
+    TestSupport::Driver::StepSeconds(3.0f);
+    EXPECT_EQ(menusLoads, 0);
+    EXPECT_EQ(levelsLoaded, std::vector<std::string>{FirstRegionLevel(0)->name() + " " +
+                                                     std::to_string(FirstRegionLevel(0)->Number())});
+}
+
+TEST_F(AppRoadsTest, AMissionStartedWhileTheMenusUncoverIsNotClearedByTheMenusLoadsEnd) {
+    PassTutorial();
+    // The menus' loaded work accepts a new scene change while the cover still lifts.
+    bool started = false;
+    Engine::Connection onLoad = Engine::SceneManager::sceneLoaded().Subscribe([&](Engine::Scene scene, Engine::LoadSceneMode) {
+        if (scene.name() == "Menus") started = true;
+    });
+    App::GotoMenus(App::MenusScreen::Hub);
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return started && !App::IsChangingScene(); }, 2000));
+    App::PlayLevel(FirstRegionLevel(3));
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([] { return App::IsChangingScene(); }, 100));
+    ASSERT_EQ(menusLoads, 0) << "the menus' cover is still lifting";
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return menusLoads > 0; }, 2000));
+    EXPECT_TRUE(App::IsChangingScene()) << "the older load's end leaves the newer load's flag alone";
+    EXPECT_TRUE(levelsLoaded.empty());
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return !levelsLoaded.empty(); }, 2000));
+    EXPECT_FALSE(App::IsChangingScene());
+}
