@@ -101,7 +101,8 @@ void App::ConfigureDependencies() {
     if (::Bundles* bundles = Bundles()) {
         bundles->SetHub(&_faces->bundlesHub);
         bundles->SetWeaponFacts(_faces->weaponFacts);
-        Levels::SetBundleCatalogue(bundles->LevelsCatalogue());
+        _levelsCatalogue = bundles->LevelsCatalogue();
+        Levels::SetBundleCatalogue(_levelsCatalogue);
         SetBundleDownloaderFactory(std::make_shared<::BundleDownloaderFactory>(bundles));
     } else {
         Engine::Debug::LogError("App: the hub's template has no Bundles component; content bundles are unavailable", this);
@@ -153,10 +154,8 @@ void App::Update() {
 void App::OnDestroy() {
     _connections.clear();
     _profileConnections.clear();
-    if (Engine::Component* bundles = _bundles.get()) {
-        static_cast<::Bundles*>(bundles)->SetHub(nullptr);
-        Levels::SetBundleCatalogue(nullptr);
-    }
+    if (Engine::Component* bundles = _bundles.get()) static_cast<::Bundles*>(bundles)->SetHub(nullptr);
+    if (_levelsCatalogue && &Levels::BundleCatalogue() == _levelsCatalogue.get()) Levels::SetBundleCatalogue(nullptr);
     if (HVFramework::Core::Singleton<App>::Instance() == this) SetBundleDownloaderFactory(nullptr);
     _userProfile.reset();
     _faces.reset();

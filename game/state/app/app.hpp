@@ -48,6 +48,10 @@ namespace AppFaces {
 class Faces;
 }
 
+namespace Levels {
+class IBundleCatalogue;
+}
+
 class App final : public Framework::AppBase<App> {
     using Base = Framework::AppBase<App>;
 
@@ -372,6 +376,7 @@ private:
     std::vector<KeptSaveable> _saveables;
     bool _saveablesBuilt = false;
     Engine::Ref<Engine::Component> _store, _offers, _piggyBank, _startupBanners, _dailyObjectives, _bundles;
+    std::shared_ptr<Levels::IBundleCatalogue> _levelsCatalogue;
     std::vector<Engine::Connection> _connections;
     std::vector<Engine::Connection> _profileConnections;
 };
