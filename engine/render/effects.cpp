@@ -1,7 +1,5 @@
 #include "engine/render/effects.hpp"
 
-#include <algorithm>
-
 #include "engine/core/reset_hooks.hpp"
 #include "engine/core/time.hpp"
 
@@ -25,29 +23,13 @@ void ParticleSystem::Update() {
 }
 
 namespace {
-struct RenderState {
-    std::vector<LightmapData> lightmaps;
-    int quality = 2;
-};
-RenderState& S() {
-    static RenderState s;
-    return s;
+std::vector<LightmapData>& Lightmaps() {
+    static std::vector<LightmapData> lightmaps;
+    return lightmaps;
 }
+[[maybe_unused]] const bool kLightmapsReset = RegisterResetHook("Render.Settings", [] { Lightmaps().clear(); });
 }  // namespace
 
-std::vector<LightmapData>& LightmapSettings::lightmaps() { return S().lightmaps; }
-
-const std::vector<std::string>& QualitySettings::names() {
-    static const std::vector<std::string> kNames = {"Low", "Medium", "High"};
-    return kNames;
-}
-
-int QualitySettings::GetQualityLevel() { return S().quality; }
-void QualitySettings::SetQualityLevel(int level) { S().quality = std::clamp(level, 0, static_cast<int>(names().size()) - 1); }
-
-void QualitySettings::Install() {
-    static const bool once = RegisterResetHook("Render.Settings", [] { S() = RenderState{}; });
-    (void)once;
-}
+std::vector<LightmapData>& LightmapSettings::lightmaps() { return Lightmaps(); }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 // Particle systems and lights, data only. A particle system counts its plays (each Play that starts it,
 // Play on a playing system included, as a restart); lights hold what the game sets. LightmapSettings
-// and QualitySettings are per-run facts (reset with the engine).
+// is a per-run fact (reset with the engine); the quality levels live in quality_settings.hpp.
 //
 // Authored fields: ParticleSystem "playOnAwake", "loop", "duration"; Light "type" (0 Spot, 1
 // Directional, 2 Point), "color", "intensity", "range", "spotAngle", "shadows".
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/color.hpp"
+#include "engine/render/quality_settings.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/graphic.hpp"
 
@@ -76,15 +77,6 @@ struct LightmapData {
 class LightmapSettings {
 public:
     static std::vector<LightmapData>& lightmaps();
-};
-
-class QualitySettings {
-public:
-    static const std::vector<std::string>& names();
-    static int GetQualityLevel();
-    // Out-of-range levels are clamped to the table.
-    static void SetQualityLevel(int level);
-    static void Install();
 };
 
 }  // namespace Engine

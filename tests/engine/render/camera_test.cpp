@@ -102,10 +102,10 @@ TEST_F(CameraTest, RenderersParticlesAndQuality) {
     EXPECT_EQ(ps->playCount(), 2) << "play on awake only the first time";
 
     QualitySettings::SetQualityLevel(7);
-    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 4);
     QualitySettings::SetQualityLevel(0);
     Engine::Reset();
-    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), QualitySettings::kDefaultLevel);
 }
 
 }  // namespace
