@@ -22,6 +22,7 @@
 #include "game/state/bundles/bundles.hpp"
 #include "game/state/levels/bundle_catalogue.hpp"
 #include "game/state/parental/parental.hpp"
+#include "game/state/quality/quality.hpp"
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "game/state/levels/mission_info.hpp"
@@ -212,6 +213,7 @@ Hub::IDailyBonus* App::DailyBonus() { return Lookup<Hub::IDailyBonus>(); }
 Hub::IWheelManager* App::WheelManager() { return Lookup<Hub::IWheelManager>(); }
 Hub::IMenuMusic* App::MenuMusic() { return Lookup<Hub::IMenuMusic>(); }
 ::Parental* App::Parental() { return Lookup<::Parental>(); }
+::Quality* App::Quality() { return Lookup<::Quality>(); }
 Hub::IGiftsManager* App::FacebookGiftsManager() { return Kept<Hub::IGiftsManager>(Statics().giftsManager); }
 Hub::ITournamentManager* App::TournamentManager() { return Kept<Hub::ITournamentManager>(Statics().tournamentManager); }
 Hub::INetworkUser* App::NetworkUser() { return Kept<Hub::INetworkUser>(Statics().networkUser); }

@@ -6,10 +6,7 @@
 #include "framework/bundles/composite_bundle_downloader.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/bundles/bundles.hpp"
-#if __has_include("game/state/quality/quality.hpp")
 #include "game/state/quality/quality.hpp"
-#define KESTROVA_HAS_QUALITY 1
-#endif
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "game/state/weapons/bullet_skin_data.hpp"
@@ -18,12 +15,8 @@
 namespace {
 
 bool UnloadAssetsFirst() {
-#ifdef KESTROVA_HAS_QUALITY
     ::Quality* quality = App::Quality();
     return quality && quality->UnloadAssetsFirstOnLoading();
-#else
-    return false;
-#endif
 }
 
 // The out-of-energy analytics event, with the level played and the session's length so far.

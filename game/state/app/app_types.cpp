@@ -8,6 +8,7 @@
 #include "game/state/items/long_item_data.hpp"
 #include "game/state/parental/parental.hpp"
 #include "game/state/profile/profile_data.hpp"
+#include "game/state/quality/quality.hpp"
 #include "game/state/regions/campaign_types.hpp"
 #include "game/state/rewards/rewards_data.hpp"
 #include "game/state/store_types/store_item_pack_data.hpp"
@@ -22,6 +23,7 @@ void RegisterAppTypes() {
     Store::RegisterStorePackTypes();
     Hub::RegisterHubStandInTypes();
     RegisterParentalType();
+    RegisterQualityTypes();
     Engine::RegisterType<HVFramework::Framework::SceneTransition::UIScreenOverlay>(
         "HVFramework.Framework.SceneTransition.UIScreenOverlay");
     Engine::RegisterType<::Bundles>("Bundles");
