@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "game/state/app/hub_stand_ins.hpp"
 #include "game/state/bundles/bundles.hpp"
+#include "game/state/quality/quality.hpp"
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "tests/game/state/app_hub_fixture.hpp"
@@ -70,7 +71,11 @@ TEST_F(AppRoadsTest, ATutorialMissionSpendsNoEnergyAndIsCoveredWithoutDelay) {
     const float took = Play(first);
     EXPECT_LT(took, 1.5f) << "no fade delay while the tutorial runs";
     EXPECT_EQ(profile->Energy(), energy);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"MissionCity", "UIGameUI"}));
+    std::vector<std::string> expected = {"MissionCity", "UIGameUI"};
+    // The quality level decides whether the load passes through the empty scene first.
+    ASSERT_NE(App::Quality(), nullptr);
+    if (App::Quality()->UnloadAssetsFirstOnLoading()) expected.insert(expected.begin(), "EmptyScene");
+    EXPECT_EQ(scenes, expected);
     EXPECT_EQ(levelsLoaded, std::vector<std::string>{first->name() + " " + std::to_string(first->Number())});
     EXPECT_EQ(App::State(), App::AppState::Level);
     EXPECT_TRUE(App::BeginFromMenu());
