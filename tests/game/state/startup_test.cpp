@@ -64,7 +64,12 @@ TEST_F(StartupTest, TheSplashLoadsTheStartSceneAfterItsDelay) {
         ASSERT_NE(splash, nullptr);
         Engine::Ref<Splash> held(splash);
         const float began = Engine::Time::unscaledTime();
-        if (!c.startOnStart) Engine::GameObject::Find("Splash")->SendMessage("OnAnimationCompleted");
+        const int loadsBefore = events.Count("scene loaded Target");
+        if (!c.startOnStart) {
+            // A second end of the animation while the load runs starts nothing more.
+            Engine::GameObject::Find("Splash")->SendMessage("OnAnimationCompleted");
+            Engine::GameObject::Find("Splash")->SendMessage("OnAnimationCompleted");
+        }
         Driver::StepFrames(1);  // Start runs
         if (c.delay <= 0.0f) {
             ASSERT_TRUE(held);
@@ -75,6 +80,8 @@ TEST_F(StartupTest, TheSplashLoadsTheStartSceneAfterItsDelay) {
         EXPECT_GE(loadedAfter, c.delay);
         EXPECT_LE(loadedAfter, std::max(c.delay, 0.0f) + 0.25f);
         EXPECT_NE(Engine::GameObject::Find("InTarget"), nullptr);
+        Driver::StepFrames(10);
+        EXPECT_EQ(events.Count("scene loaded Target") - loadsBefore, 1);
         EXPECT_FALSE(held) << "the splash went with its scene";
     }
 }
