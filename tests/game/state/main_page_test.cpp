@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/localization/localization.hpp"
+#include "engine/ui/image.hpp"
+#include "framework/core/build_info.hpp"
+#include "framework/services/remote_config/remote_config.hpp"
+#include "game/state/bundles/bundles.hpp"
+#include "game/state/startup/startup_services.hpp"
+#include "tests/game/state/startup_fixture.hpp"
+#include "tests/support/log_capture.hpp"
+
+namespace {
+
+using namespace StartupTest;
+using TestSupport::Driver;
+
+// A server the tests never reach: with no network reachable, downloads from it fail as "no connection".
+constexpr const char* kUnreachableServer = "http://127.0.0.1:9/";
+// A file server folder that does not exist: downloads from it fail outright.
+constexpr const char* kMissingServer = "file:///nonexistent-kestrova-bundle-server/";
+
+class MainPageTest : public StartupFixture {
+protected:
+    // Steps until the page has handed over, or `seconds` of real time.
+    bool RunUntilHandOver(float seconds = 60.0f) {
+        return WaitFor([&] { return HandedOver(); }, seconds);
+    }
+    bool WaitForPopup(float seconds) { return WaitForVisible("Page/Popup", seconds); }
+    // The start as a returning player whose start-up download fails against `failingServer`.
+    void StartReturningPlayerWithFailingDownloads(const std::string& failingServer, bool reachable) {
+        PlayFirstRunPastTutorial();
+        server = failingServer;
+        Relaunch();
+        Engine::Application::set_internetReachability(reachable ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                                 : Engine::NetworkReachability::NotReachable);
+        ASSERT_NE(OpenStartScene(), nullptr);
+    }
+};
+
+// Whether the configuration answers or not, the page goes on: at once when it answers, at the step
+// limit when it is silent, and real time counts even while the time scale is 0 (a paused game).
+TEST_F(MainPageTest, TheConfigurationStepWaitsForTheAnswerOrTheStepLimitInRealTime) {
+    struct Case {
+        const char* name;
+        bool silent;
+        float timeScale;
+        float minWait, maxWait;  // seconds from entering step 2 to entering step 3
+    };
+    const Case cases[] = {
+        {"answers", false, 1.0f, 0.0f, 0.5f},
+        {"silent", true, 1.0f, 30.0f, 30.2f},
+        {"silent, time scale 0", true, 0.0f, 30.0f, 30.2f},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!first) FreshDevice();
+        first = false;
+        if (c.silent) {
+            // The configuration was fetched before the page listens: starting it again raises nothing.
+            HVFramework::Services::RemoteConfig::Initialize();
+            Driver::StepFrames(3);
+        }
+        Engine::Time::set_timeScale(c.timeScale);
+        MainPage* opened = OpenStartScene();
+        ASSERT_NE(opened, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Entered(2); }, 10.0f));
+        ASSERT_TRUE(WaitFor([&] { return Entered(3); }, 40.0f));
+        const float waited = EnteredAt(3) - EnteredAt(2);
+        EXPECT_GE(waited, c.minWait);
+        EXPECT_LE(waited, c.maxWait);
+        EXPECT_EQ(page->ConfigUpdated(), !c.silent);
+        ASSERT_TRUE(RunUntilHandOver());
+        Engine::Time::set_timeScale(1.0f);
+    }
+}
+
+TEST_F(MainPageTest, AFirstSessionNeverShowsTheDownloadBarEvenWhenDownloadsWouldFail) {
+    server = kMissingServer;
+    Relaunch();
+    ASSERT_NE(OpenStartScene(), nullptr);
+    bool barSeen = false;
+    const bool handedOver = WaitFor(
+        [&] {
+            barSeen = barSeen || Visible("Page/Loading/Bar");
+            return HandedOver();
+        },
+        60.0f);
+    ASSERT_TRUE(handedOver);
+    EXPECT_TRUE(App::IsFirstSession());
+    EXPECT_FALSE(barSeen);
+    EXPECT_EQ(page ? page->DownloadErrorTimes() : -1, 0);
+    EXPECT_EQ(analytics->Count("DownloadError"), 0);
+    // Entered once each, in order.
+    std::vector<int> order;
+    for (const auto& s : steps) order.push_back(s.first);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, MainPage::kHandOverStep}));
+}
+
+TEST_F(MainPageTest, TheServicesAreStartedBeforeTheConfigurationStep) {
+    ASSERT_NE(OpenStartScene(), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Entered(2); }, 10.0f));
+    EXPECT_TRUE(CrashReporting::Started());
+    IAP* iap = HVFramework::Core::Singleton<IAP>::Instance();
+    ASSERT_NE(iap, nullptr);
+    EXPECT_TRUE(iap->PurchaseServiceInitialized());
+    auto* ads = HVFramework::Core::Singleton<HVFramework::Services::Ads>::Instance();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->InitializeCalls(), 1);
+    ASSERT_NE(Music(), nullptr);
+    EXPECT_EQ(Music()->mainPagePlays, 1);
+    EXPECT_EQ(Text("Page/Loading/Message"), Engine::Localization::Get("StartLoadingText2"));
+}
+
+// A returning player downloads the start-up set from the shipped server with the bar and the sizes shown.
+TEST_F(MainPageTest, AReturningPlayersDownloadShowsTheBarWithItsProgressAndSizes) {
+    PlayFirstRunPastTutorial();
+    ASSERT_NE(OpenStartScene(), nullptr);
+    bool barSeen = false, fillSound = true;
+    std::string downloadMessage;
+    const bool handedOver = WaitFor(
+        [&] {
+            if (Visible("Page/Loading/Bar")) {
+                barSeen = true;
+                float fill = Engine::GameObject::Find("Page/Loading/Bar")->GetComponent<Engine::UI::Image>()->fillAmount();
+                fillSound = fillSound && std::isfinite(fill) && fill >= 0.0f && fill <= 1.0f;
+                std::string message = Text("Page/Loading/Message");
+                if (message.rfind(Engine::Localization::Get("StartLoadingText5") + "  ", 0) == 0) downloadMessage = message;
+            }
+            return HandedOver();
+        },
+        60.0f);
+    ASSERT_TRUE(handedOver);
+    EXPECT_FALSE(App::IsFirstSession());
+    EXPECT_TRUE(barSeen);
+    EXPECT_TRUE(fillSound);
+    EXPECT_NE(downloadMessage.find(" / "), std::string::npos) << downloadMessage;
+    EXPECT_EQ(analytics->Count("DownloadError"), 0);
+    ASSERT_TRUE(WaitFor([] { return !OpenedScreens().empty(); }, 10.0f));
+    EXPECT_EQ(OpenedScreens(), (std::vector<int>{static_cast<int>(App::MenusScreen::Hub)}));
+}
+
+// No connection and any other failure show different texts; both are counted and reported.
+TEST_F(MainPageTest, ADownloadFailureShowsThePopupWithTheTextOfItsCause) {
+    struct Case {
+        const char* name;
+        const char* server;
+        bool reachable;
+        const char* textKey;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"no connection", kUnreachableServer, false, "StartNoConnection", "ErrorNoInternetConnection"},
+        {"download failed", kMissingServer, true, "StartDownloadError", "ErrorDownloadFailed"},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!first) FreshDevice();
+        first = false;
+        steps.clear();
+        StartReturningPlayerWithFailingDownloads(c.server, c.reachable);
+        ASSERT_TRUE(WaitForPopup(60.0f));
+        EXPECT_EQ(Text("Page/Popup/Text"), Engine::Localization::Get(c.textKey));
+        EXPECT_NE(Engine::Localization::Get(c.textKey), c.textKey) << "the key has an English text";
+        EXPECT_EQ(page->DownloadErrorTimes(), 1);
+        EXPECT_EQ(page->CurrentStep(), 4);
+        ASSERT_NE(Music(), nullptr);
+        EXPECT_EQ(Music()->dialogSounds, 1);
+
+        ASSERT_EQ(analytics->Count("DownloadError"), 1);
+        const auto& event = analytics->Events().back();
+        EXPECT_EQ(event.eventId, "DownloadError");
+        EXPECT_FALSE(event.oneTime);
+        EXPECT_EQ(event.parameters.at("Status"), c.status);
+        EXPECT_EQ(event.parameters.at("FirstSession"), "0");
+        EXPECT_EQ(event.parameters.at("Version"), HVFramework::Core::BuildInfo::AppVersion());
+        EXPECT_EQ(event.parameters.at("LastBuildNumber"), HVFramework::Core::BuildInfo::LastRunBuildNumber());
+
+        // The page waits for the player: nothing more happens without a retry.
+        Driver::StepSeconds(10.0f);
+        EXPECT_FALSE(HandedOver());
+        EXPECT_EQ(analytics->Count("DownloadError"), 1);
+    }
+}
+
+// Each retry waits 2 s and then 3 s before asking again; from the fifth failure on the retry skips the
+// download, shows the last step's message and hands over a second later.
+TEST_F(MainPageTest, RetriesWaitTwoThenThreeSecondsAndTheFifthFailureHandsOver) {
+    StartReturningPlayerWithFailingDownloads(kMissingServer, true);
+    for (int failure = 1; failure <= MainPage::kMaxDownloadErrors; ++failure) {
+        SCOPED_TRACE("failure " + std::to_string(failure));
+        ASSERT_TRUE(WaitForPopup(60.0f));
+        EXPECT_EQ(page->DownloadErrorTimes(), failure);
+        EXPECT_EQ(analytics->Count("DownloadError"), failure);
+        const int step4Runs = TimesEntered(4);
+        const float retried = Engine::Time::unscaledTime();
+        ASSERT_TRUE(Click("Page/Popup/Retry"));
+        EXPECT_FALSE(Visible("Page/Popup"));
+        ASSERT_TRUE(WaitFor([&] { return TimesEntered(4) > step4Runs; }, 10.0f));
+        EXPECT_NEAR(EnteredAt(4) - retried, MainPage::kRunDelay, 0.1f);
+        if (failure < MainPage::kMaxDownloadErrors) {
+            // The download is asked again only after the retry wait.
+            Driver::StepSeconds(MainPage::kRetryDelay - 0.1f);
+            EXPECT_FALSE(Visible("Page/Popup"));
+            EXPECT_EQ(page->DownloadErrorTimes(), failure);
+        }
+    }
+    ASSERT_TRUE(WaitFor([&] { return Entered(5); }, 10.0f));
+    EXPECT_NEAR(EnteredAt(5) - EnteredAt(4), MainPage::kRetryDelay, 0.1f);
+    EXPECT_EQ(Text("Page/Loading/Message"), Engine::Localization::Get("StartLoadingText6"));
+    EXPECT_FALSE(Visible("Page/Popup"));
+    ASSERT_TRUE(RunUntilHandOver(5.0f));
+    EXPECT_NEAR(EnteredAt(MainPage::kHandOverStep) - EnteredAt(5), MainPage::kHandOverDelay, 0.1f);
+    EXPECT_EQ(analytics->Count("DownloadError"), MainPage::kMaxDownloadErrors);
+    ASSERT_TRUE(WaitFor([] { return !OpenedScreens().empty(); }, 10.0f));
+    EXPECT_EQ(OpenedScreens(), (std::vector<int>{static_cast<int>(App::MenusScreen::Hub)}));
+}
+
+// Where the hand-over goes for a player past the tutorial: the screen another subsystem asked for, once;
+// the arsenal when no weapon is selected; the hub otherwise.
+TEST_F(MainPageTest, TheHandOverOpensTheMenusAtTheStartupScreenOnceThenAtTheHub) {
+    struct Case {
+        const char* name;
+        bool keepWeapon;
+        App::MenusScreen asked;
+        App::MenusScreen opened;
+    };
+    const Case cases[] = {
+        {"hub", true, App::MenusScreen::Hub, App::MenusScreen::Hub},
+        {"shop from a notification", true, App::MenusScreen::Shop, App::MenusScreen::Shop},
+        {"no selected weapon", false, App::MenusScreen::Hub, App::MenusScreen::Arsenal},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!first) FreshDevice();
+        first = false;
+        OpenedScreens().clear();
+        PlayFirstRunPastTutorial(c.keepWeapon);
+        EXPECT_EQ(MainPage::StartupScreen(), App::MenusScreen::Hub) << "per-run state starts over";
+        MainPage::SetStartupScreen(c.asked);
+        ASSERT_NE(OpenStartScene(), nullptr);
+        ASSERT_TRUE(RunUntilHandOver());
+        EXPECT_EQ(MainPage::StartupScreen(), App::MenusScreen::Hub);
+        ASSERT_TRUE(WaitFor([] { return !OpenedScreens().empty(); }, 10.0f));
+        EXPECT_EQ(OpenedScreens(), (std::vector<int>{static_cast<int>(c.opened)}));
+
+        // The next hand-over of the run goes to the hub (or the arsenal, for want of a weapon).
+        OpenedScreens().clear();
+        steps.clear();
+        ASSERT_NE(OpenStartScene(), nullptr);
+        ASSERT_TRUE(RunUntilHandOver());
+        ASSERT_TRUE(WaitFor([] { return !OpenedScreens().empty(); }, 10.0f));
+        const App::MenusScreen next = c.keepWeapon ? App::MenusScreen::Hub : App::MenusScreen::Arsenal;
+        EXPECT_EQ(OpenedScreens(), (std::vector<int>{static_cast<int>(next)}));
+    }
+}
+
+TEST_F(MainPageTest, ANewPlayerWhoseTutorialBlocksTheMenusGoesStraightIntoTheFirstMission) {
+    ASSERT_NE(OpenStartScene(), nullptr);
+    ASSERT_TRUE(RunUntilHandOver());
+    ASSERT_TRUE(App::User()->TutorialBlockMenuAccess());
+    ASSERT_TRUE(WaitFor([&] { return events.Contains("scene loaded MissionCity"); }, 20.0f));
+    LevelData* first = App::User()->Regions().At(0)->NormalLevels()->Top();
+    EXPECT_EQ(App::CurrentLevel(), first);
+    EXPECT_TRUE(OpenedScreens().empty());
+    EXPECT_FALSE(events.Contains("scene loaded Menus"));
+}
+
+// The page goes; the hub and its notices stay and reach nothing of it.
+TEST_F(MainPageTest, APageDestroyedWhileTheHubLivesStopsListening) {
+    ASSERT_NE(OpenStartScene(), nullptr);
+    ::Bundles* bundles = App::Bundles();
+    ASSERT_NE(bundles, nullptr);
+    ASSERT_TRUE(bundles->BundleLoadCompleted.HasListeners());
+    const size_t withPage = bundles->BundleLoadCompleted.ListenerCount();
+    Engine::DestroyImmediate(page->gameObject());
+    EXPECT_FALSE(page);
+    EXPECT_EQ(bundles->BundleLoadCompleted.ListenerCount(), withPage - 1);
+    bundles->BundleLoadCompleted.Invoke();
+    HVFramework::Services::RemoteConfig::Initialized().Invoke();
+    Driver::StepSeconds(5.0f);
+    EXPECT_TRUE(steps.empty());
+}
+
+}  // namespace
