@@ -1,5 +1,6 @@
-// kestrova: the headless runner. Boots the engine on the shipped content, loads the start scene, steps
-// frames at a fixed rate for the requested time and prints what happened.
+// kestrova: the headless runner. Boots the engine on the shipped content, loads the first scene (the
+// splash), steps frames at a fixed rate for the requested time and prints what happened: every scene,
+// the configuration's source, the bundles, the hub's game and energy, the mission or menus screen reached.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,13 +17,17 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/ui_script.hpp"
+#include "app/road_report.hpp"
+#include "game/state/app/app_types.hpp"
+#include "game/state/startup/startup_types.hpp"
 
 int main(int argc, char** argv) {
     CLI::App cli{"kestrova: the game, headless"};
     double seconds = 10;
     std::string dataDir;
     std::string contentDir = KESTROVA_CONTENT_DIR;
-    std::string startScene = "Start";
+    std::string startScene = "Splash";
+    bool offline = true;
     unsigned seed = 1;
     int fps = 30;
     std::string scriptPath;
@@ -30,6 +35,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "the player's persistent folder (save, preferences)");
     cli.add_option("--content", contentDir, "the shipped content folder");
     cli.add_option("--scene", startScene, "the first scene");
+    cli.add_flag("--offline,!--online", offline,
+                 "without network (the default): every online service uses its fall-back; --online lets them reach their servers");
     cli.add_option("--seed", seed, "the random seed");
     cli.add_option("--fps", fps, "frames per second")->check(CLI::Range(1, 240));
     cli.add_option("--script", scriptPath, "a file of scripted steps (click, toggle, drag, back, wait, expect-text, ...) played first");
@@ -55,12 +62,18 @@ int main(int argc, char** argv) {
     settings.seed = seed;
     Engine::Initialize(settings);
     Engine::Application::set_version(KESTROVA_VERSION);
+    Engine::Application::set_internetReachability(offline ? Engine::NetworkReachability::NotReachable
+                                                          : Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    RegisterAppTypes();
+    RegisterStartupTypes();
     std::printf("kestrova %s: content %s, data %s, seed %u\n", Engine::Application::version().c_str(),
                 contentDir.c_str(), dataDir.c_str(), seed);
 
     auto loaded = Engine::SceneManager::sceneLoaded().Subscribe([](Engine::Scene scene, Engine::LoadSceneMode) {
         std::printf("scene loaded: %s (%d root objects)\n", scene.name().c_str(), scene.rootCount());
     });
+    const bool configCached = std::filesystem::exists(std::filesystem::path(dataDir) / "config.bin");
+    Runner::RoadReport road([](const std::string& line) { std::printf("%s\n", line.c_str()); }, configCached);
     if (!Engine::SceneManager::LoadScene(startScene)) {
         Engine::Debug::RemoveSink(sink);
         return 1;
@@ -85,6 +98,7 @@ int main(int argc, char** argv) {
     int frames = Engine::Time::frameCount() - firstFrame;
     while (Engine::Time::realtimeSinceStartup() + 1e-6 < seconds && !Engine::IsQuitting()) {
         Engine::Step(frame);
+        road.Poll();
         ++frames;
     }
     std::printf("played %d frames, %.2f s of game time; %d error lines\n", frames, Engine::Time::time(), errors);

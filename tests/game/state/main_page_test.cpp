@@ -101,7 +101,14 @@ TEST_F(MainPageTest, AFirstSessionNeverShowsTheDownloadBarEvenWhenDownloadsWould
 }
 
 TEST_F(MainPageTest, TheServicesAreStartedBeforeTheConfigurationStep) {
-    ASSERT_NE(OpenStartScene(), nullptr);
+    MainPage* opened = OpenStartScene();
+    ASSERT_NE(opened, nullptr);
+    // The configuration may already have answered (the hub's components read it at their creation), so
+    // the page can pass step 2 within one frame: its message is read as the step is entered.
+    std::string stepTwoMessage;
+    Engine::Connection atStepTwo = opened->StepEntered.Subscribe([&](int step) {
+        if (step == 2) stepTwoMessage = Text("Page/Loading/Message");
+    });
     ASSERT_TRUE(WaitFor([&] { return Entered(2); }, 10.0f));
     EXPECT_TRUE(CrashReporting::Started());
     IAP* iap = HVFramework::Core::Singleton<IAP>::Instance();
@@ -112,7 +119,7 @@ TEST_F(MainPageTest, TheServicesAreStartedBeforeTheConfigurationStep) {
     EXPECT_EQ(ads->InitializeCalls(), 1);
     ASSERT_NE(Music(), nullptr);
     EXPECT_EQ(Music()->mainPagePlays, 1);
-    EXPECT_EQ(Text("Page/Loading/Message"), Engine::Localization::Get("StartLoadingText2"));
+    EXPECT_EQ(stepTwoMessage, Engine::Localization::Get("StartLoadingText2"));
 }
 
 // A returning player downloads the start-up set from the shipped server with the bar and the sizes shown.

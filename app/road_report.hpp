@@ -1,0 +1,42 @@
+#pragma once
+// What the runner prints of the start-up road as a player would see it: each scene loaded, where the
+// configuration came from, the bundle state, the hub's game (new or loaded) with its energy, the
+// loading page's steps, the mission or the menus screen reached. Polled once a frame after the step, so
+// it needs no hook in the game's code; each line is printed once, when its fact changes.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.hpp"
+#include "engine/core/ref.hpp"
+
+class MainPage;
+
+namespace Runner {
+
+class RoadReport {
+public:
+    using Print = std::function<void(const std::string&)>;
+    // Listens from now on; `configCached` tells whether a configuration cache existed before the run.
+    RoadReport(Print print, bool configCached);
+    // Once a frame, after the engine stepped.
+    void Poll();
+    // The road reached a mission or the menus.
+    bool Arrived() const { return _arrived; }
+
+private:
+    void Line(const std::string& text) { _print(text); }
+    std::string EnergyText() const;
+
+    Print _print;
+    bool _configCached = false;
+    bool _configChanged = false;
+    bool _hubSeen = false;
+    bool _bundlesSeen = false;
+    bool _arrived = false;
+    Engine::Ref<MainPage> _page;
+    Engine::Connection _pageSteps;
+    std::vector<Engine::Connection> _connections;
+};
+
+}  // namespace Runner
