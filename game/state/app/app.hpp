@@ -316,6 +316,8 @@ private:
     Engine::IEnumerator LoadLevel(Engine::Ref<LevelData> level, bool fadeOut);
     Engine::IEnumerator CacheAndLoadMissionAssets(Engine::Ref<LevelData> level);
     Engine::IEnumerator LoadMenus(bool fadeOut, MenusScreen screen);
+    void ShowContentWait(float progress);
+    void EndContentWait(bool shown);
     void CreateProfile();
     void StartSession(bool startup);
     void ApplyAudioSettings() const;

@@ -1,5 +1,9 @@
 // The two roads that change scene: a mission for a level, and the menus at a screen.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/audio_source.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/core/log.hpp"
 #include "framework/analytics/analystic_manager.hpp"
 #include "framework/audio/audio_source_extensions.hpp"
@@ -98,37 +102,84 @@ Engine::IEnumerator App::LoadLevel(Engine::Ref<LevelData> level, bool fadeOut) {
     _levelLoading = false;
 }
 
+// The content waits have no time limit (the bundle manager keeps retrying); meanwhile the hub's loading
+// indicator is shown with the download's progress on its bar (an image's fill), when it has one.
+void App::ShowContentWait(float progress) {
+    Engine::GameObject* indicator = _loadingIndicator.get();
+    if (!indicator) return;
+    if (!indicator->activeSelf()) indicator->SetActive(true);
+    if (auto* bar = indicator->GetComponentInChildren<Engine::UI::Image>(true)) {
+        bar->set_fillAmount(std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f);
+    }
+}
+
+void App::EndContentWait(bool shown) {
+    if (Engine::GameObject* indicator = _loadingIndicator.get(); indicator && shown) indicator->SetActive(false);
+}
+
+namespace {
+float ProgressOf(const HVFramework::Core::AssetBundles::BundlesDownloadState& state) {
+    return state.TotalSize > 0 ? state.Progress() : 0.0f;
+}
+}  // namespace
+
 Engine::IEnumerator App::CacheAndLoadMissionAssets(Engine::Ref<LevelData> level) {
+    bool waited = false;
     if (WeaponDatas::WeaponData* weapon = MissionWeapon(); weapon && !weapon->IsReady()) {
         Engine::Ref<WeaponDatas::WeaponData> held(weapon);
         held->Request();
-        while (held && !held->IsReady()) co_await Engine::NextFrame{};
+        while (held && !held->IsReady()) {
+            ::Bundles* bundles = Bundles();
+            ShowContentWait(bundles ? ProgressOf(bundles->GetWeaponDownloadState(held.get())) : 0.0f);
+            waited = true;
+            co_await Engine::NextFrame{};
+        }
     }
     ::User::Profile* profile = _userProfile.get();
     if (WeaponDatas::BulletSkinData* skin = profile ? profile->SelectedBulletSkin() : nullptr; skin && !skin->IsReady()) {
         Engine::Ref<WeaponDatas::BulletSkinData> held(skin);
         held->Request();
-        while (held && !held->IsReady()) co_await Engine::NextFrame{};
+        while (held && !held->IsReady()) {
+            ::Bundles* bundles = Bundles();
+            ShowContentWait(bundles ? ProgressOf(bundles->GetBulletSkinDownloadState(held.get())) : 0.0f);
+            waited = true;
+            co_await Engine::NextFrame{};
+        }
     }
     if (level && level->BelongsToRegion()) {
         if (RegionData* region = level->Region()) {
             Engine::Ref<RegionData> heldRegion(region);
             heldRegion->Request(level.get());
-            while (heldRegion && level && !heldRegion->IsReadyLevel(level.get())) co_await Engine::NextFrame{};
+            while (heldRegion && level && !heldRegion->IsReadyLevel(level.get())) {
+                ::Bundles* bundles = Bundles();
+                ShowContentWait(bundles ? ProgressOf(bundles->GetDownloadState(bundles->GetRegionBundles(*heldRegion, level.get())))
+                                        : 0.0f);
+                waited = true;
+                co_await Engine::NextFrame{};
+            }
         }
         if (::Bundles* bundles = Bundles(); bundles && level) {
             HVFramework::Core::AssetBundles::CompositeBundleDownloader downloader(
                 bundles, bundles->GetBundlesByName(level->GetBundles(), true));
             downloader.Request();
-            while (level && !downloader.IsReady()) co_await Engine::NextFrame{};
+            while (level && !downloader.IsReady()) {
+                ShowContentWait(ProgressOf(downloader.downloadState()));
+                waited = true;
+                co_await Engine::NextFrame{};
+            }
         }
     }
     if (level && level->IsTournament()) {
         if (Hub::ITournamentManager* tournament = TournamentManager()) {
             tournament->Request();
-            while (TournamentManager() && !TournamentManager()->IsReady()) co_await Engine::NextFrame{};
+            while (TournamentManager() && !TournamentManager()->IsReady()) {
+                ShowContentWait(0.0f);
+                waited = true;
+                co_await Engine::NextFrame{};
+            }
         }
     }
+    EndContentWait(waited);
     co_await Engine::NextFrame{};
 }
 

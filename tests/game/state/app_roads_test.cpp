@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/app/application.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/scene/transform.hpp"
 #include "game/state/app/hub_stand_ins.hpp"
 #include "game/state/bundles/bundles.hpp"
 #include "game/state/quality/quality.hpp"
@@ -176,4 +182,48 @@ TEST_F(AppRoadsTest, AMissionStartedWhileTheMenusUncoverIsNotClearedByTheMenusLo
     EXPECT_TRUE(levelsLoaded.empty());
     ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return !levelsLoaded.empty(); }, 2000));
     EXPECT_FALSE(App::IsChangingScene());
+}
+
+namespace {
+
+// The first region's content is not shipped in this build: it must come from a server that cannot be
+// reached, so the mission's content wait goes on for as long as the player waits.
+class AppRoadsWithoutRegionContentTest : public AppHubTest {
+protected:
+    void SetUp() override {
+        AppHubTest::SetUp();
+        streaming = dataDir() / "streaming";
+        std::filesystem::create_directories(streaming);
+        std::filesystem::copy(std::filesystem::path(KESTROVA_CONTENT_DIR) / "Bundles", streaming / "Bundles",
+                              std::filesystem::copy_options::recursive);
+        nlohmann::json manifest = nlohmann::json::parse(std::ifstream(streaming / "Bundles" / "Manifest"));
+        for (auto& bundle : manifest["Bundles"]) {
+            if (bundle["Name"].get<std::string>().find("region_city") != std::string::npos) bundle["Included"] = false;
+        }
+        std::ofstream(streaming / "Bundles" / "Manifest") << manifest.dump(1);
+        Engine::Application::set_streamingAssetsPath(streaming.string());
+        Hub();
+        ::Bundles* bundles = App::Bundles();
+        bundles->Initialize();
+        ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return bundles->HasBundles(); }, 100));
+    }
+    std::filesystem::path streaming;
+};
+
+}  // namespace
+
+TEST_F(AppRoadsWithoutRegionContentTest, AMissionWaitsForItsContentWithoutLimitWhileTheIndicatorShows) {
+    int loads = 0;
+    Engine::Connection listening = App::LevelLoaded().Subscribe([&](const std::string&, int32_t) { ++loads; });
+    Engine::Transform* found = App::Instance()->transform()->Find("LoadingIndicator");
+    ASSERT_NE(found, nullptr);
+    Engine::GameObject* indicator = found->gameObject();
+    ASSERT_FALSE(indicator->activeSelf());
+    LevelData* first = App::User()->Regions().At(0)->NormalLevels()->At(0);
+    App::PlayLevel(first);
+    TestSupport::Driver::StepSeconds(120.0f, 0.5f);
+    EXPECT_EQ(loads, 0) << "no time limit: the mission waits for its content";
+    EXPECT_TRUE(App::LevelLoading());
+    EXPECT_FALSE(App::IsChangingScene()) << "the scene load has not begun";
+    EXPECT_TRUE(indicator->activeSelf()) << "the player sees that content is awaited";
 }
