@@ -187,6 +187,26 @@ TEST_F(MainPageTest, ADownloadFailureShowsThePopupWithTheTextOfItsCause) {
     }
 }
 
+// A page authored without its popup has nobody to ask for a retry: it counts and reports the failure,
+// says so once in the log, and stays.
+TEST_F(MainPageTest, APageWithoutAPopupCountsAndReportsTheFailure) {
+    PlayFirstRunPastTutorial();
+    server = kMissingServer;
+    Relaunch();
+    std::string scene = kStartScene;
+    const std::string popupField = R"("_popup": "#popup:UIMainPopup",)";
+    scene.erase(scene.find(popupField), popupField.size());
+    source->Set("scenes/Start.json", scene);
+    TestSupport::ExpectError("MainPage: no popup to report the start-up download failure (ErrorDownloadFailed)");
+    ASSERT_NE(OpenStartScene(), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return analytics->Count("DownloadError") == 1; }, 60.0f));
+    EXPECT_EQ(page->DownloadErrorTimes(), 1);
+    Driver::StepSeconds(10.0f);
+    EXPECT_FALSE(HandedOver());
+    EXPECT_FALSE(Visible("Page/Popup"));
+    EXPECT_EQ(analytics->Count("DownloadError"), 1);
+}
+
 // Each retry waits 2 s and then 3 s before asking again; from the fifth failure on the retry skips the
 // download, shows the last step's message and hands over a second later.
 TEST_F(MainPageTest, RetriesWaitTwoThenThreeSecondsAndTheFifthFailureHandsOver) {
