@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include "engine/localization/localization.hpp"
 #include "engine/ui/image.hpp"
@@ -11,6 +18,7 @@
 #include "game/state/startup/startup_services.hpp"
 #include "tests/game/state/startup_fixture.hpp"
 #include "tests/support/log_capture.hpp"
+#include "tests/support/loopback_http_server.hpp"
 
 namespace {
 
@@ -27,6 +35,17 @@ protected:
     // Steps until the page has handed over, or `seconds` of real time.
     bool RunUntilHandOver(float seconds = 60.0f) {
         return WaitFor([&] { return HandedOver(); }, seconds);
+    }
+    // Steps frames until the predicate holds, giving a loopback server's threads the processor between
+    // frames; false after 10 s of real time.
+    static bool PumpInRealTime(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Engine::Step(Driver::kFrame);
+            std::this_thread::yield();
+        }
+        return true;
     }
     bool WaitForPopup(float seconds) { return WaitForVisible("Page/Popup", seconds); }
     // The start as a returning player whose start-up download fails against `failingServer`.
@@ -150,6 +169,58 @@ TEST_F(MainPageTest, AReturningPlayersDownloadShowsTheBarWithItsProgressAndSizes
     EXPECT_EQ(OpenedScreens(), (std::vector<int>{static_cast<int>(App::MenusScreen::Hub)}));
 }
 
+// The download step has no time limit: a slow server keeps the page at the download, bar shown, past
+// the step limit, and the page hands over once the content has arrived.
+TEST_F(MainPageTest, TheStartupDownloadHasNoTimeLimitAndTheBarFollowsIt) {
+    std::ifstream shipped(std::filesystem::path(KESTROVA_CONTENT_DIR) / "BundleServer" / "Weapons", std::ios::binary);
+    const std::string bundle((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bundle.empty());
+    TestSupport::LoopbackHttpServer bundleServer;
+    std::promise<void> gate;
+    std::shared_future<void> released = gate.get_future().share();
+    // Declared after the server, so it lets a held request go before the server stops.
+    struct Release {
+        std::promise<void>& gate;
+        bool done = false;
+        void Now() {
+            if (!done) gate.set_value();
+            done = true;
+        }
+        ~Release() { Now(); }
+    } release{gate};
+    bundleServer.Route("GET", ".*/Weapons", [released, bundle](const TestSupport::LoopbackRequest&) {
+        released.wait();
+        TestSupport::LoopbackReply reply;
+        reply.body = bundle;
+        reply.contentType = "application/octet-stream";
+        return reply;
+    });
+    bundleServer.Start();
+
+    PlayFirstRunPastTutorial();
+    server = bundleServer.Url("/");
+    Relaunch();
+    Engine::Application::set_internetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_NE(OpenStartScene(), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Entered(4); }, 10.0f));
+    ASSERT_TRUE(PumpInRealTime([&] { return !bundleServer.Requests().empty(); }));
+    Driver::StepSeconds(45.0f);
+    EXPECT_FALSE(HandedOver());
+    EXPECT_FALSE(Visible("Page/Popup"));
+    EXPECT_TRUE(Visible("Page/Loading/Bar"));
+    // The shipped bundles of the set count as available; the held one does not.
+    const float fill = Engine::GameObject::Find("Page/Loading/Bar")->GetComponent<Engine::UI::Image>()->fillAmount();
+    EXPECT_GT(fill, 0.0f);
+    EXPECT_LT(fill, 1.0f);
+    const std::string message = Text("Page/Loading/Message");
+    EXPECT_EQ(message.rfind(Engine::Localization::Get("StartLoadingText5") + "  ", 0), 0u) << message;
+    EXPECT_NE(message.find(" / "), std::string::npos) << message;
+
+    release.Now();
+    EXPECT_TRUE(PumpInRealTime([&] { return HandedOver(); }));
+    EXPECT_EQ(analytics->Count("DownloadError"), 0);
+}
+
 // No connection and any other failure show different texts; both are counted and reported.
 TEST_F(MainPageTest, ADownloadFailureShowsThePopupWithTheTextOfItsCause) {
     struct Case {
@@ -192,6 +263,26 @@ TEST_F(MainPageTest, ADownloadFailureShowsThePopupWithTheTextOfItsCause) {
         EXPECT_FALSE(HandedOver());
         EXPECT_EQ(analytics->Count("DownloadError"), 1);
     }
+}
+
+// A page authored without its popup has nobody to ask for a retry: it counts and reports the failure,
+// says so once in the log, and stays.
+TEST_F(MainPageTest, APageWithoutAPopupCountsAndReportsTheFailure) {
+    PlayFirstRunPastTutorial();
+    server = kMissingServer;
+    Relaunch();
+    std::string scene = kStartScene;
+    const std::string popupField = R"("_popup": "#popup:UIMainPopup",)";
+    scene.erase(scene.find(popupField), popupField.size());
+    source->Set("scenes/Start.json", scene);
+    TestSupport::ExpectError("MainPage: no popup to report the start-up download failure (ErrorDownloadFailed)");
+    ASSERT_NE(OpenStartScene(), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return analytics->Count("DownloadError") == 1; }, 60.0f));
+    EXPECT_EQ(page->DownloadErrorTimes(), 1);
+    Driver::StepSeconds(10.0f);
+    EXPECT_FALSE(HandedOver());
+    EXPECT_FALSE(Visible("Page/Popup"));
+    EXPECT_EQ(analytics->Count("DownloadError"), 1);
 }
 
 // Each retry waits 2 s and then 3 s before asking again; from the fifth failure on the retry skips the
