@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/application.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/transform.hpp"
@@ -54,6 +55,17 @@ protected:
         EXPECT_TRUE(TestSupport::Driver::StepUntil([&] { return levelsLoaded.size() > before; }, 2000));
         return levelLoadedAt - start;
     }
+    // One-shots of the hub's start-mission sound, at its authored volume.
+    static int StartSounds() {
+        int count = 0;
+        for (const Engine::AudioPlay& play : Engine::Audio::Plays()) {
+            if (play.kind == Engine::AudioPlay::Kind::OneShot && play.clip == "StartMission") {
+                EXPECT_FLOAT_EQ(play.volume, 0.8f);
+                ++count;
+            }
+        }
+        return count;
+    }
     bool GoToMenus(App::MenusScreen screen) {
         const int before = menusLoads;
         App::GotoMenus(screen);
@@ -74,7 +86,9 @@ TEST_F(AppRoadsTest, ATutorialMissionSpendsNoEnergyAndIsCoveredWithoutDelay) {
     ASSERT_TRUE(profile->TutorialBlockMenuAccess());
     const int32_t energy = profile->Energy();
     LevelData* first = FirstRegionLevel(0);
+    Engine::Audio::ClearPlays();
     const float took = Play(first);
+    EXPECT_EQ(StartSounds(), 0) << "no start sound while the tutorial runs";
     EXPECT_LT(took, 1.5f) << "no fade delay while the tutorial runs";
     EXPECT_EQ(profile->Energy(), energy);
     std::vector<std::string> expected = {"MissionCity", "UIGameUI"};
@@ -98,8 +112,10 @@ TEST_F(AppRoadsTest, ANormalMissionSpendsEnergyAndCoversTheScreenTwoSecondsLater
     LevelData* level = FirstRegionLevel(3);
     const int32_t energy = profile->Energy();
     ASSERT_GT(level->EnergyCost(), 0);
+    Engine::Audio::ClearPlays();
     const float took = Play(level);
     EXPECT_GE(took, 2.0f);
+    EXPECT_EQ(StartSounds(), 1) << "the start sound plays once when energy was spent";
     EXPECT_EQ(profile->Energy(), energy - level->EnergyCost());
 
     // Replaying keeps the mark; another level moves it.
