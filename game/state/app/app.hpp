@@ -316,7 +316,9 @@ private:
     Engine::IEnumerator LoadLevel(Engine::Ref<LevelData> level, bool fadeOut);
     Engine::IEnumerator CacheAndLoadMissionAssets(Engine::Ref<LevelData> level);
     Engine::IEnumerator LoadMenus(bool fadeOut, MenusScreen screen);
-    void ShowContentWait(float progress);
+    // Each frame until `ready` holds: the loading indicator with `fill` on its bar; sets *waited.
+    Engine::IEnumerator WaitForContent(std::function<bool()> ready, std::function<float()> fill, bool* waited);
+    void ShowContentWait(float fill);
     void EndContentWait(bool shown);
     void CreateProfile();
     void StartSession(bool startup);

@@ -1,6 +1,5 @@
 // The two roads that change scene: a mission for a level, and the menus at a screen.
-#include <algorithm>
-#include <cmath>
+#include <functional>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/image.hpp"
@@ -104,79 +103,75 @@ Engine::IEnumerator App::LoadLevel(Engine::Ref<LevelData> level, bool fadeOut) {
 
 // The content waits have no time limit (the bundle manager keeps retrying); meanwhile the hub's loading
 // indicator is shown with the download's progress on its bar (an image's fill), when it has one.
-void App::ShowContentWait(float progress) {
+void App::ShowContentWait(float fill) {
     Engine::GameObject* indicator = _loadingIndicator.get();
     if (!indicator) return;
     if (!indicator->activeSelf()) indicator->SetActive(true);
-    if (auto* bar = indicator->GetComponentInChildren<Engine::UI::Image>(true)) {
-        bar->set_fillAmount(std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f);
-    }
+    if (auto* bar = indicator->GetComponentInChildren<Engine::UI::Image>(true)) bar->set_fillAmount(fill);
 }
 
 void App::EndContentWait(bool shown) {
     if (Engine::GameObject* indicator = _loadingIndicator.get(); indicator && shown) indicator->SetActive(false);
 }
 
-namespace {
-float ProgressOf(const HVFramework::Core::AssetBundles::BundlesDownloadState& state) {
-    return state.TotalSize > 0 ? state.Progress() : 0.0f;
+Engine::IEnumerator App::WaitForContent(std::function<bool()> ready, std::function<float()> fill, bool* waited) {
+    while (!ready()) {
+        ShowContentWait(fill());
+        *waited = true;
+        co_await Engine::NextFrame{};
+    }
 }
-}  // namespace
 
 Engine::IEnumerator App::CacheAndLoadMissionAssets(Engine::Ref<LevelData> level) {
     bool waited = false;
     if (WeaponDatas::WeaponData* weapon = MissionWeapon(); weapon && !weapon->IsReady()) {
         Engine::Ref<WeaponDatas::WeaponData> held(weapon);
         held->Request();
-        while (held && !held->IsReady()) {
-            ::Bundles* bundles = Bundles();
-            ShowContentWait(bundles ? ProgressOf(bundles->GetWeaponDownloadState(held.get())) : 0.0f);
-            waited = true;
-            co_await Engine::NextFrame{};
-        }
+        co_await WaitForContent([held] { return !held || held->IsReady(); },
+                                [held] {
+                                    ::Bundles* bundles = Bundles();
+                                    return bundles ? bundles->GetWeaponDownloadState(held.get()).Fill() : 0.0f;
+                                },
+                                &waited);
     }
     ::User::Profile* profile = _userProfile.get();
     if (WeaponDatas::BulletSkinData* skin = profile ? profile->SelectedBulletSkin() : nullptr; skin && !skin->IsReady()) {
         Engine::Ref<WeaponDatas::BulletSkinData> held(skin);
         held->Request();
-        while (held && !held->IsReady()) {
-            ::Bundles* bundles = Bundles();
-            ShowContentWait(bundles ? ProgressOf(bundles->GetBulletSkinDownloadState(held.get())) : 0.0f);
-            waited = true;
-            co_await Engine::NextFrame{};
-        }
+        co_await WaitForContent([held] { return !held || held->IsReady(); },
+                                [held] {
+                                    ::Bundles* bundles = Bundles();
+                                    return bundles ? bundles->GetBulletSkinDownloadState(held.get()).Fill() : 0.0f;
+                                },
+                                &waited);
     }
     if (level && level->BelongsToRegion()) {
         if (RegionData* region = level->Region()) {
             Engine::Ref<RegionData> heldRegion(region);
             heldRegion->Request(level.get());
-            while (heldRegion && level && !heldRegion->IsReadyLevel(level.get())) {
-                ::Bundles* bundles = Bundles();
-                ShowContentWait(bundles ? ProgressOf(bundles->GetDownloadState(bundles->GetRegionBundles(*heldRegion, level.get())))
-                                        : 0.0f);
-                waited = true;
-                co_await Engine::NextFrame{};
-            }
+            co_await WaitForContent(
+                [heldRegion, level] { return !heldRegion || !level || heldRegion->IsReadyLevel(level.get()); },
+                [heldRegion, level] {
+                    ::Bundles* bundles = Bundles();
+                    return bundles && heldRegion
+                               ? bundles->GetDownloadState(bundles->GetRegionBundles(*heldRegion, level.get())).Fill()
+                               : 0.0f;
+                },
+                &waited);
         }
         if (::Bundles* bundles = Bundles(); bundles && level) {
             HVFramework::Core::AssetBundles::CompositeBundleDownloader downloader(
                 bundles, bundles->GetBundlesByName(level->GetBundles(), true));
             downloader.Request();
-            while (level && !downloader.IsReady()) {
-                ShowContentWait(ProgressOf(downloader.downloadState()));
-                waited = true;
-                co_await Engine::NextFrame{};
-            }
+            co_await WaitForContent([&] { return !level || downloader.IsReady(); },
+                                    [&] { return downloader.downloadState().Fill(); }, &waited);
         }
     }
     if (level && level->IsTournament()) {
         if (Hub::ITournamentManager* tournament = TournamentManager()) {
             tournament->Request();
-            while (TournamentManager() && !TournamentManager()->IsReady()) {
-                ShowContentWait(0.0f);
-                waited = true;
-                co_await Engine::NextFrame{};
-            }
+            co_await WaitForContent([] { return !TournamentManager() || TournamentManager()->IsReady(); },
+                                    [] { return 0.0f; }, &waited);
         }
     }
     EndContentWait(waited);

@@ -1,6 +1,5 @@
 #include "game/state/startup/main_page.hpp"
 
-#include <cmath>
 
 #include "engine/core/reset_hooks.hpp"
 #include "engine/core/time.hpp"
@@ -30,13 +29,6 @@ App::MenusScreen& StartupScreenSlot() {
 
 [[maybe_unused]] const bool kStartupScreenReset =
     Engine::RegisterResetHook("MainPage.StartupScreen", [] { StartupScreenSlot() = App::MenusScreen::Hub; });
-
-// The bar's fill for a download state: an empty group (0 of 0 bytes) reads as no progress, never NaN.
-float BarFill(const BundlesDownloadState& state) {
-    const float progress = state.Progress();
-    if (!std::isfinite(progress)) return 0.0f;
-    return progress < 0.0f ? 0.0f : (progress > 1.0f ? 1.0f : progress);
-}
 
 // Waits frame by frame until the flag is set or `limit` real seconds have been counted.
 Engine::IEnumerator WaitForFlag(const bool* flag, float limit) {
@@ -143,7 +135,7 @@ Engine::IEnumerator MainPage::StartupDownload(bool* goOn) {
             *goOn = false;
             co_return;
         }
-        if (Engine::UI::Image* bar = _slider.get()) bar->set_fillAmount(BarFill(state));
+        if (Engine::UI::Image* bar = _slider.get()) bar->set_fillAmount(state.Fill());
         ShowMessage(Engine::Localization::Get("StartLoadingText5") + "  " +
                     HVFramework::Util::Utils::FormatBytes(state.AvailabSize, state.TotalSize));
         co_await Engine::NextFrame{};
