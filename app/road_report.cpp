@@ -22,11 +22,9 @@ RoadReport::RoadReport(Print print, bool configCached) : _print(std::move(print)
              (_configChanged ? "fetched" : _configCached ? "cached from an earlier run" : "built-in defaults"));
     }));
     _connections.push_back(App::LevelLoaded().Subscribe([this](const std::string& name, int32_t number) {
-        _arrived = true;
         Line("mission: " + name + " (number " + std::to_string(number) + "), " + EnergyText());
     }));
     _connections.push_back(App::MenusLoaded().Subscribe([this] {
-        _arrived = true;
         std::string screen = "(no navigator)";
         if (auto* navigator = Engine::FindObjectOfType<Hub::StandInMenusNavigator>()) {
             screen = System::EnumToString(static_cast<App::MenusScreen>(navigator->startupScreen));

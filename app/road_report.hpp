@@ -21,8 +21,6 @@ public:
     RoadReport(Print print, bool configCached);
     // Once a frame, after the engine stepped.
     void Poll();
-    // The road reached a mission or the menus.
-    bool Arrived() const { return _arrived; }
 
 private:
     void Line(const std::string& text) { _print(text); }
@@ -33,7 +31,6 @@ private:
     bool _configChanged = false;
     bool _hubSeen = false;
     bool _bundlesSeen = false;
-    bool _arrived = false;
     Engine::Ref<MainPage> _page;
     Engine::Connection _pageSteps;
     std::vector<Engine::Connection> _connections;

@@ -172,6 +172,12 @@ Face* App::Lookup() {
 }
 
 template <class Face>
+Face* App::KeptInInstance(Engine::Ref<Engine::Component> App::*slot) {
+    App* hub = Instance();
+    return hub ? Kept<Face>(hub->*slot) : nullptr;
+}
+
+template <class Face>
 Face* App::Kept(Engine::Ref<Engine::Component>& slot) {
     if (Engine::Component* kept = slot.get()) {
         if (auto* face = dynamic_cast<Face*>(kept)) return face;
@@ -185,30 +191,12 @@ Face* App::Kept(Engine::Ref<Engine::Component>& slot) {
     App* hub = Instance();
     return hub ? hub->_userProfile.get() : nullptr;
 }
-Hub::IStoreManager* App::Store() {
-    App* hub = Instance();
-    return hub ? Kept<Hub::IStoreManager>(hub->_store) : nullptr;
-}
-Hub::IOffers* App::Offers() {
-    App* hub = Instance();
-    return hub ? Kept<Hub::IOffers>(hub->_offers) : nullptr;
-}
-Hub::IPiggyBankIndicator* App::PiggyBankIndicator() {
-    App* hub = Instance();
-    return hub ? Kept<Hub::IPiggyBankIndicator>(hub->_piggyBank) : nullptr;
-}
-Hub::IStartupBanners* App::StartupBanners() {
-    App* hub = Instance();
-    return hub ? Kept<Hub::IStartupBanners>(hub->_startupBanners) : nullptr;
-}
-Hub::IDailyObjectives* App::DailyObjectives() {
-    App* hub = Instance();
-    return hub ? Kept<Hub::IDailyObjectives>(hub->_dailyObjectives) : nullptr;
-}
-::Bundles* App::Bundles() {
-    App* hub = Instance();
-    return hub ? Kept<::Bundles>(hub->_bundles) : nullptr;
-}
+Hub::IStoreManager* App::Store() { return KeptInInstance<Hub::IStoreManager>(&App::_store); }
+Hub::IOffers* App::Offers() { return KeptInInstance<Hub::IOffers>(&App::_offers); }
+Hub::IPiggyBankIndicator* App::PiggyBankIndicator() { return KeptInInstance<Hub::IPiggyBankIndicator>(&App::_piggyBank); }
+Hub::IStartupBanners* App::StartupBanners() { return KeptInInstance<Hub::IStartupBanners>(&App::_startupBanners); }
+Hub::IDailyObjectives* App::DailyObjectives() { return KeptInInstance<Hub::IDailyObjectives>(&App::_dailyObjectives); }
+::Bundles* App::Bundles() { return KeptInInstance<::Bundles>(&App::_bundles); }
 Hub::IDailyBonus* App::DailyBonus() { return Lookup<Hub::IDailyBonus>(); }
 Hub::IWheelManager* App::WheelManager() { return Lookup<Hub::IWheelManager>(); }
 Hub::IMenuMusic* App::MenuMusic() { return Lookup<Hub::IMenuMusic>(); }
@@ -247,10 +235,8 @@ void App::StoreSetting(const char* key, bool value) {
     SaveGame();
 }
 
-void App::ApplyAudioSettings() const {
-    Engine::AudioListener::set_pause(IsAudioMuted() || !_audioEnabled);
-    Framework::Music::set_Mute(!_musicEnabled);
-}
+void App::ApplyAudioSetting() const { Engine::AudioListener::set_pause(IsAudioMuted() || !_audioEnabled); }
+void App::ApplyMusicSetting() const { Framework::Music::set_Mute(!_musicEnabled); }
 
 bool App::AudioEnabled() {
     App* hub = Instance();
@@ -261,7 +247,7 @@ void App::SetAudioEnabled(bool value) {
     if (!hub || hub->_audioEnabled == value) return;
     hub->_audioEnabled = value;
     StoreSetting("AudioEnabled", value);
-    Engine::AudioListener::set_pause(hub->IsAudioMuted() || !value);
+    hub->ApplyAudioSetting();
 }
 bool App::MusicEnabled() {
     App* hub = Instance();
@@ -272,7 +258,7 @@ void App::SetMusicEnabled(bool value) {
     if (!hub) return;
     hub->_musicEnabled = value;
     StoreSetting("MusicEnabled", value);
-    Framework::Music::set_Mute(!value);
+    hub->ApplyMusicSetting();
 }
 bool App::InvertYAxis() {
     App* hub = Instance();

@@ -306,8 +306,6 @@ protected:
     bool SavingRefused() const override { return _restored; }
 
 private:
-    friend class AppFaces::Faces;
-
     struct KeptSaveable {
         SaveTag tag;
         std::function<HVFramework::Core::ISaveable*()> current;
@@ -320,9 +318,15 @@ private:
     Engine::IEnumerator WaitForContent(std::function<bool()> ready, std::function<float()> fill, bool* waited);
     void ShowContentWait(float fill);
     void EndContentWait(bool shown);
+    // Writes a downloaded backup over the save file and refuses saving from then on; answers the
+    // failure text, empty on success.
+    static std::string WriteRestored(const HVFramework::Core::SaveDocumentPtr& document);
     void CreateProfile();
     void StartSession(bool startup);
-    void ApplyAudioSettings() const;
+    // The engine's listener is paused exactly when the base reports audio muted or the setting is off.
+    void ApplyAudioSetting() const;
+    // The music player is muted exactly when the setting is off.
+    void ApplyMusicSetting() const;
     void ApplyStoredSettings();
     void ApplyMainLanguage();
     void ConfigureDependencies();
@@ -335,6 +339,9 @@ private:
     static Face* Kept(Engine::Ref<Engine::Component>& slot);
     template <class Face>
     static Face* Lookup();
+    // Kept in one of the hub's own slots; absent without a hub.
+    template <class Face>
+    static Face* KeptInInstance(Engine::Ref<Engine::Component> App::*slot);
 
     // Authored.
     std::string _mainSceneName = "Start";
@@ -377,8 +384,8 @@ private:
     std::unique_ptr<::Store::PriceTest::IAP::IapIdChooserFactory> _chooserFactory;
     std::unique_ptr<AppFaces::Faces> _faces;
     std::shared_ptr<::User::Profile> _userProfile;
+    // Built on first use and kept (never empty afterwards).
     std::vector<KeptSaveable> _saveables;
-    bool _saveablesBuilt = false;
     Engine::Ref<Engine::Component> _store, _offers, _piggyBank, _startupBanners, _dailyObjectives, _bundles;
     std::shared_ptr<Levels::IBundleCatalogue> _levelsCatalogue;
     std::vector<Engine::Connection> _connections;

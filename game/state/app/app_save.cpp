@@ -1,6 +1,7 @@
 // The hub's side of the saved game: the save tree's managers, a new game, loading, sessions, and the
 // cloud backup and restore.
 #include <string>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
@@ -49,8 +50,7 @@ std::string CheckRestoredDocument(const SaveDocument& document) {
 }  // namespace
 
 Framework::SaveableTable App::Saveables() {
-    if (!_saveablesBuilt) {
-        _saveablesBuilt = true;
+    if (_saveables.empty()) {
         _saveables = {
             {SaveTag::UserProfile, [this]() -> ISaveable* { return _userProfile.get(); }},
             {SaveTag::Store, Holding(Store())},
@@ -123,7 +123,8 @@ void App::OnApplicationPause(bool paused) {
         _pauseTime = Engine::Time::realtimeSinceStartup();
         return;
     }
-    ApplyAudioSettings();
+    ApplyAudioSetting();
+    ApplyMusicSetting();
     if (Engine::Time::realtimeSinceStartup() - _pauseTime >= _pauseMinutesThreshold * 60.0f) {
         _isFirstSession = false;
         StartSession(false);
@@ -139,9 +140,7 @@ void App::Backup(BackupCallback callback) {
         if (callback) callback(false, hub ? kNotSaved : kNoHub);
         return;
     }
-    CloudSaveManager::UploadToClound(hub->UserId(), document, [callback](bool success, const std::string& message) {
-        if (callback) callback(success, message);
-    });
+    CloudSaveManager::UploadToClound(hub->UserId(), document, std::move(callback));
 }
 
 void App::Restore(BackupCallback callback) {
@@ -152,36 +151,30 @@ void App::Restore(BackupCallback callback) {
     }
     CloudSaveManager::SyncFromCloud(
         hub->UserId(), [callback](bool success, const std::string& message, SaveDocumentPtr document) {
-            // The hub that asked may be gone by the time the answer arrives.
-            App* current = HVFramework::Core::Singleton<App>::Instance();
-            if (success && !current) {
-                if (callback) callback(false, kNoHub);
+            if (!success) {
+                if (callback) callback(false, message);
                 return;
             }
-            std::string error = message;
-            if (success && !document) {
-                // A success without a document restored nothing; saying so keeps the options screen
-                // from restarting into the same game.
-                success = false;
-                error = CloudSaveManager::kEmptyBackup;
-            }
-            if (success) error = CheckRestoredDocument(*document);
-            if (success && !error.empty()) {
-                Engine::Debug::LogWarning("Cloud restore refused: " + error);
-                success = false;
-            }
-            if (success) {
-                if (document->Save(HVFramework::Util::FileSystemFinder::SaveFilePath(), SaveGameKey())) {
-                    // The game in memory is the old one: it must not write over the restored file.
-                    current->_restored = true;
-                    error = message;
-                } else {
-                    success = false;
-                    error = kNotWritten;
-                }
-            }
-            if (callback) callback(success, error);
+            const std::string failure = WriteRestored(document);
+            if (callback) callback(failure.empty(), failure.empty() ? message : failure);
         });
+}
+
+std::string App::WriteRestored(const SaveDocumentPtr& document) {
+    // The hub that asked may be gone by the time the answer arrives.
+    App* hub = HVFramework::Core::Singleton<App>::Instance();
+    if (!hub) return kNoHub;
+    // A success without a document restored nothing; saying so keeps the options screen from restarting
+    // into the same game.
+    if (!document) return CloudSaveManager::kEmptyBackup;
+    if (std::string refused = CheckRestoredDocument(*document); !refused.empty()) {
+        Engine::Debug::LogWarning("Cloud restore refused: " + refused);
+        return refused;
+    }
+    if (!document->Save(HVFramework::Util::FileSystemFinder::SaveFilePath(), SaveGameKey())) return kNotWritten;
+    // The game in memory is the old one: it must not write over the restored file.
+    hub->_restored = true;
+    return {};
 }
 
 bool App::RestoredThisRun() {
