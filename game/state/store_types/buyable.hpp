@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/event.hpp"
+#include "framework/system/date_time.hpp"
 #include "game/state/authored_record.hpp"
 
 namespace Store {
@@ -37,6 +38,19 @@ public:
     virtual std::optional<int32_t> SkipDeliveryCost() const = 0;
     virtual void BuyApply(int quantity) = 0;
     virtual bool CanBuyApply(int quantity) const = 0;
+};
+
+// The discount an offer set on a sellable item, with the date it ends.
+struct Discounted {
+    float discount = 0;  // a fraction, 0 for none
+    System::DateTime expireDate;
+    // Answers whether the discount changed; removing it clears the end date.
+    bool Set(float value) {
+        if (value == discount) return false;
+        discount = value;
+        if (value == 0) expireDate = System::DateTime();
+        return true;
+    }
 };
 
 class IDiscountableBuyable {

@@ -55,14 +55,8 @@ std::vector<std::string> BulletSkinData::AllIapIds() const {
 }
 
 std::optional<int32_t> BulletSkinData::HardCurrencyCost() const {
-    return DiscountedValue(integralHardCurrencyCost(), _discount);
+    return DiscountedValue(integralHardCurrencyCost(), _discount.discount);
 }
 
-void BulletSkinData::SetDiscount(float discount) {
-    if (discount == _discount) return;
-    _discount = discount;
-    if (discount == 0) _discountExpireDate = System::DateTime();
-    BuyApplyChanged();
-}
 
 }  // namespace WeaponDatas

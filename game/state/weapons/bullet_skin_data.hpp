@@ -45,10 +45,12 @@ public:
     std::optional<int32_t> HardCurrencyCost() const override;
     std::chrono::milliseconds DeliveryTime() const override { return _storeInfo.DeliveryTime(); }
     std::optional<int32_t> SkipDeliveryCost() const override { return _storeInfo.SkipDeliveryCost(); }
-    float Discount() const override { return _discount; }
-    void SetDiscount(float discount) override;
-    System::DateTime DiscountExpireDate() const { return _discountExpireDate; }
-    void SetDiscountExpireDate(System::DateTime date) { _discountExpireDate = date; }
+    float Discount() const override { return _discount.discount; }
+    void SetDiscount(float discount) override {
+        if (_discount.Set(discount)) BuyApplyChanged();
+    }
+    System::DateTime DiscountExpireDate() const { return _discount.expireDate; }
+    void SetDiscountExpireDate(System::DateTime date) { _discount.expireDate = date; }
     float OverrideShownDiscount() const override { return _overrideDiscountShown; }
     void BuyApply(int quantity) override { AddLongAmount(quantity); }
     bool CanBuyApply(int quantity) const override { return CanAdd(quantity); }
@@ -68,8 +70,7 @@ private:
     std::string _storePrefab;
     std::vector<std::string> _additionalPrefabStoreName;
     std::string _killcamPrefab;
-    float _discount = 0;
-    System::DateTime _discountExpireDate;
+    Store::Discounted _discount;
     System::DateTime _lastTimeUsed;
     System::DateTime _lastViewedTime;
 };

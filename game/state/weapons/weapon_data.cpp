@@ -152,11 +152,11 @@ std::optional<int64_t> WeaponData::IntegralSoftCurrencyCost() const {
 }
 
 std::optional<int64_t> WeaponData::SoftCurrencyCost() const {
-    return DiscountedCeilingToSixValue(IntegralSoftCurrencyCost(), _discount);
+    return DiscountedCeilingToSixValue(IntegralSoftCurrencyCost(), _discount.discount);
 }
 
 std::optional<int64_t> WeaponData::SoftCurrencyCostEvenIfLocked() const {
-    return DiscountedCeilingToSixValue(IntegralSoftCurrencyCostValueEvenIfLocked(), _discount);
+    return DiscountedCeilingToSixValue(IntegralSoftCurrencyCostValueEvenIfLocked(), _discount.discount);
 }
 
 std::optional<int32_t> WeaponData::integralHardCurrencyCost() const {
@@ -168,14 +168,8 @@ std::optional<int32_t> WeaponData::integralHardCurrencyCost() const {
     return SaturatingCast<int32_t>(static_cast<float>(*stored) * CostMultiplier());
 }
 
-std::optional<int32_t> WeaponData::HardCurrencyCost() const { return DiscountedValue(integralHardCurrencyCost(), _discount); }
+std::optional<int32_t> WeaponData::HardCurrencyCost() const { return DiscountedValue(integralHardCurrencyCost(), _discount.discount); }
 
-void WeaponData::SetDiscount(float discount) {
-    if (discount == _discount) return;
-    _discount = discount;
-    if (discount == 0) _discountExpireDate = System::DateTime();
-    BuyApplyChanged();
-}
 
 void WeaponData::BuyApply(int quantity) { AddLongAmount(quantity); }
 

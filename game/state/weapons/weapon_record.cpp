@@ -125,7 +125,7 @@ void WeaponData::OnDisable() {
     _cacheReset.Disconnect();
     _upgradeLevels.reset();
     BuyApplyChanged.Clear();
-    _discount = 0;
+    _discount.discount = 0;
     _forceAvailable = false;
     _upgradeLevels = CreateUpgradeLevels();
 }
