@@ -71,12 +71,8 @@ TEST_F(StartupRoadTest, TheRunnerGoesIntoTheTutorialUntilThreeFirstRegionWinsThe
 
     // The test writes the player's next save itself: three first-region wins and the rifle selected.
     {
-        Engine::Reset();
         Engine::Application::set_version(KESTROVA_VERSION);
-        Engine::Settings settings;
-        settings.contentFolder = KESTROVA_CONTENT_DIR;
-        settings.persistentFolder = data.string();
-        Engine::Initialize(settings);
+        RestartEngineOn(data);
         RegisterAppTypes();
         ASSERT_NE(App::Instance(), nullptr);
         User::Profile* profile = App::User();

@@ -145,14 +145,7 @@ protected:
     }
     // Ends this run (every object destroyed, unsaved preferences dropped) and starts the next one on the
     // same persistent folder. Registered templates stay, as code does.
-    void NextRun() {
-        Engine::Reset();
-        Engine::Settings settings;
-        settings.contentFolder = KESTROVA_CONTENT_DIR;
-        settings.persistentFolder = dataDir().string();
-        settings.seed = 12345;
-        Engine::Initialize(settings);
-    }
+    void NextRun() { RestartEngineOn(dataDir()); }
 
     // A save tree whose "UserProfile" holds the level (none for level < 0 with withProfile false).
     static SaveDocument Tree(const std::string& origin, int level, bool withProfile = true) {

@@ -57,15 +57,19 @@ void EngineTest::SetUp() {
     Engine::SystemInfo::ResetForTests();
     Platform::SetCurrentActivity(nullptr);
     Platform::SetCurrentKeyStore(nullptr);
-    Engine::Settings settings;
-    settings.contentFolder = KESTROVA_CONTENT_DIR;
-    settings.persistentFolder = dataDir_.string();
-    settings.seed = 12345;
-    Engine::Initialize(settings);
+    InitializeEngineOn(dataDir_);
     sceneConnections_.push_back(Engine::SceneManager::sceneLoaded().Subscribe(
         [this](Engine::Scene scene, Engine::LoadSceneMode) { events.Add("scene loaded " + scene.name()); }));
     sceneConnections_.push_back(
         Engine::SceneManager::sceneUnloaded().Subscribe([this](Engine::Scene scene) { events.Add("scene unloaded " + scene.name()); }));
+}
+
+void EngineTest::InitializeEngineOn(const std::filesystem::path& folder) {
+    Engine::Settings settings;
+    settings.contentFolder = KESTROVA_CONTENT_DIR;
+    settings.persistentFolder = folder.string();
+    settings.seed = 12345;
+    Engine::Initialize(settings);
 }
 
 void EngineTest::TearDown() {

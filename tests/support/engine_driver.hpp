@@ -64,6 +64,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // Starts the engine on the shipped content with `folder` as the persistent folder (seed 12345).
+    static void InitializeEngineOn(const std::filesystem::path& folder);
+    // Ends the run (every object gone, unsaved preferences dropped) and starts the next one on `folder`,
+    // as a player closing and reopening the game. Registered types and templates stay, as code does.
+    static void RestartEngineOn(const std::filesystem::path& folder) {
+        Engine::Reset();
+        InitializeEngineOn(folder);
+    }
     Recorder recorder;
     Recorder events;
 

@@ -35,13 +35,8 @@ protected:
     }
     // Ends this run and starts the next one (cloud save still pointed at the stand-in).
     void NextRun(const std::string& version = {}) {
-        Engine::Reset();
         if (!version.empty()) Engine::Application::set_version(version);
-        Engine::Settings settings;
-        settings.contentFolder = KESTROVA_CONTENT_DIR;
-        settings.persistentFolder = dataDir().string();
-        settings.seed = 12345;
-        Engine::Initialize(settings);
+        RestartEngineOn(dataDir());
         HVFramework::Utilities::JsonValue cloud = {{"ServerURL", database.UsersUrl()}, {"TimeOut", 15000}};
         UseSection("CloudSave", cloud);
     }

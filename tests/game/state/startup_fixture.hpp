@@ -107,12 +107,7 @@ protected:
         stepConnection = {};
         page = {};
         steps.clear();
-        Engine::Reset();
-        Engine::Settings settings;
-        settings.contentFolder = KESTROVA_CONTENT_DIR;
-        settings.persistentFolder = dataDir().string();
-        settings.seed = 12345;
-        Engine::Initialize(settings);
+        RestartEngineOn(dataDir());
         Prepare();
     }
 
