@@ -96,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(BySetting, WeaponCleanupTest,
 
 TEST_F(BundlesCleanupTest, TheWeaponCleanUpReadsLastUseAndRecentViewingFromTheWeaponsThemselves) {
     TestSupport::ScopedFakeClock clock;
-    auto at = [&](int day) { clock.clock().SetUtcNowTicks(System::DateTime(2026, 12, day, 12, 0, 0, System::DateTimeKind::Utc).Ticks()); };
+    auto at = [&](int day) {
+        clock.clock().SetUtcNowTicks(System::DateTime(2026, 12, day, 12, 0, 0, System::DateTimeKind::Utc).Ticks());
+    };
     Names all{"w0", "w1", "w2", "w3", "w4", "w5", "w6"};
     std::vector<Shipped> shipped;
     for (const std::string& w : all) {
