@@ -67,7 +67,7 @@ Bundles::BundleList Bundles::Resolve(std::string_view kind, std::string_view own
             const Bundle* dep = GetBundle(dependency);
             // Unlike a content name, a dependency comes from the manifest itself: one it does not
             // carry means the manifest was built wrongly and the bundle may not load its assets.
-            if (!dep && _reportedMissing.emplace(dependency).second)
+            if (!dep && _reportedMissing.emplace("dependency " + dependency).second)
                 Engine::Debug::LogError(fmt::format("Bundles: dependency of \"{}\": no bundle \"{}\" in the manifest",
                                                     bundle->Name, dependency));
             AddOnce(out, dep);

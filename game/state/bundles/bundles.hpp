@@ -165,7 +165,7 @@ private:
 
     IBundlesHub* _hub = nullptr;
     std::shared_ptr<IWeaponBundleFacts> _weaponFacts = std::make_shared<WeaponDataBundleFacts>();
-    std::set<std::string, std::less<>> _reportedMissing;
+    std::set<std::string, std::less<>> _reportedMissing;  // names already seen missing; dependencies as "dependency <name>"
 };
 
 template <class T>
