@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "engine/core/log.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/reset_hooks.hpp"
 #include "engine/runtime/frame.hpp"
@@ -82,33 +85,41 @@ void OnNodeChanged(Transform& node, LayoutChange change) {
     }
 }
 
-// Takes the marked entry of `list` that `better` prefers (deepest fitter, shallowest group); drops the
-// dead ones on the way.
-template <class T, class Better>
-T* TakeNext(std::vector<Ref<T>>& list, Better better) {
-    T* best = nullptr;
-    int bestDepth = 0;
-    size_t bestIndex = 0;
-    for (size_t i = 0; i < list.size();) {
-        T* c = list[i].get();
-        if (!c) {
-            list[i] = std::move(list.back());
-            list.pop_back();
-            continue;
+// Takes every marked, live entry of `list`, ordered by depth (deepest first for fitters, shallowest
+// first for groups; creation order among equals); `list` is left empty for what they mark in turn.
+template <class T>
+std::vector<Ref<T>> TakeBatch(std::vector<Ref<T>>& list, bool deepestFirst) {
+    std::vector<std::pair<int, Ref<T>>> batch;
+    batch.reserve(list.size());
+    for (auto& ref : list)
+        if (T* c = ref.get()) batch.emplace_back(deepestFirst ? -Depth(c) : Depth(c), std::move(ref));
+    list.clear();
+    std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Ref<T>> out;
+    out.reserve(batch.size());
+    for (auto& entry : batch) out.push_back(std::move(entry.second));
+    return out;
+}
+
+// `run` clears the component's mark and answers whether it did any work (it skips one that is off).
+// A fit or an arrangement marks others in turn (a fitter the fitters above it, a group the groups of
+// its children); each round takes what the one before marked. Sizes settle within the depth of the
+// screen; components that keep undoing each other stop here and go on next frame.
+constexpr int kMaxRounds = 64;
+
+template <class T, class Run>
+bool RunRounds(std::vector<Ref<T>>& pending, bool deepestFirst, const char* what, Run run) {
+    bool worked = false;
+    for (int round = 0; !pending.empty(); ++round) {
+        if (round == kMaxRounds) {
+            Debug::LogWarning(fmt::format("UI layout: {} still marked after {} rounds; the rest waits for the next frame", what,
+                                          kMaxRounds));
+            break;
         }
-        int d = Depth(c);
-        if (!best || better(d, bestDepth)) {
-            best = c;
-            bestDepth = d;
-            bestIndex = i;
-        }
-        ++i;
+        for (const Ref<T>& ref : TakeBatch(pending, deepestFirst))
+            if (T* c = ref.get()) worked |= run(c);  // absent when an earlier one's work destroyed it
     }
-    if (best) {
-        list[bestIndex] = std::move(list.back());
-        list.pop_back();
-    }
-    return best;
+    return worked;
 }
 
 }  // namespace
@@ -280,29 +291,26 @@ void LayoutPass(bool force) {
     }
     if (st.fitters.empty() && st.groups.empty()) return;
     std::vector<int> arranged;
-    bool worked = false;
-    // A fit resizes its node and marks the fitters above it, which this loop takes next.
-    while (ContentSizeFitter* f = TakeNext(st.fitters, [](int d, int best) { return d > best; })) {
+    bool worked = RunRounds(st.fitters, true, "fitters", [&](ContentSizeFitter* f) {
         f->dirty_ = false;
-        if (!f->enabled() || !f->gameObject()->activeInHierarchy()) continue;
+        if (!f->enabled() || !f->gameObject()->activeInHierarchy()) return false;
         st.fitting = f->transform();
         f->Fit();
         st.fitting = nullptr;
         ++st.work.fits;
-        worked = true;
-    }
-    // Arranging resizes children and marks their groups, deeper, which this loop takes later. Fitters
-    // marked now fit in the next pass.
-    while (LayoutGroup* g = TakeNext(st.groups, [](int d, int best) { return d < best; })) {
+        return true;
+    });
+    // Fitters marked while groups arrange fit in the next pass.
+    worked |= RunRounds(st.groups, false, "groups", [&](LayoutGroup* g) {
         g->dirty_ = false;
-        if (!g->enabled() || !g->gameObject()->activeInHierarchy()) continue;
+        if (!g->enabled() || !g->gameObject()->activeInHierarchy()) return false;
         st.arranging = g->transform();
         g->Arrange();
         st.arranging = nullptr;
         ++st.work.arranges;
         arranged.push_back(g->gameObject()->GetInstanceID());
-        worked = true;
-    }
+        return true;
+    });
     if (!worked) return;
     ++st.work.passesWithWork;
     st.work.lastArranged = std::move(arranged);
