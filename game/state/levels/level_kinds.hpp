@@ -1,8 +1,8 @@
 #pragma once
-// The single-mission level kinds on their shared base SingleMissionLevelData: NormalLevelData (a
-// campaign mission of a region), SpecialLevelData
-// (a special mission with its own picture, A/B variants and a weapon rule that blocks progress) and
-// DailyMissionData (declared; every mission operation raises NotImplementedError).
+// The level kinds of one mission on their shared base SingleMissionLevelData: NormalLevelData (a
+// campaign mission of a region) and SpecialLevelData (a special mission with its own picture, A/B
+// variants and a weapon rule that blocks progress); and DailyMissionData (declared; every mission
+// operation raises NotImplementedError).
 #include <string>
 #include <vector>
 
