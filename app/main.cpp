@@ -19,6 +19,7 @@
 #include "engine/ui/ui_script.hpp"
 #include "app/road_report.hpp"
 #include "game/state/app/app_types.hpp"
+#include "ui/framework/menu_framework_types.hpp"
 #include "game/state/startup/startup_types.hpp"
 
 int main(int argc, char** argv) {
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
                                                           : Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     RegisterAppTypes();
     RegisterStartupTypes();
+    Kestrova::UI::RegisterMenuFrameworkTypes();
     std::printf("kestrova %s: content %s, data %s, seed %u\n", Engine::Application::version().c_str(),
                 contentDir.c_str(), dataDir.c_str(), seed);
 

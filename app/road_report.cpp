@@ -26,8 +26,11 @@ RoadReport::RoadReport(Print print, bool configCached) : _print(std::move(print)
     }));
     _connections.push_back(App::MenusLoaded().Subscribe([this] {
         std::string screen = "(no navigator)";
-        if (auto* navigator = Engine::FindObjectOfType<Hub::StandInMenusNavigator>()) {
-            screen = System::EnumToString(static_cast<App::MenusScreen>(navigator->startupScreen));
+        for (Engine::Behaviour* behaviour : Engine::FindObjectsOfType<Engine::Behaviour>()) {
+            if (auto* navigator = dynamic_cast<Hub::IMenusNavigator*>(behaviour)) {
+                screen = System::EnumToString(static_cast<App::MenusScreen>(navigator->GetStartupScreen()));
+                break;
+            }
         }
         Line("menus: screen " + screen + ", " + EnergyText());
     }));

@@ -13,6 +13,7 @@
 #include "engine/runtime/runtime.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/app/app_types.hpp"
+#include "ui/framework/menu_framework_types.hpp"
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "game/state/user/inventory.hpp"
@@ -74,6 +75,7 @@ TEST_F(StartupRoadTest, TheRunnerGoesIntoTheTutorialUntilThreeFirstRegionWinsThe
         Engine::Application::set_version(KESTROVA_VERSION);
         RestartEngineOn(data);
         RegisterAppTypes();
+        Kestrova::UI::RegisterMenuFrameworkTypes();
         ASSERT_NE(App::Instance(), nullptr);
         User::Profile* profile = App::User();
         ASSERT_NE(profile, nullptr);

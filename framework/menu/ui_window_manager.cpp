@@ -1,0 +1,164 @@
+#include "framework/menu/ui_window_manager.hpp"
+
+#include <algorithm>
+
+#include "engine/scene/game_object.hpp"
+
+namespace HVFramework::Menu {
+
+namespace {
+bool Holds(const UIWindowManager::WindowList& list, const UIWindow* window) {
+    return std::any_of(list.begin(), list.end(), [window](const auto& w) { return w.get() == window; });
+}
+}  // namespace
+
+void UIWindowManager::Awake() {
+    if (!_windowsCollected) {
+        _windowsCollected = true;
+        for (UIWindow* window : GetComponentsInChildren<UIWindow>(true)) _windows.emplace_back(window);
+    }
+    CollectPopups();
+}
+
+void UIWindowManager::CollectPopups() {
+    if (_popupsCollected) return;
+    _popupsCollected = true;
+    for (UIPopupWindow* popup : GetComponentsInChildren<UIPopupWindow>(true)) _popupWindows.emplace_back(popup);
+}
+
+void UIWindowManager::OnEnable() {
+    for (const auto& popup : PopupWindows())
+        if (popup) SubscribePopup(popup.get());
+}
+
+void UIWindowManager::OnDisable() {
+    _windowToShow.clear();
+    _windowToDismiss.clear();
+    _popupRelays.clear();
+}
+
+void UIWindowManager::SubscribePopup(UIPopupWindow* popup) {
+    if (!popup) return;
+    Engine::Ref<UIPopupWindow> ref(popup);
+    _popupRelays.push_back(popup->WillShow.Subscribe([this, ref](UIWindow*) {
+        if (ref) OnPopupShow.Invoke(ref.get());
+    }));
+    _popupRelays.push_back(popup->Dissmissed.Subscribe([this, ref](UIWindow*) {
+        if (ref) OnPopupDismiss.Invoke(ref.get());
+    }));
+}
+
+void UIWindowManager::ShowWindows(const WindowList& showWindows) {
+    _windowToShow.clear();
+    for (const auto& window : showWindows) _windowToShow.push_back({window, {}});
+
+    _windowToDismiss.clear();
+    for (const auto& window : ActiveWindows())
+        if (!Holds(showWindows, window.get())) _windowToDismiss.push_back({window, {}});
+
+    Engine::Ref<UIWindowManager> self(this);
+    // By handle: a window's own handlers may run another ShowWindows, which replaces the lists.
+    WindowList dismissing;
+    for (const auto& pending : _windowToDismiss) dismissing.push_back(pending.window);
+    for (const auto& window : dismissing) {
+        if (!window) continue;
+        window->Dismiss();
+        if (!self) return;
+        if (!window || !window->IsTransitioning()) continue;
+        for (auto& pending : _windowToDismiss) {
+            if (pending.window.get() != window.get() || pending.hook.connected()) continue;
+            UIWindow* raw = window.get();
+            pending.hook = raw->Dissmissed.Subscribe([this](UIWindow* w) { OnWindowDismissed(w); });
+        }
+    }
+    std::erase_if(_windowToDismiss, [](const Pending& p) { return !p.window || !p.window->IsTransitioning(); });
+    ShowCheck();
+}
+
+void UIWindowManager::ShowCheck() {
+    Engine::Ref<UIWindowManager> self(this);
+    WindowList immediate;
+    for (const auto& pending : _windowToShow)
+        if (pending.window && pending.window->ShowImmediately()) immediate.push_back(pending.window);
+    std::erase_if(_windowToShow, [](const Pending& p) { return p.window && p.window->ShowImmediately(); });
+    // Shown only: nothing waits for an immediate window's show to end.
+    for (const auto& window : immediate) {
+        if (window) window->Show();
+        if (!self) return;
+    }
+
+    if (!_windowToDismiss.empty() || _windowToShow.empty()) return;
+    WindowList showing;
+    for (const auto& pending : _windowToShow) showing.push_back(pending.window);
+    for (const auto& window : showing) {
+        if (!window) continue;
+        window->Show();
+        if (!self) return;
+        if (!window || !window->IsTransitioning()) continue;
+        for (auto& pending : _windowToShow) {
+            if (pending.window.get() != window.get() || pending.hook.connected()) continue;
+            pending.hook = window->Shown.Subscribe([this](UIWindow* w) { OnWindowShown(w); });
+        }
+    }
+    std::erase_if(_windowToShow, [](const Pending& p) { return !p.window || !p.window->IsTransitioning(); });
+}
+
+void UIWindowManager::Remove(std::vector<Pending>& list, const UIWindow* window) {
+    std::erase_if(list, [window](const Pending& p) { return p.window.get() == window; });
+}
+
+void UIWindowManager::OnWindowDismissed(UIWindow* window) {
+    // Removing the entry drops its hook, so a second Dissmissed of the same dismissal finds nothing.
+    Remove(_windowToDismiss, window);
+    ShowCheck();
+}
+
+void UIWindowManager::OnWindowShown(UIWindow* window) { Remove(_windowToShow, window); }
+
+const UIWindowManager::WindowList& UIWindowManager::ActiveWindows() {
+    _activeWindow.clear();
+    for (const auto& window : _windows)
+        if (window && window->gameObject()->activeInHierarchy()) _activeWindow.push_back(window);
+    for (const auto& window : _extraWindows)
+        if (window && window->gameObject()->activeInHierarchy()) _activeWindow.push_back(window);
+    return _activeWindow;
+}
+
+const std::vector<Engine::Ref<UIPopupWindow>>& UIWindowManager::PopupWindows() {
+    CollectPopups();
+    return _popupWindows;
+}
+
+std::vector<UIPopupWindow*> UIWindowManager::ActivePopupWindow() {
+    std::vector<UIPopupWindow*> active;
+    for (const auto& popup : PopupWindows())
+        if (popup && popup->gameObject()->activeInHierarchy()) active.push_back(popup.get());
+    return active;
+}
+
+int UIWindowManager::ActivePopupCount() {
+    int count = 0;
+    for (const auto& popup : PopupWindows())
+        if (popup && popup->gameObject()->activeInHierarchy()) ++count;
+    return count;
+}
+
+Engine::Coroutine UIWindowManager::WaitTransitions() { return StartCoroutine(WaitTransitionsRoutine()); }
+
+Engine::IEnumerator UIWindowManager::WaitTransitionsRoutine() {
+    while (!Idle()) co_await Engine::NextFrame{};
+}
+
+UIPopupWindow* UIWindowManager::GetPopup(std::string_view name) {
+    for (const auto& popup : _popupWindows)
+        if (popup && popup->gameObject()->name() == name) return popup.get();
+    return nullptr;
+}
+
+UIPopupWindow* UIWindowManager::GetPopup(const std::type_info& type) {
+    for (const auto& popup : PopupWindows())
+        if (popup && typeid(*popup.get()) == type) return popup.get();
+    return nullptr;
+}
+
+}  // namespace HVFramework::Menu
