@@ -69,6 +69,8 @@ public:
     // Active in the hierarchy with at least one tween of the set playing.
     bool IsTransitioning();
     bool ShowImmediately() const { return _showImmediately; }
+    // For windows built in code; the layout authors it.
+    void SetShowImmediately(bool value) { _showImmediately = value; }
     bool Dismissing() const { return _dismissing; }
     const CloseCallback& DissmissCallBack() const { return _dissmissCallBack; }
 
