@@ -37,9 +37,8 @@ void UIWindow::Show(CloseCallback closeCallback) {
     gameObject()->SetActive(true);
     if (!self) return;
     _dismissing = false;
-    // A copy: a tween's handlers may change nothing here, but the set must not move under the loop.
-    std::vector<Engine::Ref<Engine::Tween>> tweens = Tweeners();
-    for (const auto& tween : tweens)
+    // The set never changes once collected; playing raises nothing within the call.
+    for (const auto& tween : Tweeners())
         if (tween) tween->PlayForward();
     OnLateEnable();
 }
@@ -51,15 +50,14 @@ void UIWindow::Dismiss(bool instant) {
     Engine::Ref<UIWindow> self(this);
     OnWillDismiss();
     if (!self) return;
-    std::vector<Engine::Ref<Engine::Tween>> tweens = Tweeners();
     if (!_playReverseOnDismiss || instant) {
-        for (const auto& tween : tweens)
+        for (const auto& tween : Tweeners())
             if (tween) tween->Rewind();
         gameObject()->SetActive(false);
         if (!self) return;
     }
     _dismissing = true;
-    for (const auto& tween : tweens)
+    for (const auto& tween : Tweeners())
         if (tween) tween->PlayBackwards();
     if (ActiveTweeners() == 0 && gameObject()->activeSelf()) gameObject()->SetActive(false);
 }

@@ -20,6 +20,15 @@ void UIWindowManager::Awake() {
     CollectPopups();
 }
 
+void UIWindowManager::Await(std::vector<Pending>& list, size_t hint, UIWindow* window, bool dismissal) {
+    Pending* entry = hint < list.size() && list[hint].window.get() == window ? &list[hint] : nullptr;
+    for (size_t i = 0; !entry && i < list.size(); ++i)
+        if (list[i].window.get() == window) entry = &list[i];
+    if (!entry || entry->hook.connected()) return;
+    entry->hook = dismissal ? window->Dissmissed.Subscribe([this](UIWindow* w) { OnWindowDismissed(w); })
+                            : window->Shown.Subscribe([this](UIWindow* w) { OnWindowShown(w); });
+}
+
 void UIWindowManager::CollectPopups() {
     if (_popupsCollected) return;
     _popupsCollected = true;
@@ -32,6 +41,7 @@ void UIWindowManager::OnEnable() {
 }
 
 void UIWindowManager::OnDisable() {
+    _immediateToShow = false;
     _windowToShow.clear();
     _windowToDismiss.clear();
     _popupRelays.clear();
@@ -50,7 +60,11 @@ void UIWindowManager::SubscribePopup(UIPopupWindow* popup) {
 
 void UIWindowManager::ShowWindows(const WindowList& showWindows) {
     _windowToShow.clear();
-    for (const auto& window : showWindows) _windowToShow.push_back({window, {}});
+    _immediateToShow = false;
+    for (const auto& window : showWindows) {
+        _windowToShow.push_back({window, {}});
+        if (window && window->ShowImmediately()) _immediateToShow = true;
+    }
 
     _windowToDismiss.clear();
     for (const auto& window : ActiveWindows())
@@ -60,16 +74,12 @@ void UIWindowManager::ShowWindows(const WindowList& showWindows) {
     // By handle: a window's own handlers may run another ShowWindows, which replaces the lists.
     WindowList dismissing;
     for (const auto& pending : _windowToDismiss) dismissing.push_back(pending.window);
-    for (const auto& window : dismissing) {
+    for (size_t i = 0; i < dismissing.size(); ++i) {
+        const auto& window = dismissing[i];
         if (!window) continue;
         window->Dismiss();
         if (!self) return;
-        if (!window || !window->IsTransitioning()) continue;
-        for (auto& pending : _windowToDismiss) {
-            if (pending.window.get() != window.get() || pending.hook.connected()) continue;
-            UIWindow* raw = window.get();
-            pending.hook = raw->Dissmissed.Subscribe([this](UIWindow* w) { OnWindowDismissed(w); });
-        }
+        if (window && window->IsTransitioning()) Await(_windowToDismiss, i, window.get(), true);
     }
     std::erase_if(_windowToDismiss, [](const Pending& p) { return !p.window || !p.window->IsTransitioning(); });
     ShowCheck();
@@ -77,40 +87,42 @@ void UIWindowManager::ShowWindows(const WindowList& showWindows) {
 
 void UIWindowManager::ShowCheck() {
     Engine::Ref<UIWindowManager> self(this);
-    WindowList immediate;
-    for (const auto& pending : _windowToShow)
-        if (pending.window && pending.window->ShowImmediately()) immediate.push_back(pending.window);
-    std::erase_if(_windowToShow, [](const Pending& p) { return p.window && p.window->ShowImmediately(); });
-    // Shown only: nothing waits for an immediate window's show to end.
-    for (const auto& window : immediate) {
-        if (window) window->Show();
-        if (!self) return;
+    // Immediate windows leave the list at the first check, so later checks skip the scan.
+    if (_immediateToShow) {
+        _immediateToShow = false;
+        WindowList immediate;
+        for (const auto& pending : _windowToShow)
+            if (pending.window && pending.window->ShowImmediately()) immediate.push_back(pending.window);
+        std::erase_if(_windowToShow, [](const Pending& p) { return p.window && p.window->ShowImmediately(); });
+        // Shown only: nothing waits for an immediate window's show to end.
+        for (const auto& window : immediate) {
+            if (window) window->Show();
+            if (!self) return;
+        }
     }
 
     if (!_windowToDismiss.empty() || _windowToShow.empty()) return;
     WindowList showing;
     for (const auto& pending : _windowToShow) showing.push_back(pending.window);
-    for (const auto& window : showing) {
+    for (size_t i = 0; i < showing.size(); ++i) {
+        const auto& window = showing[i];
         if (!window) continue;
         window->Show();
         if (!self) return;
-        if (!window || !window->IsTransitioning()) continue;
-        for (auto& pending : _windowToShow) {
-            if (pending.window.get() != window.get() || pending.hook.connected()) continue;
-            pending.hook = window->Shown.Subscribe([this](UIWindow* w) { OnWindowShown(w); });
-        }
+        if (window && window->IsTransitioning()) Await(_windowToShow, i, window.get(), false);
     }
     std::erase_if(_windowToShow, [](const Pending& p) { return !p.window || !p.window->IsTransitioning(); });
 }
 
-void UIWindowManager::Remove(std::vector<Pending>& list, const UIWindow* window) {
+bool UIWindowManager::Remove(std::vector<Pending>& list, const UIWindow* window) {
+    const size_t before = list.size();
     std::erase_if(list, [window](const Pending& p) { return p.window.get() == window; });
+    return list.size() != before;
 }
 
 void UIWindowManager::OnWindowDismissed(UIWindow* window) {
     // Removing the entry drops its hook, so a second Dissmissed of the same dismissal finds nothing.
-    Remove(_windowToDismiss, window);
-    ShowCheck();
+    if (Remove(_windowToDismiss, window)) ShowCheck();
 }
 
 void UIWindowManager::OnWindowShown(UIWindow* window) { Remove(_windowToShow, window); }

@@ -63,13 +63,16 @@ public:
 private:
     struct Pending {
         Engine::Ref<UIWindow> window;
-        Engine::Connection hook;  // the manager's shown or dismissed handler on the window
+        Engine::Connection hook;  // the manager's shown or dismissed handler on the window, while awaited
     };
+    // Subscribes `handler` on the entry of the window (found at `hint` first, as the lists are built).
+    void Await(std::vector<Pending>& list, size_t hint, UIWindow* window, bool dismissal);
 
     void ShowCheck();
     void OnWindowDismissed(UIWindow* window);
     void OnWindowShown(UIWindow* window);
-    static void Remove(std::vector<Pending>& list, const UIWindow* window);
+    // Drops the window's entry (and its hook); answers whether there was one.
+    static bool Remove(std::vector<Pending>& list, const UIWindow* window);
     void CollectPopups();
     Engine::IEnumerator WaitTransitionsRoutine();
 
@@ -80,6 +83,7 @@ private:
     std::vector<Engine::Ref<UIPopupWindow>> _popupWindows;
     bool _popupsCollected = false;
     bool _windowsCollected = false;
+    bool _immediateToShow = false;  // _windowToShow may hold windows marked to show immediately
     WindowList _activeWindow;
     std::vector<Engine::Connection> _popupRelays;
 };
