@@ -70,19 +70,29 @@ void UIWindowManager::ShowWindows(const WindowList& showWindows) {
     for (const auto& window : ActiveWindows())
         if (!Holds(showWindows, window.get())) _windowToDismiss.push_back({window, {}});
 
+    if (!RunAndAwait(_windowToDismiss, true)) return;
+    ShowCheck();
+}
+
+bool UIWindowManager::RunAndAwait(std::vector<Pending>& list, bool dismissal) {
     Engine::Ref<UIWindowManager> self(this);
     // By handle: a window's own handlers may run another ShowWindows, which replaces the lists.
-    WindowList dismissing;
-    for (const auto& pending : _windowToDismiss) dismissing.push_back(pending.window);
-    for (size_t i = 0; i < dismissing.size(); ++i) {
-        const auto& window = dismissing[i];
+    WindowList windows;
+    windows.reserve(list.size());
+    for (const auto& pending : list) windows.push_back(pending.window);
+    for (size_t i = 0; i < windows.size(); ++i) {
+        const auto& window = windows[i];
         if (!window) continue;
-        window->Dismiss();
-        if (!self) return;
-        if (window && window->IsTransitioning()) Await(_windowToDismiss, i, window.get(), true);
+        if (dismissal)
+            window->Dismiss();
+        else
+            window->Show();
+        if (!self) return false;
+        if (window && window->IsTransitioning()) Await(list, i, window.get(), dismissal);
     }
-    std::erase_if(_windowToDismiss, [](const Pending& p) { return !p.window || !p.window->IsTransitioning(); });
-    ShowCheck();
+    // The windows that are not animating are already hidden or shown.
+    std::erase_if(list, [](const Pending& p) { return !p.window || !p.window->IsTransitioning(); });
+    return true;
 }
 
 void UIWindowManager::ShowCheck() {
@@ -102,16 +112,7 @@ void UIWindowManager::ShowCheck() {
     }
 
     if (!_windowToDismiss.empty() || _windowToShow.empty()) return;
-    WindowList showing;
-    for (const auto& pending : _windowToShow) showing.push_back(pending.window);
-    for (size_t i = 0; i < showing.size(); ++i) {
-        const auto& window = showing[i];
-        if (!window) continue;
-        window->Show();
-        if (!self) return;
-        if (window && window->IsTransitioning()) Await(_windowToShow, i, window.get(), false);
-    }
-    std::erase_if(_windowToShow, [](const Pending& p) { return !p.window || !p.window->IsTransitioning(); });
+    RunAndAwait(_windowToShow, false);
 }
 
 bool UIWindowManager::Remove(std::vector<Pending>& list, const UIWindow* window) {

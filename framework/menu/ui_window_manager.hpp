@@ -69,6 +69,9 @@ private:
     void Await(std::vector<Pending>& list, size_t hint, UIWindow* window, bool dismissal);
 
     void ShowCheck();
+    // Dismisses (or shows) every window of the list, awaits those that animate and drops the others;
+    // answers false when the manager was destroyed meanwhile.
+    bool RunAndAwait(std::vector<Pending>& list, bool dismissal);
     void OnWindowDismissed(UIWindow* window);
     void OnWindowShown(UIWindow* window);
     // Drops the window's entry (and its hook); answers whether there was one.

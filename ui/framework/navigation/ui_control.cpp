@@ -118,14 +118,18 @@ void UIControl::ShowCurrentOrInitial() {
     ScreenChanged.Invoke(ref.get());
 }
 
-void UIControl::GoBack() {
-    if (!_canGoBack.Allows()) return;
+void UIControl::PopToCurrent() {
     if (_screenStack.empty()) {
         _currentScreen.Reset();
-    } else {
-        _currentScreen = _screenStack.back();
-        _screenStack.pop_back();
+        return;
     }
+    _currentScreen = _screenStack.back();
+    _screenStack.pop_back();
+}
+
+void UIControl::GoBack() {
+    if (!_canGoBack.Allows()) return;
+    PopToCurrent();
     ShowCurrentOrInitial();
 }
 
@@ -151,14 +155,7 @@ void UIControl::GoBackToLastScreenFromEquip(bool fromTutorial) {
     }
     if (place == 0 || !_canGoBack.Allows()) return;
     // place + 1 pops: with Hub oldest and Map above it, this lands on Hub.
-    for (size_t pops = 0; pops < place + 1; ++pops) {
-        if (_screenStack.empty()) {
-            _currentScreen.Reset();
-        } else {
-            _currentScreen = _screenStack.back();
-            _screenStack.pop_back();
-        }
-    }
+    for (size_t pops = 0; pops < place + 1; ++pops) PopToCurrent();
     ShowCurrentOrInitial();
 }
 

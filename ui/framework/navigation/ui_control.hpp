@@ -148,6 +148,8 @@ private:
     void ShowModeDialog(const std::string& titleKey, const std::string& contentKey);
     // Shows the current screen's windows, or the initial screen's, and raises ScreenChanged with it.
     void ShowCurrentOrInitial();
+    // The top of the stack becomes current (none from an empty stack).
+    void PopToCurrent();
     void OnPopupShow(HVFramework::Menu::UIPopupWindow* popup);
     void OnPopupDismiss(HVFramework::Menu::UIPopupWindow* popup);
     void OnMenusLoaded();
