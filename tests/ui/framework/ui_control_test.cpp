@@ -5,7 +5,9 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/localization/localization.hpp"
+#include "framework/menu/dialogs/ui_button_dialog_popup.hpp"
 #include "framework/menu/dialogs/ui_dialog_popup.hpp"
+#include "framework/menu/dialogs/ui_message_popup.hpp"
 #include "framework/menu/dialogs/ui_small_popups.hpp"
 #include "game/state/app/hub_stand_ins.hpp"
 #include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
@@ -15,7 +17,9 @@
 namespace MenusSceneTests {
 namespace {
 
+using Kestrova::UI::Menus::UIButtonDialogPopup;
 using Kestrova::UI::Menus::UIDialogPopup;
+using Kestrova::UI::Menus::UIMessagePopup;
 using Kestrova::UI::Menus::UIQuitGamePopup;
 using TestSupport::Driver;
 
@@ -226,6 +230,35 @@ TEST_F(MenusSceneTest, TheMenusAnnounceCompletedDailyObjectivesWhenTheyLoad) {
     OpenMenus();
     EXPECT_EQ(Engine::FindObjectOfType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>(), nullptr)
         << "nothing completed to announce: the banner stays hidden";
+}
+
+
+TEST_F(MenusSceneTest, TheShippedButtonDialogAndToastShowTheirTexts) {
+    OpenMenus();
+    Engine::Localization::Set("K", "T|OK|X|Body {0}");
+    auto* dialog = Menus()->GetPopup<UIButtonDialogPopup>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetInfo("K", true, {"7"});
+    dialog->Show();
+    int confirms = 0;
+    auto confirmed = dialog->Confirm.Subscribe([&] { ++confirms; });
+    Settle();
+    const std::string path = "Menus/Popups/ButtonDialogPopup/Panel/";
+    EXPECT_EQ(Text(path + "Title"), "T");
+    EXPECT_EQ(Text(path + "Ok/Label"), "OK");
+    EXPECT_EQ(Text(path + "Content"), "Body 7");
+    EXPECT_TRUE(Visible(path + "Cancel"));
+    Driver::StepSeconds(0.6f);  // past its authored minimum view time
+    ASSERT_TRUE(Click(path + "Ok"));
+    EXPECT_EQ(dialog->Result(), UIButtonDialogPopup::ResultType::Confirm);
+    EXPECT_EQ(confirms, 1);
+    EXPECT_TRUE(Menus()->PopupStack().empty());
+
+    UIMessagePopup::Show("Saved");
+    EXPECT_EQ(Text("Menus/Toast/Strip/Text"), "Saved");
+    EXPECT_TRUE(Visible("Menus/Toast/Strip"));
+    Driver::StepSeconds(3.1f);
+    EXPECT_FALSE(Visible("Menus/Toast/Strip"));
 }
 
 }  // namespace
