@@ -4,7 +4,6 @@
 #include "framework/services/remote_config/remote_config.hpp"
 #include "framework/system/enum_names.hpp"
 #include "game/state/app/app.hpp"
-#include "game/state/app/hub_stand_ins.hpp"
 #include "game/state/bundles/bundles.hpp"
 #include "game/state/startup/main_page.hpp"
 
