@@ -27,6 +27,7 @@
 #include "app/frame_pacer.hpp"
 #include "app/road_report.hpp"
 #include "game/state/app/app_types.hpp"
+#include "ui/framework/menu_framework_types.hpp"
 #include "game/state/startup/startup_types.hpp"
 
 namespace {
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
                                                           : Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     RegisterAppTypes();
     RegisterStartupTypes();
+    Kestrova::UI::RegisterMenuFrameworkTypes();
     std::printf("kestrova %s: content %s, data %s, seed %u, %d fps %s\n", Engine::Application::version().c_str(),
                 contentDir.c_str(), dataDir.c_str(), seed, fps,
                 paced ? "kept to the wall clock" : "as fast as they run");

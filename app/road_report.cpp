@@ -4,7 +4,6 @@
 #include "framework/services/remote_config/remote_config.hpp"
 #include "framework/system/enum_names.hpp"
 #include "game/state/app/app.hpp"
-#include "game/state/app/hub_stand_ins.hpp"
 #include "game/state/bundles/bundles.hpp"
 #include "game/state/startup/main_page.hpp"
 
@@ -30,8 +29,11 @@ RoadReport::RoadReport(Print print) : _print(std::move(print)) {
     }));
     _connections.push_back(App::MenusLoaded().Subscribe([this] {
         std::string screen = "(no navigator)";
-        if (auto* navigator = Engine::FindObjectOfType<Hub::StandInMenusNavigator>()) {
-            screen = System::EnumToString(static_cast<App::MenusScreen>(navigator->startupScreen));
+        for (Engine::Behaviour* behaviour : Engine::FindObjectsOfType<Engine::Behaviour>()) {
+            if (auto* navigator = dynamic_cast<Hub::IMenusNavigator*>(behaviour)) {
+                screen = System::EnumToString(static_cast<App::MenusScreen>(navigator->GetStartupScreen()));
+                break;
+            }
         }
         Line("menus: screen " + screen + ", " + EnergyText());
     }));

@@ -5,6 +5,8 @@
 
 #include "engine/core/reset_hooks.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/transform.hpp"
 #include "engine/runtime/frame.hpp"
 
 namespace Engine {
@@ -39,6 +41,24 @@ void AudioListener::set_volume(float volume) { S().listenerVolume = std::clamp(v
 bool AudioListener::pause() { return S().listenerPause; }
 void AudioListener::set_pause(bool paused) { S().listenerPause = paused; }
 
+AudioListener* AudioListener::FindActive() {
+    for (AudioListener* listener : FindObjectsOfType<AudioListener>())
+        if (listener->isActiveAndEnabled()) return listener;
+    return nullptr;
+}
+
+AudioListener* AudioListener::Current() {
+    if (AudioListener* listener = FindActive()) return listener;
+    Camera* camera = Camera::main();
+    if (!camera) {
+        std::vector<Camera*> cameras = Camera::allCameras();
+        if (!cameras.empty()) camera = cameras.front();
+    }
+    if (!camera) return nullptr;
+    if (auto* existing = camera->GetComponent<AudioListener>()) return existing;
+    return camera->gameObject()->AddComponent<AudioListener>();
+}
+
 const std::vector<AudioPlay>& Audio::Plays() { return S().plays; }
 void Audio::ClearPlays() { S().plays.clear(); }
 
@@ -65,7 +85,7 @@ void AudioSource::Schedule(double at) {
 void AudioSource::Play() {
     if (!clip_) return;
     double now = S().dspTime;
-    S().plays.push_back({AudioPlay::Kind::Play, gameObject()->name(), clip_->name(), volume, pitch, now, now, mute});
+    S().plays.push_back({AudioPlay::Kind::Play, gameObject()->name(), clip_->name(), volume, pitch, now, now, mute, priority});
     Schedule(now);
 }
 
@@ -73,7 +93,7 @@ void AudioSource::PlayScheduled(double dspTime) {
     if (!clip_) return;
     double now = S().dspTime;
     double at = std::max(dspTime, now);
-    S().plays.push_back({AudioPlay::Kind::Scheduled, gameObject()->name(), clip_->name(), volume, pitch, now, at, mute});
+    S().plays.push_back({AudioPlay::Kind::Scheduled, gameObject()->name(), clip_->name(), volume, pitch, now, at, mute, priority});
     Schedule(at);
 }
 
@@ -96,9 +116,22 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (!oneShot) return;
     double now = S().dspTime;
     S().plays.push_back(
-        {AudioPlay::Kind::OneShot, gameObject()->name(), oneShot->name(), volume * volumeScale, pitch, now, now, mute});
+        {AudioPlay::Kind::OneShot, gameObject()->name(), oneShot->name(), volume * volumeScale, pitch, now, now, mute, priority});
     float speed = std::abs(pitch) > 0.0f ? std::abs(pitch) : 1.0f;
     oneShotsLeft_.push_back(oneShot->length / speed);
+}
+
+AudioSource* AudioSource::PlayClipAtPoint(AudioClip* clip, Vector3 position, float volume) {
+    if (!clip) return nullptr;
+    GameObject* go = GameObject::Create("One shot audio");
+    go->transform()->set_position(position);
+    auto* source = go->AddComponent<AudioSource>();
+    source->set_clip(clip);
+    source->volume = volume;
+    source->Play();
+    // Kept until the clip has sounded, as a device would keep it.
+    Destroy(go, clip->length);
+    return source;
 }
 
 bool AudioSource::isPlaying() const { return (scheduled_ && !paused_) || !oneShotsLeft_.empty(); }

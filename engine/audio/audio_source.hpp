@@ -25,12 +25,22 @@ namespace AudioSettings {
 double dspTime();
 }  // namespace AudioSettings
 
-namespace AudioListener {
-float volume();
-void set_volume(float volume);  // clamped to 0..1
-bool pause();
-void set_pause(bool paused);
-}  // namespace AudioListener
+// The listener: the global volume and pause of every source (static, one per run), and the component
+// that marks where the listener stands. Sounds that need a listener take the first active, enabled one
+// (`Current`); nothing is heard, so several listeners are no error.
+class AudioListener : public Behaviour {
+public:
+    static float volume();
+    static void set_volume(float volume);  // clamped to 0..1
+    static bool pause();
+    static void set_pause(bool paused);
+
+    // The first listener that is enabled on an active object (scene order), else absent.
+    static AudioListener* FindActive();
+    // FindActive, else a listener added to the main camera's object (else to the first camera's);
+    // absent when there is no camera either.
+    static AudioListener* Current();
+};
 
 class AudioSource : public Behaviour {
 public:
@@ -58,6 +68,9 @@ public:
     void Stop();
     // Plays `clip` once over whatever the source plays, at the source's volume times `volumeScale`.
     void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f);
+    // Plays `clip` once from a new object "One shot audio" at `position` (world space), destroyed when
+    // the clip has sounded; nothing without a clip. Answers the new source (valid within the call).
+    static AudioSource* PlayClipAtPoint(AudioClip* clip, Vector3 position, float volume = 1.0f);
 
     // Scheduled or sounding and not paused, or a one-shot still sounding.
     bool isPlaying() const;
@@ -111,6 +124,7 @@ struct AudioPlay {
     double dspTime = 0.0; // the audio clock at the call
     double at = 0.0;      // when it starts sounding
     bool muted = false;
+    int priority = 128;   // the source's priority at the call (0 highest, 256 lowest)
 };
 
 namespace Audio {

@@ -66,6 +66,7 @@ void RegisterEngineTypes() {
     RegisterType<Mesh>("Engine.Mesh", true);
     RegisterType<AudioClip>("Engine.AudioClip", true);
     RegisterType<AudioSource>("Engine.AudioSource", true);
+    RegisterType<AudioListener>("Engine.AudioListener", true);
     RegisterType<BoxCollider>("Engine.BoxCollider", true);
     RegisterType<SphereCollider>("Engine.SphereCollider", true);
     RegisterType<CapsuleCollider>("Engine.CapsuleCollider", true);

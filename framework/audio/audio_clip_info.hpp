@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/type_builder.hpp"
 #include "framework/audio/audio_hub.hpp"
 
 namespace Framework {
@@ -47,3 +48,35 @@ public:
 };
 
 }  // namespace Framework
+
+namespace Engine {
+// An authored clip with volume, {"clip": "@Clip", "volume": 0.8}: a record inside a component's or an
+// asset's fields; an absent member keeps its default, a bad one fails the record naming the member.
+template <>
+struct FieldIO<Framework::AudioClipInfo> {
+    using T = Framework::AudioClipInfo;
+    static bool Read(const FieldValue& j, T& out, FieldContext& ctx, std::string& error) {
+        if (!j.isObject()) {
+            error = "expected an object";
+            return false;
+        }
+        T read;
+        if (!Member(j, "clip", read._clip, ctx, error) || !Member(j, "volume", read._volume, ctx, error)) return false;
+        out = read;
+        return true;
+    }
+    static void Copy(T& target, const T& source, const RemapFunction& remap) {
+        FieldIO<Ref<AudioClip>>::Copy(target._clip, source._clip, remap);
+        target._volume = source._volume;
+    }
+
+private:
+    template <class U>
+    static bool Member(const FieldValue& j, std::string_view key, U& out, FieldContext& ctx, std::string& error) {
+        auto member = j.member(key);
+        if (!member || FieldIO<U>::Read(*member, out, ctx, error)) return true;
+        error = std::string(key) + ": " + error;
+        return false;
+    }
+};
+}  // namespace Engine

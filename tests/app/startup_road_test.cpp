@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/app/application.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/app/app_types.hpp"
+#include "ui/framework/menu_framework_types.hpp"
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "game/state/user/inventory.hpp"
@@ -24,13 +27,35 @@ namespace {
 
 using RunnerTest::RunResult;
 
-RunResult RunKestrova(const fs::path& data) {
-    return RunnerTest::RunKestrova({"--seconds", "15", "--data-dir", data.string()});
+RunResult RunKestrova(const fs::path& data, const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> arguments{"--seconds", "15", "--data-dir", data.string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return RunnerTest::RunKestrova(arguments);
 }
 
 bool Has(const RunResult& run, const std::string& line) { return run.Has(line); }
 
-class StartupRoadTest : public TestSupport::EngineTest {};
+class StartupRoadTest : public TestSupport::EngineTest {
+protected:
+    // Writes the player's save in `data` itself: three first-region wins and the rifle selected.
+    void WritePastTutorialSave(const fs::path& data) {
+        Engine::Application::set_version(KESTROVA_VERSION);
+        RestartEngineOn(data);
+        RegisterAppTypes();
+        Kestrova::UI::RegisterMenuFrameworkTypes();
+        ASSERT_NE(App::Instance(), nullptr);
+        User::Profile* profile = App::User();
+        ASSERT_NE(profile, nullptr);
+        for (int i = 0; i < 3; ++i) profile->Regions().At(0)->NormalLevels()->At(i)->SetIsCompleted(true);
+        auto* rifle = dynamic_cast<WeaponDatas::WeaponData*>(profile->Inventory().FindUniqueId("weapon_hunter"));
+        ASSERT_NE(rifle, nullptr);
+        rifle->SetAmount(1);
+        profile->SetSelectedWeapon(rifle);
+        ASSERT_FALSE(profile->TutorialBlockMenuAccess());
+        ASSERT_TRUE(App::SaveGame());
+        Engine::Reset();
+    }
+};
 
 }  // namespace
 
@@ -57,23 +82,8 @@ TEST_F(StartupRoadTest, TheRunnerGoesIntoTheTutorialUntilThreeFirstRegionWinsThe
     EXPECT_TRUE(Has(second, "mission: Region1Level1 (number 0)"));
     EXPECT_FALSE(Has(second, "menus: screen"));
 
-    // The test writes the player's next save itself: three first-region wins and the rifle selected.
-    {
-        Engine::Application::set_version(KESTROVA_VERSION);
-        RestartEngineOn(data);
-        RegisterAppTypes();
-        ASSERT_NE(App::Instance(), nullptr);
-        User::Profile* profile = App::User();
-        ASSERT_NE(profile, nullptr);
-        for (int i = 0; i < 3; ++i) profile->Regions().At(0)->NormalLevels()->At(i)->SetIsCompleted(true);
-        auto* rifle = dynamic_cast<WeaponDatas::WeaponData*>(profile->Inventory().FindUniqueId("weapon_hunter"));
-        ASSERT_NE(rifle, nullptr);
-        rifle->SetAmount(1);
-        profile->SetSelectedWeapon(rifle);
-        ASSERT_FALSE(profile->TutorialBlockMenuAccess());
-        ASSERT_TRUE(App::SaveGame());
-        Engine::Reset();
-    }
+    // The test writes the player's next save itself.
+    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data));
 
     const RunResult third = RunKestrova(data);
     SCOPED_TRACE(third.output);
@@ -82,4 +92,28 @@ TEST_F(StartupRoadTest, TheRunnerGoesIntoTheTutorialUntilThreeFirstRegionWinsThe
     EXPECT_TRUE(Has(third, "scene loaded: Menus"));
     EXPECT_TRUE(Has(third, "menus: screen Hub"));
     EXPECT_FALSE(Has(third, "mission: "));
+}
+
+TEST_F(StartupRoadTest, AScriptedPlayerPastTheTutorialOpensAndClosesTheQuitPopupWithTheBackKey) {
+    const fs::path data = dataDir() / "player";
+    fs::create_directories(data);
+    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data));
+    const fs::path script = dataDir() / "menus_back.txt";
+    {
+        std::ofstream out(script);
+        out << "wait-visible Menus/Windows/HubWindow 30\n"
+               "back\n"
+               "wait-visible Menus/Popups/QuitGamePopup 2\n"
+               "expect-visible Menus/Windows/HubWindow\n"
+               "back\n"
+               "wait 1\n"
+               "expect-hidden Menus/Popups/QuitGamePopup\n"
+               "expect-visible Menus/Windows/HubWindow\n";
+    }
+    const RunResult run = RunKestrova(data, {"--script", script.string()});
+    SCOPED_TRACE(run.output);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(Has(run, "menus: screen Hub"));
+    EXPECT_TRUE(Has(run, "script menus_back.txt: 8 steps, 0 refused presses, 0 failures"));
+    EXPECT_FALSE(Has(run, "[Error]"));
 }

@@ -407,6 +407,13 @@ Engine::Event<>& App::MenusLoaded() {
     static Engine::Event<> event;
     return event;
 }
+Kestrova::UI::Menus::AppMenusNavigationInfo& App::MenusNavigationInfo() {
+    static std::unique_ptr<Kestrova::UI::Menus::AppMenusNavigationInfo> info;
+    static const bool registered = Engine::RegisterResetHook("App.MenusNavigationInfo", [] { info.reset(); });
+    (void)registered;
+    if (!info) info = std::make_unique<Kestrova::UI::Menus::AppMenusNavigationInfo>();
+    return *info;
+}
 Engine::Event<const std::string&>& App::OnNameChanged() {
     static Engine::Event<const std::string&> event;
     return event;

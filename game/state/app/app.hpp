@@ -28,6 +28,7 @@
 #include "engine/core/ref.hpp"
 #include "framework/app/app_base.hpp"
 #include "framework/audio/audio_clip_info.hpp"
+#include "framework/menu/app_menus_navigation_info.hpp"
 #include "game/state/app/hub_records.hpp"
 #include "game/state/app/hub_managers.hpp"
 #include "game/state/profile/profile.hpp"
@@ -261,6 +262,8 @@ public:
     static Engine::Event<>& SessionStarted();
     static Engine::Event<const std::string&, int32_t>& LevelLoaded();
     static Engine::Event<>& MenusLoaded();
+    // The one record of the run that remembers a menus screen across a level; made on first use.
+    static Kestrova::UI::Menus::AppMenusNavigationInfo& MenusNavigationInfo();
     static Engine::Event<const std::string&>& OnNameChanged();
     static void TriggerNameChanged(const std::string& newName);
 

@@ -100,14 +100,22 @@ Engine::AudioClip* AudioHubFace::LoadAudioClip(const std::string& name) {
     return bundles ? bundles->LoadAsset<Engine::AudioClip>(name) : nullptr;
 }
 
+bool MenuHubFace::Quitting() const { return App::Quitting(); }
+void MenuHubFace::Quit(bool fadeOut) { App::Quit(fadeOut); }
+void MenuHubFace::PlayBackButtonClip() {
+    if (Hub::IMenuMusic* music = Existing() ? App::MenuMusic() : nullptr) music->PlayBackButtonClip();
+}
+
 Faces::Faces() {
     Framework::AudioHub::Install(&audioHub);
+    HVFramework::Menu::MenuHub::Install(&menuHub);
     Levels::SetLevelContext(levelContext);
     WeaponDatas::SetWeaponContext(weaponContext);
 }
 
 Faces::~Faces() {
     if (Framework::AudioHub::Get() == &audioHub) Framework::AudioHub::Install(nullptr);
+    if (HVFramework::Menu::MenuHub::Get() == &menuHub) HVFramework::Menu::MenuHub::Install(nullptr);
     if (&Levels::LevelContext() == levelContext.get()) Levels::SetLevelContext(nullptr);
     if (&WeaponDatas::WeaponContext() == weaponContext.get()) WeaponDatas::SetWeaponContext(nullptr);
 }

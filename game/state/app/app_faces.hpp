@@ -3,6 +3,7 @@
 // levels, weapons, audio). Each face is stateless and asks the hub's static accessors, so it answers
 // "no hub" safely once the hub is gone. The hub installs them at its creation and removes them when it
 // is destroyed.
+#include "framework/menu/menu_hub.hpp"
 #include <memory>
 
 #include "framework/audio/audio_hub.hpp"
@@ -69,6 +70,12 @@ public:
     Engine::AudioClip* LoadAudioClip(const std::string& name) override;
 };
 
+class MenuHubFace final : public HVFramework::Menu::IMenuHub {
+public:
+    bool Quitting() const override;
+    void Quit(bool fadeOut) override;
+    void PlayBackButtonClip() override;
+};
 // All of them, installed together.
 class Faces {
 public:
@@ -80,6 +87,7 @@ public:
     BundlesHubFace bundlesHub;
     ProfileHubFace profileHub;
     AudioHubFace audioHub;
+    MenuHubFace menuHub;
     std::shared_ptr<LevelContextFace> levelContext = std::make_shared<LevelContextFace>();
     std::shared_ptr<WeaponContextFace> weaponContext = std::make_shared<WeaponContextFace>();
 };

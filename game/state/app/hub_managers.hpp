@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/event.hpp"
 #include "framework/save/i_saveable.hpp"
 #include "game/state/bundles/bundles_hub.hpp"
@@ -92,20 +93,27 @@ public:
     Engine::Event<const std::string&> OnUserChanged;
 };
 
-// The menu music: the loading page's music and dialog sound, and releasing content no longer needed.
+// The menu music: the loading page's music and dialog sound, releasing content no longer needed, the
+// mission's fade-out and interface sounds, and the back-button sound of the menu windows.
 class IMenuMusic {
 public:
     virtual ~IMenuMusic() = default;
     virtual void PlayMainPage() = 0;
     virtual void PlayDialogOpenSound() = 0;
     virtual void UncacheBundles() = 0;
+    // Fades the menu music out over 2 seconds.
+    virtual void Stop() = 0;
+    // A one-shot interface sound of any clip at a volume.
+    virtual void PlayUISound(Engine::AudioClip* clip, float volume) = 0;
+    virtual void PlayBackButtonClip() = 0;
 };
 
-// The menu navigator of the menus scene: the screen it opens at.
+// The menu navigator of the menus scene: the screen it opens at (an `App::MenusScreen` value).
 class IMenusNavigator {
 public:
     virtual ~IMenusNavigator() = default;
     virtual void SetStartupScreen(int screen) = 0;
+    virtual int GetStartupScreen() const = 0;
 };
 
 // Managers the hub only saves and loads.
@@ -114,6 +122,18 @@ class IWheelManager : public ISaveable {};
 class IPiggyBankIndicator : public ISaveable {};
 class INetworkUser : public ISaveable {};
 class IAdsControl : public ISaveable {};
-class IDailyObjectives : public ISaveable {};
+
+// The daily objectives ("DailyObjectivesManager"): what the menus announce when they load.
+class IDailyObjectives : public ISaveable {
+public:
+    // Completed objectives not yet claimed.
+    virtual int32_t CanGotObjectiveCount() const = 0;
+    // The day's selected objectives that are completed and still to be announced (0 without a selection).
+    virtual int32_t GetCompletedNotiflyObjectiveCount() const = 0;
+    // The selected objectives to announce, by their ids.
+    virtual std::vector<std::string> NotiflyObjectives() const = 0;
+    // The objective list or a claim changed.
+    Engine::Event<> ObjectivesUpdated;
+};
 
 }  // namespace Hub

@@ -1,6 +1,6 @@
 #pragma once
-// Field readers for the records authored inside the hub's template: the start-mission sound
-// ({"clip": "@Clip", "volume": 0.8}) and the gore levels of the gore setting.
+// Field readers for the records authored inside the hub's template: the gore levels of the gore setting
+// (the start-mission sound reads through framework/audio/audio_clip_info.hpp).
 #include <string>
 
 #include "engine/audio/audio_clip.hpp"
@@ -9,23 +9,6 @@
 #include "game/state/parental/parental.hpp"
 
 namespace Engine {
-template <>
-struct FieldIO<Framework::AudioClipInfo> {
-    using T = Framework::AudioClipInfo;
-    static bool Read(const FieldValue& j, T& out, FieldContext& ctx, std::string& error) {
-        T read;
-        if (!AuthoredRecord::ExpectObject(j, error) || !AuthoredRecord::Member(j, "clip", read._clip, ctx, error) ||
-            !AuthoredRecord::Member(j, "volume", read._volume, ctx, error))
-            return false;
-        out = read;
-        return true;
-    }
-    static void Copy(T& target, const T& source, const RemapFunction& remap) {
-        FieldIO<Ref<AudioClip>>::Copy(target._clip, source._clip, remap);
-        target._volume = source._volume;
-    }
-};
-
 template <>
 struct FieldIO<Parental::Level> {
     using T = Parental::Level;

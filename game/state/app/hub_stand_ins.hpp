@@ -89,8 +89,14 @@ public:
     void PlayMainPage() override { ++mainPagePlays; }
     void PlayDialogOpenSound() override { ++dialogSounds; }
     void UncacheBundles() override {}
+    void Stop() override { ++stops; }
+    void PlayUISound(Engine::AudioClip* clip, float) override { uiSounds.push_back(clip ? clip->name() : std::string()); }
+    void PlayBackButtonClip() override { ++backButtonSounds; }
     int mainPagePlays = 0;
     int dialogSounds = 0;
+    int stops = 0;
+    int backButtonSounds = 0;
+    std::vector<std::string> uiSounds;  // the clips' names, "" for none
 };
 
 // Nobody is signed in until a test or the runner says so.
@@ -118,7 +124,16 @@ class StandInWheelManager final : public Engine::Behaviour, public KeptRecord<IW
 class StandInPiggyBankIndicator final : public Engine::Behaviour, public KeptRecord<IPiggyBankIndicator> {};
 class StandInNetworkUser final : public Engine::Behaviour, public KeptRecord<INetworkUser> {};
 class StandInAdsControl final : public Engine::Behaviour, public KeptRecord<IAdsControl> {};
-class StandInDailyObjectives final : public Engine::Behaviour, public KeptRecord<IDailyObjectives> {};
+// Nothing to announce until a test says so.
+class StandInDailyObjectives final : public Engine::Behaviour, public KeptRecord<IDailyObjectives> {
+public:
+    int32_t CanGotObjectiveCount() const override { return claimable; }
+    int32_t GetCompletedNotiflyObjectiveCount() const override { return completedToAnnounce; }
+    std::vector<std::string> NotiflyObjectives() const override { return toAnnounce; }
+    int32_t claimable = 0;
+    int32_t completedToAnnounce = 0;
+    std::vector<std::string> toAnnounce;
+};
 
 // No test runs: every product keeps its own id. Counts the group assignments.
 class StandInPricingTest final : public KeptRecord<IPricingTest> {
@@ -134,6 +149,7 @@ public:
 class StandInMenusNavigator final : public Engine::Behaviour, public IMenusNavigator {
 public:
     void SetStartupScreen(int screen) override { startupScreen = screen; }
+    int GetStartupScreen() const override { return startupScreen; }
     int startupScreen = -1;
 };
 

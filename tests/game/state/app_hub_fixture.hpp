@@ -17,6 +17,7 @@
 #include "framework/save/save_object.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/app/app_types.hpp"
+#include "ui/framework/menu_framework_types.hpp"
 #include "tests/support/hosted_database_fixture.hpp"
 
 namespace AppHubTests {
@@ -26,6 +27,8 @@ protected:
     void SetUp() override {
         HostedDatabaseTest::SetUp();
         RegisterAppTypes();
+        // The hub's template and the menus scene author the menu framework's components.
+        Kestrova::UI::RegisterMenuFrameworkTypes();
     }
 
     static App* Hub() {

@@ -70,6 +70,13 @@ protected:
         }
         return count;
     }
+    // The menus scene's navigators, seen through the hub's face.
+    static std::vector<Hub::IMenusNavigator*> Navigators() {
+        std::vector<Hub::IMenusNavigator*> found;
+        for (Engine::Behaviour* behaviour : Engine::FindObjectsOfType<Engine::Behaviour>())
+            if (auto* navigator = dynamic_cast<Hub::IMenusNavigator*>(behaviour)) found.push_back(navigator);
+        return found;
+    }
     bool GoToMenus(App::MenusScreen screen) {
         const int before = menusLoads;
         App::GotoMenus(screen);
@@ -159,16 +166,16 @@ TEST_F(AppRoadsTest, TheMenusOpenAtTheScreenAskedFor) {
     EXPECT_EQ(regions.SelectedLevel(), chosen) << "the arsenal keeps the selection";
     EXPECT_EQ(App::State(), App::AppState::Menus);
     EXPECT_FALSE(App::BeginFromMenu());
-    auto navigators = Engine::FindObjectsOfType<Hub::StandInMenusNavigator>();
+    auto navigators = Navigators();
     ASSERT_EQ(navigators.size(), 1u);
-    EXPECT_EQ(navigators[0]->startupScreen, static_cast<int>(App::MenusScreen::Arsenal));
+    EXPECT_EQ(navigators[0]->GetStartupScreen(), static_cast<int>(App::MenusScreen::Arsenal));
 
     ASSERT_TRUE(GoToMenus(App::MenusScreen::Hub));
     EXPECT_EQ(regions.SelectedLevel(), regions.Selected()->GetRegionDefaultLevel())
         << "the hub screen reselects the region's default level";
-    navigators = Engine::FindObjectsOfType<Hub::StandInMenusNavigator>();
+    navigators = Navigators();
     ASSERT_EQ(navigators.size(), 1u);
-    EXPECT_EQ(navigators[0]->startupScreen, static_cast<int>(App::MenusScreen::Hub));
+    EXPECT_EQ(navigators[0]->GetStartupScreen(), static_cast<int>(App::MenusScreen::Hub));
     EXPECT_FALSE(App::IsChangingScene());
 }
 

@@ -116,8 +116,7 @@ TEST_F(MainPageTest, TheServicesAreStartedBeforeTheConfigurationStep) {
     auto* ads = HVFramework::Core::Singleton<HVFramework::Services::Ads>::Instance();
     ASSERT_NE(ads, nullptr);
     EXPECT_EQ(ads->InitializeCalls(), 1);
-    ASSERT_NE(Music(), nullptr);
-    EXPECT_EQ(Music()->mainPagePlays, 1);
+    EXPECT_EQ(MenuThemeStarts(), 1) << "the loading page starts the menu music";
     EXPECT_EQ(stepTwoMessage, Engine::Localization::Get("StartLoadingText2"));
 }
 
@@ -219,8 +218,7 @@ TEST_F(MainPageTest, ADownloadFailureShowsThePopupWithTheTextOfItsCause) {
         EXPECT_NE(Engine::Localization::Get(c.textKey), c.textKey) << "the key has an English text";
         EXPECT_EQ(page->DownloadErrorTimes(), 1);
         EXPECT_EQ(page->CurrentStep(), 4);
-        ASSERT_NE(Music(), nullptr);
-        EXPECT_EQ(Music()->dialogSounds, 1);
+        EXPECT_EQ(DialogOpenSounds(), 1);
 
         ASSERT_EQ(analytics->Count("DownloadError"), 1);
         const auto& event = analytics->Events().back();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/app/application.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/content/content_source.hpp"
 #include "engine/content/memory_source.hpp"
 #include "engine/core/time.hpp"
@@ -36,6 +37,7 @@
 #include "game/state/startup/main_page.hpp"
 #include "game/state/startup/startup_types.hpp"
 #include "game/state/startup/ui_main_popup.hpp"
+#include "ui/framework/menu_framework_types.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/loopback_http_server.hpp"
 
@@ -50,11 +52,13 @@ inline std::vector<int>& OpenedScreens() {
 class RecordingNavigator : public Engine::Behaviour, public Hub::IMenusNavigator {
 public:
     void SetStartupScreen(int screen) override { OpenedScreens().push_back(screen); }
+    int GetStartupScreen() const override { return OpenedScreens().empty() ? -1 : OpenedScreens().back(); }
 };
 
 // The loading view (message and bar), the play view and the popup with its text and Retry button.
 inline constexpr const char* kStartScene = R"({"objects": [
   {"id": "page", "name": "Page", "rect": true, "components": [
+    {"type": "Engine.AudioListener"},
     {"type": "Engine.UI.Canvas"},
     {"type": "MainPage", "fields": {
       "_loadingGroup": "#loading", "_playGroup": "#play", "_txtMessgae": "#message:Engine.UI.Text",
@@ -96,6 +100,7 @@ protected:
     void Prepare() {
         RegisterAppTypes();
         RegisterStartupTypes();
+        Kestrova::UI::RegisterMenuFrameworkTypes();
         source = std::make_shared<Engine::MemorySource>("start-up test content");
         source->Set("scenes/Start.json", kStartScene);
         if (server) source->Set("resources/BundlesConfig.json", BundlesConfigWithServer(*server));
@@ -216,7 +221,14 @@ protected:
     }
     bool HandedOver() const { return Entered(MainPage::kHandOverStep); }
 
-    Hub::StandInMenuMusic* Music() const { return dynamic_cast<Hub::StandInMenuMusic*>(App::MenuMusic()); }
+    // What the hub's menu music played: starts of the menu track, and dialog-open one-shots.
+    static int Plays(Engine::AudioPlay::Kind kind, const std::string& clip) {
+        int n = 0;
+        for (const auto& play : Engine::Audio::Plays()) n += play.kind == kind && play.clip == clip ? 1 : 0;
+        return n;
+    }
+    static int MenuThemeStarts() { return Plays(Engine::AudioPlay::Kind::Scheduled, "MenuTheme"); }
+    static int DialogOpenSounds() { return Plays(Engine::AudioPlay::Kind::OneShot, "DialogOpen"); }
 
     std::optional<std::string> server;  // the bundle server of the next launch; absent: the shipped one
     std::shared_ptr<Engine::MemorySource> source;

@@ -22,6 +22,8 @@
 #include "game/state/startup/startup_types.hpp"
 #include "game/state/startup/ui_main_popup.hpp"
 #include "tests/support/engine_driver.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "ui/framework/menu_framework_types.hpp"
 #include "tests/support/log_capture.hpp"
 
 namespace {
@@ -34,6 +36,7 @@ protected:
         EngineTest::SetUp();
         RegisterAppTypes();
         RegisterStartupTypes();
+        Kestrova::UI::RegisterMenuFrameworkTypes();
         source = std::make_shared<Engine::MemorySource>("start-up test scenes");
         Engine::Content::AddSource(source, 10);
         Engine::SceneManager::RegisterScene("Target", [](Engine::Scene) { Engine::GameObject::Create("InTarget"); });
@@ -171,7 +174,8 @@ TEST_F(StartupTest, TheAdManagerInitialisesItsProvidersOnlyWhenAutomaticInitiali
 // The popup: a non-empty message replaces the text, the dialog sound plays, Retry closes it first and
 // then tells its listeners.
 TEST_F(StartupTest, ThePopupShowsItsMessageAndRetryClosesItBeforeRaisingTheNotice) {
-    source->Set("scenes/Popup.json", R"({"objects": [{"id": "popup", "name": "Popup", "rect": true, "active": false,
+    source->Set("scenes/Popup.json", R"({"objects": [{"name": "Listener", "components": [{"type": "Engine.AudioListener"}]},
+        {"id": "popup", "name": "Popup", "rect": true, "active": false,
         "components": [{"type": "Engine.UI.Canvas"},
                        {"type": "UIMainPopup", "fields": {"_txtMessage": "#text:Engine.UI.Text", "_btnRetry": "#retry:Engine.UI.Button"}}],
         "children": [{"id": "text", "name": "Text", "rect": true, "components": [{"type": "Engine.UI.Text", "fields": {"text": "authored"}}]},
@@ -180,22 +184,28 @@ TEST_F(StartupTest, ThePopupShowsItsMessageAndRetryClosesItBeforeRaisingTheNotic
     ASSERT_TRUE(Engine::SceneManager::LoadScene("Popup"));
     UIMainPopup* popup = Engine::FindObjectOfType<UIMainPopup>(true);
     ASSERT_NE(popup, nullptr);
-    auto* music = dynamic_cast<Hub::StandInMenuMusic*>(App::MenuMusic());
-    ASSERT_NE(music, nullptr);
+    ASSERT_NE(App::MenuMusic(), nullptr);
+    auto dialogSounds = [] {
+        int n = 0;
+        for (const auto& play : Engine::Audio::Plays()) n += play.kind == Engine::AudioPlay::Kind::OneShot && play.clip == "DialogOpen";
+        return n;
+    };
     std::vector<bool> activeWhenRaised;
     auto closed = popup->OnPopupClose.Subscribe([&] { activeWhenRaised.push_back(popup->gameObject()->activeSelf()); });
 
     popup->ShowPopup("");
     EXPECT_TRUE(Visible("Popup"));
     EXPECT_EQ(Text("Popup/Text"), "authored") << "an empty message keeps the text";
-    EXPECT_EQ(music->dialogSounds, 1);
+    EXPECT_EQ(dialogSounds(), 1);
     ASSERT_TRUE(Click("Popup/Retry"));
     EXPECT_FALSE(Visible("Popup"));
     EXPECT_EQ(activeWhenRaised, (std::vector<bool>{false}));
 
+    // The same interface sound asked for again within 0.1 s plays once; the player reads the popup first.
+    Driver::StepSeconds(0.2f);
     popup->ShowPopup("Try again");
     EXPECT_EQ(Text("Popup/Text"), "Try again");
-    EXPECT_EQ(music->dialogSounds, 2);
+    EXPECT_EQ(dialogSounds(), 2);
     popup->gameObject()->SendMessage("OnRetryClicked");
     EXPECT_EQ(activeWhenRaised, (std::vector<bool>{false, false}));
 }

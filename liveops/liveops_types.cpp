@@ -1,0 +1,8 @@
+#include "liveops/liveops_types.hpp"
+
+#include "engine/core/type_builder.hpp"
+#include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
+
+void RegisterLiveOpsTypes() {
+    Engine::RegisterType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>("DailyObjective.UI.UIDailyObjectiveBannerPopUp");
+}
