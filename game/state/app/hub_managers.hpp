@@ -12,7 +12,9 @@
 
 #include "engine/core/event.hpp"
 #include "framework/save/i_saveable.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "game/state/bundles/bundles_hub.hpp"
+#include "game/state/levels/mission_runtime.hpp"
 #include "game/state/store_types/store_access.hpp"
 #include "game/state/store_types/store_item_pack_data.hpp"
 
@@ -99,6 +101,10 @@ public:
     virtual void PlayMainPage() = 0;
     virtual void PlayDialogOpenSound() = 0;
     virtual void UncacheBundles() = 0;
+    // Fades the menu music out (over 2 seconds).
+    virtual void Stop() = 0;
+    // Plays a one-shot interface sound at the volume.
+    virtual void PlayUISound(Engine::AudioClip* clip, float volume) = 0;
 };
 
 // The menu navigator of the menus scene: the screen it opens at.
@@ -111,7 +117,11 @@ public:
 // Managers the hub only saves and loads.
 class IDailyBonus : public ISaveable {};
 class IWheelManager : public ISaveable {};
-class IPiggyBankIndicator : public ISaveable {};
+// The piggy bank ("PiggyBankIndicator"): for normal and special levels it follows the mission's end and win.
+class IPiggyBankIndicator : public ISaveable {
+public:
+    virtual void SubscribeLevelStateChanged(Mission::ILevelController& levelController) = 0;
+};
 class INetworkUser : public ISaveable {};
 class IAdsControl : public ISaveable {};
 class IDailyObjectives : public ISaveable {};

@@ -32,13 +32,8 @@ std::unique_ptr<Store::PriceTest::IAP::IapIdChooserFactory> StandInPricingTest::
     return std::make_unique<NoChooserFactory>();
 }
 
-void PlaceholderMissionController::Awake() {
-    if (!_gameUiScene.empty()) App::LoadSceneAdditiveAsync(_gameUiScene);
-}
-
 void RegisterHubStandInTypes() {
     Engine::RegisterType<StandInMenusNavigator>("Hub.StandInMenusNavigator");
-    Engine::RegisterType<PlaceholderMissionController>("Hub.PlaceholderMissionController");
     Engine::RegisterType<StandInStore>("Hub.StandInStore");
     Engine::RegisterType<StandInOffers>("Hub.StandInOffers");
     Engine::RegisterType<StandInStartupBanners>("Hub.StandInStartupBanners");

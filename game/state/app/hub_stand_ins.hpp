@@ -89,8 +89,18 @@ public:
     void PlayMainPage() override { ++mainPagePlays; }
     void PlayDialogOpenSound() override { ++dialogSounds; }
     void UncacheBundles() override {}
+    void Stop() override { ++stops; }
+    void PlayUISound(Engine::AudioClip* clip, float volume) override {
+        uiSounds.push_back({clip ? clip->name() : std::string(), volume});
+    }
+    struct UISound {
+        std::string clip;
+        float volume = 0.0f;
+    };
     int mainPagePlays = 0;
     int dialogSounds = 0;
+    int stops = 0;
+    std::vector<UISound> uiSounds;
 };
 
 // Nobody is signed in until a test or the runner says so.
@@ -115,7 +125,12 @@ public:
 
 class StandInDailyBonus final : public Engine::Behaviour, public KeptRecord<IDailyBonus> {};
 class StandInWheelManager final : public Engine::Behaviour, public KeptRecord<IWheelManager> {};
-class StandInPiggyBankIndicator final : public Engine::Behaviour, public KeptRecord<IPiggyBankIndicator> {};
+// Remembers the levels that asked it to follow them; follows none.
+class StandInPiggyBankIndicator final : public Engine::Behaviour, public KeptRecord<IPiggyBankIndicator> {
+public:
+    void SubscribeLevelStateChanged(Mission::ILevelController&) override { ++subscriptions; }
+    int subscriptions = 0;
+};
 class StandInNetworkUser final : public Engine::Behaviour, public KeptRecord<INetworkUser> {};
 class StandInAdsControl final : public Engine::Behaviour, public KeptRecord<IAdsControl> {};
 class StandInDailyObjectives final : public Engine::Behaviour, public KeptRecord<IDailyObjectives> {};
@@ -135,17 +150,6 @@ class StandInMenusNavigator final : public Engine::Behaviour, public IMenusNavig
 public:
     void SetStartupScreen(int screen) override { startupScreen = screen; }
     int startupScreen = -1;
-};
-
-// The mission scene's controller until the mission runtime exists: it brings up the in-game interface
-// scene ("UIGameUI", authored as `_gameUiScene`) beside the mission, as the runtime will.
-class PlaceholderMissionController final : public Engine::Behaviour {
-public:
-    static void Reflect(auto& t) { t.Field("_gameUiScene", &PlaceholderMissionController::_gameUiScene); }
-    void Awake() override;
-
-private:
-    std::string _gameUiScene = "UIGameUI";
 };
 
 // Registers every stand-in component under "Hub.StandIn<Name>" (e.g. "Hub.StandInStore").
