@@ -69,9 +69,9 @@ void Action::PerformAction(Engine::GameObject* self) {
 
 Engine::Object* ActionElement::GenericObject() const {
     if (Engine::Object* set = genericObjectParam.get()) return set;
+    if (genericObject.empty()) return nullptr;
     ::Bundles* bundles = App::Bundles();
-    if (!bundles || genericObject.empty()) return nullptr;
-    return bundles->LoadAsset<Engine::GameObject>(genericObject);
+    return bundles ? bundles->LoadAsset<Engine::GameObject>(genericObject) : nullptr;
 }
 
 void ActionElement::PerformAction(Engine::GameObject* self) {
