@@ -290,15 +290,19 @@ void LevelController::SetDisableWind(bool value) {
 }
 
 void LevelController::SetScalePersonBodyCollider(float scale) {
-    if (scale == _scaleBodyColliders) return;
-    _scaleBodyColliders = scale == 0.0f ? 1.0f : scale;
+    // 0 stands for 1, so a first set to 0 is a change from the unset 0.
+    const float stored = scale == 0.0f ? 1.0f : scale;
+    if (stored == _scaleBodyColliders) return;
+    _scaleBodyColliders = stored;
     for (const auto& person : std::vector<Engine::Ref<Mission::IPerson>>(_personList))
         if (Mission::IPerson* p = person.get()) p->UpdateColliders();
 }
 
 void LevelController::SetScalePersonHeadCollider(float scale) {
-    if (scale == _scaleHeadColliders) return;
-    _scaleHeadColliders = scale == 0.0f ? 1.0f : scale;
+    // 0 stands for 1, so a first set to 0 is a change from the unset 0.
+    const float stored = scale == 0.0f ? 1.0f : scale;
+    if (stored == _scaleHeadColliders) return;
+    _scaleHeadColliders = stored;
     for (const auto& person : std::vector<Engine::Ref<Mission::IPerson>>(_personList))
         if (Mission::IPerson* p = person.get()) p->UpdateColliders();
 }

@@ -13,6 +13,7 @@
 #include "engine/content/memory_source.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/ui_driver.hpp"
 #include "game/mission/event_manager.hpp"
 #include "game/mission/level_controller.hpp"
 #include "game/mission/ui/ui_briefing.hpp"
@@ -50,7 +51,8 @@ protected:
     }
 
     // A described mission scene "TestMission": the controller's authored fields, and more objects.
-    void DescribeMission(const nlohmann::json& controllerFields, const nlohmann::json& objects = nlohmann::json::array()) {
+    void DescribeMission(const nlohmann::json& controllerFields, const nlohmann::json& objects = nlohmann::json::array(),
+                         const std::string& name = "TestMission") {
         nlohmann::json scene = {{"objects", nlohmann::json::array({
             {{"id", "bus"}, {"name", "EventManager"}, {"components", {{{"type", "EventManager"}}}}},
             {{"id", "controller"}, {"name", "LevelController"},
@@ -62,13 +64,13 @@ protected:
             {{"id", "sun"}, {"name", "Sun"}, {"tag", "Sun"}},
         })}};
         for (const auto& object : objects) scene["objects"].push_back(object);
-        source->Set("scenes/TestMission.json", scene.dump());
+        source->Set("scenes/" + name + ".json", scene.dump());
     }
 
     // Loads the described mission beside what is loaded and waits until its controller is wired.
-    RecordingLevelController* LoadMission() {
+    RecordingLevelController* LoadMission(const std::string& name = "TestMission") {
         Hub();
-        EXPECT_TRUE(Engine::SceneManager::LoadScene("TestMission", Engine::LoadSceneMode::Additive));
+        EXPECT_TRUE(Engine::SceneManager::LoadScene(name, Engine::LoadSceneMode::Additive));
         auto* controller = dynamic_cast<RecordingLevelController*>(LevelController::Instance());
         EXPECT_NE(controller, nullptr);
         if (!controller) return nullptr;

@@ -118,6 +118,8 @@ TEST_F(MissionRoadTest, StartingRaisesNoStateChangeShowsTheHudAloneAndThrowsOneM
     EXPECT_EQ(Text(std::string(kHud) + "/Objective/Text"),
               Engine::Localization::Format("PrimaryObjectiveHUDTitle", {Upper(Engine::Localization::Get("M_CITY_1TargetDesc"))}));
     EXPECT_TRUE(Visible(std::string(kHud) + "/Objective"));
+    ASSERT_EQ(MenuMusic()->uiSounds.size(), 1u) << "the mission's start sound, as an interface sound";
+    EXPECT_EQ(MenuMusic()->uiSounds[0].clip, "StartMission");
 
     controller->SetState(LevelController::LevelState::Sniping);
     EXPECT_TRUE(changes.empty()) << "setting the state it has raises nothing";
