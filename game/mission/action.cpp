@@ -18,6 +18,9 @@ namespace Mission {
 
 namespace {
 
+static_assert(static_cast<int>(Engine::ParamKind::None) == 0 && static_cast<int>(Engine::ParamKind::String) == 4,
+              "the authored parameter kinds None to String share the registry's values");
+
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
@@ -193,21 +196,15 @@ void ActionElement::CallMethod(Engine::GameObject* self) {
     Engine::MessageArg argument;
     switch (paramType) {
         case ParamType::None:
-            method = type.FindMethod(messageName, Engine::ParamKind::None);
-            break;
         case ParamType::Bool:
-            method = type.FindMethod(messageName, Engine::ParamKind::Bool);
-            break;
         case ParamType::Int:
-            method = type.FindMethod(messageName, Engine::ParamKind::Int);
-            break;
         case ParamType::Float:
-            method = type.FindMethod(messageName, Engine::ParamKind::Float);
+        case ParamType::String: {
+            // The authored kinds None to String line up with the registry's parameter kinds.
+            method = type.FindMethod(messageName, static_cast<Engine::ParamKind>(static_cast<int32_t>(paramType)));
+            if (paramType == ParamType::String) argument = param;
             break;
-        case ParamType::String:
-            method = type.FindMethod(messageName, Engine::ParamKind::String);
-            argument = param;
-            break;
+        }
         case ParamType::GenericObject:
             if (type.CountMethods(messageName) == 1) method = type.FindMethod(messageName);
             argument = GenericObject();

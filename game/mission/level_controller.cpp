@@ -77,8 +77,7 @@ void LevelController::UpdateAimHelper() {
 void LevelController::ChooseWeapon() {
     ::User::Profile* profile = App::User();
     _playerSelectedWeapon = profile ? profile->SelectedWeapon() : nullptr;
-    LevelData* level = Data();
-    const LevelData::MissionInfo* info = level ? level->CurrentMissionInfo() : nullptr;
+    const LevelData::MissionInfo* info = CurrentMissionInfo();
     WeaponDatas::WeaponData* lent = WeaponOverride();
     if (info && info->OverrideAlways() && lent)
         _playerWeaponOverride = lent;
@@ -164,7 +163,7 @@ Engine::IEnumerator LevelController::AnnounceMissionStart() {
     co_await Engine::WaitForEndOfFrame{};
     EventManager::ThrowEvent(EventManager::EventType::MissionStart);
     if (Player::CameraMovement* camera = _player ? _player->AimCamera() : nullptr) camera->CalibrateAccelerometer();
-    if (Mission::IFinishLevelRewardVideo* hook = Mission::FinishLevelRewardVideo()) hook->OnStartedMission();
+    if (Hub::IFinishLevelRewardVideoInteractor* hook = App::FinishLevelRewardVideoInteractor()) hook->OnStartedMission();
     if (LevelData* level = Data()) {
         const LevelData::Type type = level->LevelType();
         const bool objective = type == LevelData::Type::Normal || type == LevelData::Type::Special || type == LevelData::Type::Pvp;
@@ -261,8 +260,7 @@ WeaponDatas::WeaponData* LevelController::PlayerWeapon() const {
 }
 
 WeaponDatas::WeaponData* LevelController::WeaponOverride() const {
-    LevelData* level = Data();
-    const LevelData::MissionInfo* info = level ? level->CurrentMissionInfo() : nullptr;
+    const LevelData::MissionInfo* info = CurrentMissionInfo();
     return info ? info->WeaponOverride() : nullptr;
 }
 
@@ -289,46 +287,41 @@ void LevelController::SetDisableWind(bool value) {
         if (auto* sight = SightOf(_player.get())) sight->UpdateSight();
 }
 
-void LevelController::SetScalePersonBodyCollider(float scale) {
+void LevelController::SetScalePersonBodyCollider(float scale) { SetColliderScale(_scaleBodyColliders, scale); }
+
+void LevelController::SetScalePersonHeadCollider(float scale) { SetColliderScale(_scaleHeadColliders, scale); }
+
+void LevelController::SetColliderScale(float& field, float scale) {
     // 0 stands for 1, so a first set to 0 is a change from the unset 0.
     const float stored = scale == 0.0f ? 1.0f : scale;
-    if (stored == _scaleBodyColliders) return;
-    _scaleBodyColliders = stored;
+    if (stored == field) return;
+    field = stored;
     for (const auto& person : std::vector<Engine::Ref<Mission::IPerson>>(_personList))
         if (Mission::IPerson* p = person.get()) p->UpdateColliders();
 }
 
-void LevelController::SetScalePersonHeadCollider(float scale) {
-    // 0 stands for 1, so a first set to 0 is a change from the unset 0.
-    const float stored = scale == 0.0f ? 1.0f : scale;
-    if (stored == _scaleHeadColliders) return;
-    _scaleHeadColliders = stored;
-    for (const auto& person : std::vector<Engine::Ref<Mission::IPerson>>(_personList))
-        if (Mission::IPerson* p = person.get()) p->UpdateColliders();
+LevelData::MissionInfo* LevelController::CurrentMissionInfo() {
+    LevelData* level = Data();
+    // The override flags are read and written on the level's own mission info.
+    return level ? const_cast<LevelData::MissionInfo*>(level->CurrentMissionInfo()) : nullptr;
 }
 
 bool LevelController::OverrideIsUpgraded() const {
-    LevelData* level = Data();
-    const LevelData::MissionInfo* info = level ? level->CurrentMissionInfo() : nullptr;
+    const LevelData::MissionInfo* info = CurrentMissionInfo();
     return info && info->OverrideIsUpgraded();
 }
 
 void LevelController::SetOverrideIsUpgraded(bool value) {
-    LevelData* level = Data();
-    if (auto* info = level ? const_cast<LevelData::MissionInfo*>(level->CurrentMissionInfo()) : nullptr)
-        info->SetOverrideIsUpgraded(value);
+    if (LevelData::MissionInfo* info = CurrentMissionInfo()) info->SetOverrideIsUpgraded(value);
 }
 
 bool LevelController::OverrideAlways() const {
-    LevelData* level = Data();
-    const LevelData::MissionInfo* info = level ? level->CurrentMissionInfo() : nullptr;
+    const LevelData::MissionInfo* info = CurrentMissionInfo();
     return info && info->OverrideAlways();
 }
 
 void LevelController::SetOverrideAlways(bool value) {
-    LevelData* level = Data();
-    if (auto* info = level ? const_cast<LevelData::MissionInfo*>(level->CurrentMissionInfo()) : nullptr)
-        info->SetOverrideAlways(value);
+    if (LevelData::MissionInfo* info = CurrentMissionInfo()) info->SetOverrideAlways(value);
 }
 
 int64_t LevelController::HeadshotsReward() const {

@@ -27,10 +27,11 @@
 #include "game/mission/event_manager.hpp"
 #include "game/mission/mission_neighbours.hpp"
 #include "game/state/app/hub_records.hpp"
+#include "game/state/levels/level_data.hpp"
+#include "game/state/levels/mission_info.hpp"
 #include "game/state/levels/mission_runtime.hpp"
 #include "game/state/rewards/rewards_data.hpp"
 
-class LevelData;
 class RunawayPoint;
 namespace RandomMission {
 class LinkedWaypoint;
@@ -269,6 +270,8 @@ protected:
 
 private:
     void ChooseWeapon();
+    void SetColliderScale(float& field, float scale);
+    static LevelData::MissionInfo* CurrentMissionInfo();
     void UpdateAimHelper();
     void UpdateWindSwing();
     void PlayInterfaceSound(const Framework::AudioClipInfo& sound) const;

@@ -163,5 +163,5 @@ void LevelController::OnWeaponChanged(WeaponDatas::WeaponData*, WeaponDatas::Wea
 }
 
 void LevelController::HandleXPLevelChanged(int32_t, int32_t, const RewardsData::Info&) {
-    // The level-up popup is filled here once it exists in the interface scene.
+    // Only a known level-up popup is filled and remembered; the interface scene has none yet.
 }

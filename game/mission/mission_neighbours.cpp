@@ -1,7 +1,6 @@
 #include "game/mission/mission_neighbours.hpp"
 
 #include "engine/core/reset_hooks.hpp"
-#include "game/state/app/app.hpp"
 #include "game/state/levels/level_data.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 
@@ -42,10 +41,5 @@ void InstallLevelAnalytics(ILevelAnalytics* analytics) { State().analytics = ana
 RecordingTopBar& RecordedTopBar() { return State().recordingTopBar; }
 RecordingLevelAnalytics& RecordedLevelAnalytics() { return State().recordingAnalytics; }
 
-IFinishLevelRewardVideo* FinishLevelRewardVideo() {
-    if (!HVFramework::Core::Singleton<App>::IsVaild()) return nullptr;
-    App* hub = App::Instance();
-    return hub ? hub->GetComponent<IFinishLevelRewardVideo>() : nullptr;
-}
 
 }  // namespace Mission

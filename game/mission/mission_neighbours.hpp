@@ -1,7 +1,7 @@
 #pragma once
 // The narrow faces through which the mission runtime reaches the layers above the game (the menus' top
-// bar, the store's end-of-level reward-video hook, the analytics vocabulary) and the persons and
-// hittable objects that register with the controller. Each upper face has a recording stand-in that
+// bar, the analytics vocabulary) and the persons and hittable objects that register with the
+// controller. Each upper face has a recording stand-in that
 // answers until its subsystem installs the real one; the installed face is per run (an engine reset
 // puts the stand-in back).
 #include <cstdint>
@@ -36,13 +36,6 @@ public:
     virtual ~ITopBar() = default;
     virtual void SetLocked(bool locked) = 0;
     virtual void SetViewState(CurrentTopBarViewState state) = 0;
-};
-
-// The end-of-level reward-video hook on the hub (`FinishLevelRewardVideoInteractor`).
-class IFinishLevelRewardVideo {
-public:
-    virtual ~IFinishLevelRewardVideo() = default;
-    virtual void OnStartedMission() = 0;
 };
 
 // The game's analytics vocabulary for levels (`KestrovaAnalystics`).
@@ -83,7 +76,5 @@ void InstallLevelAnalytics(ILevelAnalytics* analytics);
 // The stand-ins themselves, for tests.
 RecordingTopBar& RecordedTopBar();
 RecordingLevelAnalytics& RecordedLevelAnalytics();
-// The hub's reward-video hook; absent without a hub or without the component.
-IFinishLevelRewardVideo* FinishLevelRewardVideo();
 
 }  // namespace Mission

@@ -7,10 +7,10 @@
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/scene/behaviour.hpp"
+#include "game/player/camera_movement.hpp"
 
 namespace Player {
 
-class CameraMovement;
 namespace Powerup {
 class PowerupControl;
 }

@@ -107,6 +107,20 @@ public:
     virtual void PlayUISound(Engine::AudioClip* clip, float volume) = 0;
 };
 
+// The end-of-level reward-video hook ("FinishLevelRewardVideoInteractor"): the reward a video would pay
+// again, and the mission's start and next that it follows.
+class IFinishLevelRewardVideoInteractor {
+public:
+    virtual ~IFinishLevelRewardVideoInteractor() = default;
+    virtual int64_t Reward() const = 0;
+    virtual void SetReward(int64_t reward) = 0;
+    virtual void OnStartedMission() = 0;
+    virtual void OnNextPressed() = 0;
+    virtual void OnWatchVideoPressed() = 0;
+    // Whether it showed its popup.
+    virtual bool TryShowPopup() = 0;
+};
+
 // The menu navigator of the menus scene: the screen it opens at.
 class IMenusNavigator {
 public:

@@ -41,6 +41,7 @@ void RegisterHubStandInTypes() {
     Engine::RegisterType<StandInModManager>("Hub.StandInModManager");
     Engine::RegisterType<StandInGiftsManager>("Hub.StandInGiftsManager");
     Engine::RegisterType<StandInMenuMusic>("Hub.StandInMenuMusic");
+    Engine::RegisterType<StandInFinishLevelRewardVideoInteractor>("Hub.StandInFinishLevelRewardVideoInteractor");
     Engine::RegisterType<StandInSocialManager>("Hub.StandInSocialManager");
     Engine::RegisterType<StandInFacebookManager>("Hub.StandInFacebookManager");
     Engine::RegisterType<StandInDailyBonus>("Hub.StandInDailyBonus");

@@ -103,6 +103,21 @@ public:
     std::vector<UISound> uiSounds;
 };
 
+// Inert, as the hook is: it keeps the reward, shows no popup, and counts the mission starts it was told of.
+class StandInFinishLevelRewardVideoInteractor final : public Engine::Behaviour, public IFinishLevelRewardVideoInteractor {
+public:
+    int64_t Reward() const override { return _reward; }
+    void SetReward(int64_t reward) override { _reward = reward; }
+    void OnStartedMission() override { ++missionStarts; }
+    void OnNextPressed() override {}
+    void OnWatchVideoPressed() override {}
+    bool TryShowPopup() override { return false; }
+    int missionStarts = 0;
+
+private:
+    int64_t _reward = 0;
+};
+
 // Nobody is signed in until a test or the runner says so.
 class StandInSocialManager final : public Engine::Behaviour, public ISocialManager {
 public:

@@ -1,11 +1,14 @@
 // The controller on described mission scenes: the play timer, the aim helper of the tutorial levels,
-// the persons' collider scales and the multi-kill sounds.
+// the persons' collider scales, the multi-kill sounds, the sun, and the scenery's mission loader.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/scene/scene_manager.hpp"
 #include "game/mission/ui/ui_paused.hpp"
 #include "game/player/hud/ui_hud.hpp"
 #include "game/state/levels/level_data.hpp"
+#include "game/state/quality/quality.hpp"
 #include "game/state/regions/level_list.hpp"
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
@@ -163,4 +166,36 @@ TEST_F(MissionControllerTest, TheSunFollowsTheLevelsSunlightSetting) {
     DescribeMission({{"_showSunLight", false}});
     ASSERT_NE(LoadMission(), nullptr);
     EXPECT_EQ(Engine::GameObject::FindWithTag("Sun"), nullptr) << "an inactive object is not found by tag";
+}
+
+TEST_F(MissionControllerTest, TheLoaderBringsTheDetailSceneOnlyWhenTheQualityAsksThenTheMissionScene) {
+    Hub();
+    source->Set("scenes/TestDetails.json", R"({"objects": []})");
+    source->Set("scenes/TestScenery.json",
+                R"({"objects": [{"name": "Loader", "components": [{"type": "MissionLoader", "fields": {"_detailSceneName": "TestDetails"}}]}]})");
+    source->Set("scenes/TestPlainScenery.json", R"({"objects": [{"name": "Loader", "components": [{"type": "MissionLoader"}]}]})");
+    std::vector<std::string> loaded;
+    Engine::Connection watch = Engine::SceneManager::sceneLoaded().Subscribe(
+        [&](Engine::Scene scene, Engine::LoadSceneMode) { loaded.push_back(scene.name()); });
+    const std::string mission = App::CurrentLevel()->SceneName();
+
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("TestPlainScenery", Engine::LoadSceneMode::Additive));
+    TestSupport::Driver::StepFrames(120);
+    loaded.erase(std::remove(loaded.begin(), loaded.end(), "UIGameUI"), loaded.end());
+    EXPECT_EQ(loaded, (std::vector<std::string>{"TestPlainScenery", mission})) << "no detail scene named, none loaded";
+
+    NextRun();
+    RegisterAppTypes();
+    Engine::Content::AddSource(source, 10);
+    Hub();
+    loaded.clear();
+    watch = Engine::SceneManager::sceneLoaded().Subscribe(
+        [&](Engine::Scene scene, Engine::LoadSceneMode) { loaded.push_back(scene.name()); });
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("TestScenery", Engine::LoadSceneMode::Additive));
+    TestSupport::Driver::StepFrames(120);
+    std::vector<std::string> expected{"TestScenery"};
+    if (App::Quality()->LoadCityDetails()) expected.push_back("TestDetails");
+    expected.push_back(App::CurrentLevel()->SceneName());
+    loaded.erase(std::remove(loaded.begin(), loaded.end(), "UIGameUI"), loaded.end());
+    EXPECT_EQ(loaded, expected);
 }

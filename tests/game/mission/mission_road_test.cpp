@@ -108,6 +108,8 @@ TEST_F(MissionRoadTest, StartingRaisesNoStateChangeShowsTheHudAloneAndThrowsOneM
     EXPECT_EQ(busEvents[0].eventType, EventManager::EventType::MissionStart);
     EXPECT_FALSE(busEvents[0].sender);
     EXPECT_TRUE(busEvents[0].parameters.empty());
+    EXPECT_EQ(App::Instance()->GetComponent<Hub::StandInFinishLevelRewardVideoInteractor>()->missionStarts, 1)
+        << "the reward-video hook hears of the start";
     TestSupport::Driver::StepFrames(5);
     EXPECT_EQ(busEvents.size(), 1u);
 
