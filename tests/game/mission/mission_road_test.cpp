@@ -16,6 +16,7 @@
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
+#include "tests/support/log_capture.hpp"
 
 using namespace MissionTests;
 
@@ -83,6 +84,20 @@ TEST_F(MissionRoadTest, AFirstStartReachesTheSceneryTheMissionAndTheInterfaceOnc
     EXPECT_FALSE(Visible(kPaused));
     EXPECT_EQ(Engine::UI::Driver::WhyNotPressable(Engine::UI::Driver::Find(std::string(kBriefing) + "/Start")), "");
     EXPECT_EQ(MenuMusic()->stops, 1) << "the menu music fades out when the mission wakes";
+    EXPECT_EQ(App::Instance()->GetComponent<Hub::StandInPiggyBankIndicator>()->subscriptions, 1);
+    EXPECT_EQ(Mission::RecordedLevelAnalytics().lines, std::vector<std::string>{"StartLevel city_1"});
+    EXPECT_EQ(Mission::RecordedTopBar().viewStates,
+              std::vector<Mission::ITopBar::CurrentTopBarViewState>{Mission::ITopBar::CurrentTopBarViewState::Default});
+}
+
+TEST_F(MissionRoadTest, ADailyLevelStopsAfterItsLoadWithANotImplementedErrorAndIsNotLoggedAsStarted) {
+    TestSupport::LogCapture::Get().Expect(Engine::LogType::Exception, "daily levels are not implemented");
+    FirstLevel()->SetLevelType(LevelData::Type::Daily);
+    LevelController* controller = PlayFirstMission();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(levelLoads, 1);
+    EXPECT_TRUE(Visible(kBriefing)) << "the briefing stays";
+    EXPECT_TRUE(Mission::RecordedLevelAnalytics().lines.empty());
 }
 
 TEST_F(MissionRoadTest, TheBackKeyStartsTheMissionWhileTheStartButtonIsActive) {
@@ -203,6 +218,7 @@ TEST_F(MissionRoadTest, AControllerDestroyedWhilePausedLeavesGameTimeRunningAtSc
     Engine::Destroy(controller->gameObject());
     TestSupport::Driver::StepFrames(1);
     EXPECT_EQ(LevelController::Instance(), nullptr);
+    EXPECT_EQ(Mission::RecordedTopBar().locked, std::vector<bool>{false}) << "the top bar is unlocked";
     EXPECT_FALSE(GameTime::Paused());
     EXPECT_EQ(GameTime::TimeScale(), 1.0f);
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
