@@ -6,7 +6,11 @@
 
 #include "engine/scene/scene_manager.hpp"
 #include "game/mission/ui/ui_paused.hpp"
+#include "engine/scene/transform.hpp"
+#include "game/player/camera_movement.hpp"
+#include "game/player/character_shooter.hpp"
 #include "game/player/hud/ui_hud.hpp"
+#include "game/player/hud/ui_sight_control.hpp"
 #include "game/state/levels/level_data.hpp"
 #include "game/state/quality/quality.hpp"
 #include "game/state/regions/level_list.hpp"
@@ -198,4 +202,34 @@ TEST_F(MissionControllerTest, TheLoaderBringsTheDetailSceneOnlyWhenTheQualityAsk
     expected.push_back(App::CurrentLevel()->SceneName());
     loaded.erase(std::remove(loaded.begin(), loaded.end(), "UIGameUI"), loaded.end());
     EXPECT_EQ(loaded, expected);
+}
+
+TEST_F(MissionControllerTest, TheWindAndBallisticsReachTheReticleAndASwitchedOffWindReadsZero) {
+    DescribeMission({{"_wind", 2}});
+    RecordingLevelController* controller = LoadMission();
+    ASSERT_NE(controller, nullptr);
+    Kestrova::UI::Game::CrossHair::UISightControl* sight = controller->Player()->AimCamera()->SightControl();
+    ASSERT_NE(sight, nullptr) << "the reticle of the interface scene";
+    controller->SetWind(3.0f);
+    EXPECT_EQ(controller->Wind(), 3.0f);
+    EXPECT_EQ(sight->Wind(), 3.0f);
+    const int redraws = sight->redraws;
+    controller->SetDisableWind(true);
+    EXPECT_EQ(controller->Wind(), 0.0f);
+    controller->SetWind(5.0f);
+    EXPECT_EQ(sight->Wind(), 0.0f) << "a switched-off wind stores 0";
+    controller->SetUseBallistics(true);
+    EXPECT_EQ(sight->redraws, redraws + 2);
+}
+
+TEST_F(MissionControllerTest, RoPlayerTurnsTheShooterToTheAngleOverThreeSeconds) {
+    DescribeMission(nlohmann::json::object());
+    RecordingLevelController* controller = LoadMission();
+    ASSERT_NE(controller, nullptr);
+    Engine::Transform* shooter = controller->Player()->transform();
+    controller->RoPlayer(90.0f);
+    TestSupport::Driver::StepSeconds(1.5f);
+    EXPECT_NEAR(shooter->localEulerAngles().y, 45.0f, 2.0f);
+    TestSupport::Driver::StepSeconds(2.0f);
+    EXPECT_NEAR(shooter->localEulerAngles().y, 90.0f, 0.01f);
 }

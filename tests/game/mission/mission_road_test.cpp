@@ -9,6 +9,8 @@
 #include "engine/localization/localization.hpp"
 #include "engine/ui/ui_driver.hpp"
 #include "framework/time/game_time.hpp"
+#include "game/player/camera_movement.hpp"
+#include "game/player/character_shooter.hpp"
 #include "game/player/hud/ui_hud.hpp"
 #include "game/state/bundles/bundles.hpp"
 #include "game/state/levels/level_data.hpp"
@@ -196,6 +198,7 @@ TEST_F(MissionRoadTest, PauseStopsOnlyThePlayingSourcesKeepsTimeStillAndResumeRe
     EXPECT_NEAR(sources[0]->time(), first, 0.05f);
     EXPECT_NEAR(sources[1]->time(), second, 0.05f);
     EXPECT_NEAR(controller->Timer(), pausedTimer, 0.05f) << "time paused is not play time";
+    EXPECT_EQ(controller->Player()->AimCamera()->calibrations, 2) << "calibrated at the start and at the resume";
 }
 
 TEST_F(MissionRoadTest, PauseIsRefusedOnceTheMissionHasEnded) {
