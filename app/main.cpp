@@ -18,6 +18,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/ui_script.hpp"
 #include "app/road_report.hpp"
+#include "services/analytics/kestrova_analystics.hpp"
 #include "game/state/app/app_types.hpp"
 #include "game/state/startup/startup_types.hpp"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
                                                           : Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     RegisterAppTypes();
     RegisterStartupTypes();
+    KestrovaAnalystics::Install();
     std::printf("kestrova %s: content %s, data %s, seed %u\n", Engine::Application::version().c_str(),
                 contentDir.c_str(), dataDir.c_str(), seed);
 
