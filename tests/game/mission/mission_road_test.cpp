@@ -86,6 +86,8 @@ TEST_F(MissionRoadTest, AFirstStartReachesTheSceneryTheMissionAndTheInterfaceOnc
     EXPECT_FALSE(Visible(kPaused));
     EXPECT_EQ(Engine::UI::Driver::WhyNotPressable(Engine::UI::Driver::Find(std::string(kBriefing) + "/Start")), "");
     EXPECT_EQ(MenuMusic()->stops, 1) << "the menu music fades out when the mission wakes";
+    EXPECT_TRUE(Engine::UI::Driver::Find(std::string(kBriefing) + "/StartTutorial")->activeSelf())
+        << "a new player without a weapon is pointed at the start button of the first mission";
     EXPECT_EQ(App::Instance()->GetComponent<Hub::StandInPiggyBankIndicator>()->subscriptions, 1);
     EXPECT_EQ(Mission::RecordedLevelAnalytics().lines, std::vector<std::string>{"StartLevel city_1"});
     EXPECT_EQ(Mission::RecordedTopBar().viewStates,
@@ -199,6 +201,14 @@ TEST_F(MissionRoadTest, PauseStopsOnlyThePlayingSourcesKeepsTimeStillAndResumeRe
     EXPECT_NEAR(sources[1]->time(), second, 0.05f);
     EXPECT_NEAR(controller->Timer(), pausedTimer, 0.05f) << "time paused is not play time";
     EXPECT_EQ(controller->Player()->AimCamera()->calibrations, 2) << "calibrated at the start and at the resume";
+
+    // A second pause: the resume button is usable again, and the sources of the first pause stay alone.
+    sources[0]->Stop();
+    ASSERT_TRUE(Click(std::string(kHud) + "/Pause"));
+    ASSERT_TRUE(Click(std::string(kPaused) + "/Resume"));
+    EXPECT_EQ(controller->State(), LevelController::LevelState::Sniping);
+    EXPECT_FALSE(sources[0]->isPlaying()) << "the sources remembered at the first pause are forgotten";
+    EXPECT_TRUE(sources[1]->isPlaying());
 }
 
 TEST_F(MissionRoadTest, PauseIsRefusedOnceTheMissionHasEnded) {
