@@ -13,6 +13,7 @@
 #include "game/player/character_shooter.hpp"
 #include "game/player/hud/ui_hud.hpp"
 #include "game/state/bundles/bundles.hpp"
+#include "game/state/weapons/weapon_data.hpp"
 #include "game/state/levels/level_data.hpp"
 #include "game/state/regions/level_list.hpp"
 #include "game/state/regions/region_data.hpp"
@@ -139,6 +140,9 @@ TEST_F(MissionRoadTest, StartingRaisesNoStateChangeShowsTheHudAloneAndThrowsOneM
     EXPECT_EQ(Text(std::string(kHud) + "/Objective/Text"),
               Engine::Localization::Format("PrimaryObjectiveHUDTitle", {Upper(Engine::Localization::Get("M_CITY_1TargetDesc"))}));
     EXPECT_TRUE(Visible(std::string(kHud) + "/Objective"));
+    const std::string clip = std::to_string(controller->PlayerWeapon()->UpgradedParamsMods().ClipSize());
+    EXPECT_EQ(Text(std::string(kHud) + "/Right/Clip/ClipSize"), clip) << "the lent weapon's clip, full";
+    EXPECT_EQ(Text(std::string(kHud) + "/Right/Clip/Ammo"), clip);
     ASSERT_EQ(MenuMusic()->uiSounds.size(), 1u) << "the mission's start sound, as an interface sound";
     EXPECT_EQ(MenuMusic()->uiSounds[0].clip, "StartMission");
 
