@@ -13,6 +13,7 @@
 #include "game/player/character_shooter.hpp"
 #include "game/player/hud/ui_hud.hpp"
 #include "game/state/bundles/bundles.hpp"
+#include "game/state/user/inventory.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 #include "game/state/levels/level_data.hpp"
 #include "game/state/regions/level_list.hpp"
@@ -269,4 +270,29 @@ TEST_F(MissionRoadTest, AWeaponChangeWhileTheMissionLendsAWeaponChangesNothing) 
     EXPECT_EQ(App::User()->SelectedWeapon(), lent);
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(controller->PlayerWeapon(), lent);
+}
+
+TEST_F(MissionRoadTest, AWeaponChangeWithoutALentWeaponSetsTheClipAndIsAnnouncedOnce) {
+    User::Profile* profile = App::User();
+    auto* rifle = dynamic_cast<WeaponDatas::WeaponData*>(profile->Inventory().FindUniqueId("weapon_hunter"));
+    auto* sidearm = dynamic_cast<WeaponDatas::WeaponData*>(profile->Inventory().FindUniqueId("weapon_sidearm"));
+    ASSERT_NE(rifle, nullptr);
+    ASSERT_NE(sidearm, nullptr);
+    rifle->SetAmount(1);
+    sidearm->SetAmount(1);
+    FirstLevel()->SetIsCompleted(true);
+    profile->SetSelectedWeapon(rifle);
+    LevelController* controller = PlayFirstMission();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->PlayerWeapon(), rifle) << "the player's own weapon: nothing is lent";
+
+    std::vector<std::pair<WeaponDatas::WeaponData*, WeaponDatas::WeaponData*>> changes;
+    Engine::Connection watch = controller->MissionWeaponChanged.Subscribe(
+        [&](WeaponDatas::WeaponData* previous, WeaponDatas::WeaponData* now) { changes.emplace_back(previous, now); });
+    profile->SetSelectedWeapon(sidearm);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].first, rifle);
+    EXPECT_EQ(changes[0].second, sidearm);
+    EXPECT_EQ(controller->PlayerWeapon(), sidearm);
+    EXPECT_EQ(Text(std::string(kHud) + "/Right/Clip/ClipSize"), std::to_string(sidearm->UpgradedParamsMods().ClipSize()));
 }
