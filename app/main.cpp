@@ -26,6 +26,7 @@
 #include "engine/ui/ui_script.hpp"
 #include "app/frame_pacer.hpp"
 #include "app/road_report.hpp"
+#include "services/analytics/kestrova_analystics.hpp"
 #include "game/state/app/app_types.hpp"
 #include "ui/framework/menu_framework_types.hpp"
 #include "game/state/startup/startup_types.hpp"
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
     RegisterAppTypes();
     RegisterStartupTypes();
     Kestrova::UI::RegisterMenuFrameworkTypes();
+    KestrovaAnalystics::Install();
     std::printf("kestrova %s: content %s, data %s, seed %u, %d fps %s\n", Engine::Application::version().c_str(),
                 contentDir.c_str(), dataDir.c_str(), seed, fps,
                 paced ? "kept to the wall clock" : "as fast as they run");

@@ -76,6 +76,8 @@ public:
     bool isPlaying() const;
     // Seconds into the clip.
     float time() const { return static_cast<float>(position_); }
+    // Moves the play position (seconds into the clip, at least 0); the schedule is unchanged.
+    void set_time(float seconds) { position_ = seconds > 0.0f ? seconds : 0.0; }
     // The audio clock time the current clip starts at (after Play: the clock at the call).
     double scheduledStart() const { return start_; }
     double scheduledEnd() const { return end_; }

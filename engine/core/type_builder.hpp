@@ -291,7 +291,7 @@ public:
                          (static_cast<T&>(o).*fn)();
                          return true;
                      }};
-        Replace(info_.methods, std::move(m));
+        ReplaceMethod(std::move(m));
         return *this;
     }
     template <class C, class R, class P>
@@ -303,7 +303,7 @@ public:
                          (static_cast<T&>(o).*fn)(value);
                          return true;
                      }};
-        Replace(info_.methods, std::move(m));
+        ReplaceMethod(std::move(m));
         return *this;
     }
 
@@ -313,6 +313,16 @@ public:
     }
 
 private:
+    // Overloads by parameter kind sit side by side (authored calls choose by kind); a method of the same
+    // name and kind, declared again by a subclass, takes the earlier one's place.
+    void ReplaceMethod(MethodInfo&& item) {
+        for (auto& existing : info_.methods)
+            if (existing.name == item.name && existing.kind == item.kind) {
+                existing = std::move(item);
+                return;
+            }
+        info_.methods.push_back(std::move(item));
+    }
     template <class V>
     static void Replace(std::vector<V>& list, V&& item) {
         for (auto& existing : list)

@@ -25,6 +25,19 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
     return nullptr;
 }
 
+const MethodInfo* TypeInfo::FindMethod(std::string_view name, ParamKind kind) const {
+    for (auto& m : methods)
+        if (m.name == name && m.kind == kind) return &m;
+    return nullptr;
+}
+
+int TypeInfo::CountMethods(std::string_view name) const {
+    int count = 0;
+    for (auto& m : methods)
+        if (m.name == name) ++count;
+    return count;
+}
+
 namespace {
 struct Entry {
     const TypeInfo* info;

@@ -70,7 +70,12 @@ struct TypeInfo {
     std::function<bool(const Object&)> isEngineType;
 
     const FieldInfo* FindField(std::string_view name) const;
+    // The first method of that name (messages by name take it, whatever its parameter kind).
     const MethodInfo* FindMethod(std::string_view name) const;
+    // The overload of that name taking a parameter of `kind`.
+    const MethodInfo* FindMethod(std::string_view name, ParamKind kind) const;
+    // How many methods (overloads included) carry the name.
+    int CountMethods(std::string_view name) const;
 };
 
 class TypeRegistry {

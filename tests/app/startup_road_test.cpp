@@ -71,6 +71,7 @@ TEST_F(StartupRoadTest, TheRunnerGoesIntoTheTutorialUntilThreeFirstRegionWinsThe
     EXPECT_TRUE(Has(first, "configuration: built-in defaults"));
     EXPECT_TRUE(Has(first, "hub: new game (first session), energy 30/30, tutorial"));
     EXPECT_TRUE(Has(first, "scene loaded: MissionCity"));
+    EXPECT_TRUE(Has(first, "scene loaded: MissionCity1")) << "the scenery brings the level's own mission scene";
     EXPECT_TRUE(Has(first, "scene loaded: UIGameUI"));
     EXPECT_TRUE(Has(first, "mission: Region1Level1 (number 0), energy 30/30"));
     EXPECT_FALSE(Has(first, "menus: screen"));

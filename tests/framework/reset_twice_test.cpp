@@ -105,7 +105,7 @@ void LogNow(const std::string& line) { Engine::Debug::Log(line); }
 
 // A short session on a fresh persistent folder: it first logs what a previous run could have left behind,
 // then boots a hub that loads and saves, uses both preference stores, asks for a link and a restart, gets
-// an HTTP answer a frame later, loads the shipped "UIGameUI" scene, and ends with a report still queued.
+// an HTTP answer a frame later, loads the shipped "EmptyScene" scene, and ends with a report still queued.
 Outcome PlaySession(const fs::path& folder, const TestSupport::LoopbackHttpServer& server) {
     Outcome out;
     const std::string folderText = folder.string();
@@ -160,7 +160,7 @@ Outcome PlaySession(const fs::path& folder, const TestSupport::LoopbackHttpServe
     EXPECT_TRUE(HttpTest::WaitQueued(queued + 1));  // answered; it runs in the next frame's Update
     TestSupport::Driver::StepFrames(1);
 
-    EXPECT_TRUE(Engine::SceneManager::LoadScene("UIGameUI"));
+    EXPECT_TRUE(Engine::SceneManager::LoadScene("EmptyScene"));
     TestSupport::Driver::StepFrames(5);
     EXPECT_TRUE(SessionHub::SaveGame());
     LogNow(fmt::format("saved after {} frames", Engine::Time::frameCount()));

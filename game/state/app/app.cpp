@@ -199,6 +199,9 @@ Hub::IDailyObjectives* App::DailyObjectives() { return KeptInInstance<Hub::IDail
 Hub::IDailyBonus* App::DailyBonus() { return Lookup<Hub::IDailyBonus>(); }
 Hub::IWheelManager* App::WheelManager() { return Lookup<Hub::IWheelManager>(); }
 Hub::IMenuMusic* App::MenuMusic() { return Lookup<Hub::IMenuMusic>(); }
+Hub::IFinishLevelRewardVideoInteractor* App::FinishLevelRewardVideoInteractor() {
+    return Lookup<Hub::IFinishLevelRewardVideoInteractor>();
+}
 ::Parental* App::Parental() { return Lookup<::Parental>(); }
 ::Quality* App::Quality() { return Lookup<::Quality>(); }
 Hub::IGiftsManager* App::FacebookGiftsManager() { return Kept<Hub::IGiftsManager>(Statics().giftsManager); }

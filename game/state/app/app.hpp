@@ -170,6 +170,7 @@ public:
     static Hub::IStartupBanners* StartupBanners();
     static Hub::IDailyObjectives* DailyObjectives();
     static Hub::IMenuMusic* MenuMusic();
+    static Hub::IFinishLevelRewardVideoInteractor* FinishLevelRewardVideoInteractor();
     static Hub::IFacebookManager* Facebook();
     static Hub::ISocialManager* SocialManager();
     static ::Bundles* Bundles();

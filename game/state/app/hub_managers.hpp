@@ -14,6 +14,7 @@
 #include "engine/core/event.hpp"
 #include "framework/save/i_saveable.hpp"
 #include "game/state/bundles/bundles_hub.hpp"
+#include "game/state/levels/mission_runtime.hpp"
 #include "game/state/store_types/store_access.hpp"
 #include "game/state/store_types/store_item_pack_data.hpp"
 
@@ -108,6 +109,20 @@ public:
     virtual void PlayBackButtonClip() = 0;
 };
 
+// The end-of-level reward-video hook ("FinishLevelRewardVideoInteractor"): the reward a video would pay
+// again, and the mission's start and next that it follows.
+class IFinishLevelRewardVideoInteractor {
+public:
+    virtual ~IFinishLevelRewardVideoInteractor() = default;
+    virtual int64_t Reward() const = 0;
+    virtual void SetReward(int64_t reward) = 0;
+    virtual void OnStartedMission() = 0;
+    virtual void OnNextPressed() = 0;
+    virtual void OnWatchVideoPressed() = 0;
+    // Whether it showed its popup.
+    virtual bool TryShowPopup() = 0;
+};
+
 // The menu navigator of the menus scene: the screen it opens at (an `App::MenusScreen` value).
 class IMenusNavigator {
 public:
@@ -119,7 +134,11 @@ public:
 // Managers the hub only saves and loads.
 class IDailyBonus : public ISaveable {};
 class IWheelManager : public ISaveable {};
-class IPiggyBankIndicator : public ISaveable {};
+// The piggy bank ("PiggyBankIndicator"): for normal and special levels it follows the mission's end and win.
+class IPiggyBankIndicator : public ISaveable {
+public:
+    virtual void SubscribeLevelStateChanged(Mission::ILevelController& levelController) = 0;
+};
 class INetworkUser : public ISaveable {};
 class IAdsControl : public ISaveable {};
 

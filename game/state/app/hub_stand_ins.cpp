@@ -32,13 +32,8 @@ std::unique_ptr<Store::PriceTest::IAP::IapIdChooserFactory> StandInPricingTest::
     return std::make_unique<NoChooserFactory>();
 }
 
-void PlaceholderMissionController::Awake() {
-    if (!_gameUiScene.empty()) App::LoadSceneAdditiveAsync(_gameUiScene);
-}
-
 void RegisterHubStandInTypes() {
     Engine::RegisterType<StandInMenusNavigator>("Hub.StandInMenusNavigator");
-    Engine::RegisterType<PlaceholderMissionController>("Hub.PlaceholderMissionController");
     Engine::RegisterType<StandInStore>("Hub.StandInStore");
     Engine::RegisterType<StandInOffers>("Hub.StandInOffers");
     Engine::RegisterType<StandInStartupBanners>("Hub.StandInStartupBanners");
@@ -46,6 +41,7 @@ void RegisterHubStandInTypes() {
     Engine::RegisterType<StandInModManager>("Hub.StandInModManager");
     Engine::RegisterType<StandInGiftsManager>("Hub.StandInGiftsManager");
     Engine::RegisterType<StandInMenuMusic>("Hub.StandInMenuMusic");
+    Engine::RegisterType<StandInFinishLevelRewardVideoInteractor>("Hub.StandInFinishLevelRewardVideoInteractor");
     Engine::RegisterType<StandInSocialManager>("Hub.StandInSocialManager");
     Engine::RegisterType<StandInFacebookManager>("Hub.StandInFacebookManager");
     Engine::RegisterType<StandInDailyBonus>("Hub.StandInDailyBonus");

@@ -90,13 +90,34 @@ public:
     void PlayDialogOpenSound() override { ++dialogSounds; }
     void UncacheBundles() override {}
     void Stop() override { ++stops; }
-    void PlayUISound(Engine::AudioClip* clip, float) override { uiSounds.push_back(clip ? clip->name() : std::string()); }
+    void PlayUISound(Engine::AudioClip* clip, float volume) override {
+        uiSounds.push_back({clip ? clip->name() : std::string(), volume});
+    }
     void PlayBackButtonClip() override { ++backButtonSounds; }
+    struct UISound {
+        std::string clip;
+        float volume = 0.0f;
+    };
     int mainPagePlays = 0;
     int dialogSounds = 0;
     int stops = 0;
     int backButtonSounds = 0;
-    std::vector<std::string> uiSounds;  // the clips' names, "" for none
+    std::vector<UISound> uiSounds;
+};
+
+// Inert, as the hook is: it keeps the reward, shows no popup, and counts the mission starts it was told of.
+class StandInFinishLevelRewardVideoInteractor final : public Engine::Behaviour, public IFinishLevelRewardVideoInteractor {
+public:
+    int64_t Reward() const override { return _reward; }
+    void SetReward(int64_t reward) override { _reward = reward; }
+    void OnStartedMission() override { ++missionStarts; }
+    void OnNextPressed() override {}
+    void OnWatchVideoPressed() override {}
+    bool TryShowPopup() override { return false; }
+    int missionStarts = 0;
+
+private:
+    int64_t _reward = 0;
 };
 
 // Nobody is signed in until a test or the runner says so.
@@ -121,7 +142,12 @@ public:
 
 class StandInDailyBonus final : public Engine::Behaviour, public KeptRecord<IDailyBonus> {};
 class StandInWheelManager final : public Engine::Behaviour, public KeptRecord<IWheelManager> {};
-class StandInPiggyBankIndicator final : public Engine::Behaviour, public KeptRecord<IPiggyBankIndicator> {};
+// Remembers the levels that asked it to follow them; follows none.
+class StandInPiggyBankIndicator final : public Engine::Behaviour, public KeptRecord<IPiggyBankIndicator> {
+public:
+    void SubscribeLevelStateChanged(Mission::ILevelController&) override { ++subscriptions; }
+    int subscriptions = 0;
+};
 class StandInNetworkUser final : public Engine::Behaviour, public KeptRecord<INetworkUser> {};
 class StandInAdsControl final : public Engine::Behaviour, public KeptRecord<IAdsControl> {};
 // Nothing to announce until a test says so.
@@ -151,17 +177,6 @@ public:
     void SetStartupScreen(int screen) override { startupScreen = screen; }
     int GetStartupScreen() const override { return startupScreen; }
     int startupScreen = -1;
-};
-
-// The mission scene's controller until the mission runtime exists: it brings up the in-game interface
-// scene ("UIGameUI", authored as `_gameUiScene`) beside the mission, as the runtime will.
-class PlaceholderMissionController final : public Engine::Behaviour {
-public:
-    static void Reflect(auto& t) { t.Field("_gameUiScene", &PlaceholderMissionController::_gameUiScene); }
-    void Awake() override;
-
-private:
-    std::string _gameUiScene = "UIGameUI";
 };
 
 // Registers every stand-in component under "Hub.StandIn<Name>" (e.g. "Hub.StandInStore").

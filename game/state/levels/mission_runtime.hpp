@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/event.hpp"
+
 class LevelData;
 
 namespace Mission {
@@ -19,6 +21,10 @@ public:
     virtual void Win(bool showKillCam) = 0;
     // Sets RecentHeadshots and calls the level's Fail unless the loss came from cheating.
     virtual void SetFail(const std::string& failMessage, bool isCheat) = 0;
+    // Raised when the win flow or the lost screen has begun.
+    virtual Engine::Event<>& LevelEndedEvent() = 0;
+    // Raised when the mission was won, after rewards and saving.
+    virtual Engine::Event<>& OnWinEvent() = 0;
 };
 
 class IRandomLevelController {

@@ -98,6 +98,17 @@ TEST_F(AudioSourceTest, PauseHoldsThePositionAndStopEndsIt) {
     EXPECT_FLOAT_EQ(source->time(), 0.0f);
 }
 
+TEST_F(AudioSourceTest, APlayPositionSetAfterPlayGoesOnFromThere) {
+    source->set_clip(&longClip);
+    source->Play();
+    source->set_time(4.0f);
+    Quarter(2);
+    EXPECT_FLOAT_EQ(source->time(), 4.5f);
+    EXPECT_TRUE(source->isPlaying());
+    source->set_time(-1.0f);
+    EXPECT_FLOAT_EQ(source->time(), 0.0f) << "no position before the start";
+}
+
 TEST_F(AudioSourceTest, OneShotsSoundOverTheSourceForTheirLengthAndEveryPlayIsRecorded) {
     Audio::ClearPlays();
     source->volume = 0.5f;

@@ -35,21 +35,20 @@ TEST(ContentPaths, OnlyRelativePathsThatStayInsideTheirSourceAreSafe) {
 }
 
 TEST_F(KernelTest, AnAddedSourceShadowsTheShippedFolderUntilItIsRemoved) {
-    // The shipped content has scenes/UIGameUI.json (one object "GameUI") and resources/BuildInfo.txt.
-    auto bundle = SourceWith("scenes/UIGameUI.json", R"({"objects": [{"name": "FromBundle"}]})");
+    // The shipped content has scenes/EmptyScene.json (no objects) and resources/BuildInfo.txt.
+    auto bundle = SourceWith("scenes/EmptyScene.json", R"({"objects": [{"name": "FromBundle"}]})");
     bundle->Set("resources/BuildInfo.txt", "bundle build");
     Content::AddSource(bundle, 10);
-    ASSERT_TRUE(SceneManager::LoadScene("UIGameUI"));
+    ASSERT_TRUE(SceneManager::LoadScene("EmptyScene"));
     EXPECT_NE(GameObject::Find("FromBundle"), nullptr);
-    EXPECT_EQ(GameObject::Find("GameUI"), nullptr);
     ASSERT_NE(Resources::LoadText("BuildInfo"), nullptr);
     EXPECT_EQ(Resources::LoadText("BuildInfo")->text(), "bundle build");
 
     EXPECT_TRUE(Content::RemoveSource(bundle));
     EXPECT_FALSE(Content::RemoveSource(bundle)) << "already gone";
-    ASSERT_TRUE(SceneManager::LoadScene("UIGameUI"));
-    EXPECT_NE(GameObject::Find("GameUI"), nullptr) << "the shipped file answers again";
-    EXPECT_EQ(GameObject::Find("FromBundle"), nullptr);
+    ASSERT_TRUE(SceneManager::LoadScene("EmptyScene"));
+    EXPECT_EQ(GameObject::Find("FromBundle"), nullptr) << "the shipped file answers again";
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
 }
 
 TEST_F(KernelTest, SourcesAreAskedByPriorityThenNewestFirstAndAnUnsafePathIsNeverAsked) {

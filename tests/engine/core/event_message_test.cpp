@@ -85,3 +85,41 @@ TEST_F(KernelTest, TheRegistryOffersEveryBehavioursEnabledSwitchAndItsMethodsWit
     EXPECT_EQ(recorder.lines(), (std::vector<std::string>{"OnDisable P"}));
     EXPECT_EQ(TypeRegistry::Find("Probe"), &type) << "found by its short name too";
 }
+
+namespace {
+// Two overloads of one name, and a subclass that declares one of them again.
+class Counter : public Behaviour {
+public:
+    void CountInt(int) { last = "int"; }
+    void CountFloat(float) { last = "float"; }
+    static void Reflect(auto& t) { t.Method("Count", &Counter::CountInt).Method("Count", &Counter::CountFloat); }
+    std::string last;
+};
+class LoudCounter final : public Counter {
+public:
+    void LoudInt(int) { last = "loud int"; }
+    static void Reflect(auto& t) {
+        Counter::Reflect(t);
+        t.Method("Count", &LoudCounter::LoudInt);
+    }
+};
+}  // namespace
+
+TEST_F(KernelTest, MethodsOfOneNameStandSideBySideByParameterKindAndASubclassReplacesOnlyItsOwnKind) {
+    Counter* counter = GameObject::Create("C")->AddComponent<Counter>();
+    const TypeInfo& type = counter->type();
+    EXPECT_EQ(type.CountMethods("Count"), 2);
+    EXPECT_EQ(type.FindMethod("Count")->kind, ParamKind::Int) << "by name alone: the first declared";
+    ASSERT_NE(type.FindMethod("Count", ParamKind::Float), nullptr);
+    EXPECT_TRUE(type.FindMethod("Count", ParamKind::Float)->invoke(*counter, 2.5f));
+    EXPECT_EQ(counter->last, "float");
+    EXPECT_EQ(type.FindMethod("Count", ParamKind::String), nullptr);
+
+    LoudCounter* loud = GameObject::Create("L")->AddComponent<LoudCounter>();
+    const TypeInfo& loudType = loud->type();
+    EXPECT_EQ(loudType.CountMethods("Count"), 2);
+    EXPECT_TRUE(loudType.FindMethod("Count", ParamKind::Int)->invoke(*loud, 1));
+    EXPECT_EQ(loud->last, "loud int");
+    EXPECT_TRUE(loudType.FindMethod("Count", ParamKind::Float)->invoke(*loud, 1.0f));
+    EXPECT_EQ(loud->last, "float");
+}

@@ -102,7 +102,8 @@ TEST_F(AppRoadsTest, ATutorialMissionSpendsNoEnergyAndIsCoveredWithoutDelay) {
     EXPECT_EQ(StartSounds(), 0) << "no start sound while the tutorial runs";
     EXPECT_LT(took, 1.5f) << "no fade delay while the tutorial runs";
     EXPECT_EQ(profile->Energy(), energy);
-    std::vector<std::string> expected = {"MissionCity", "UIGameUI"};
+    // The scenery, the mission scene its loader brings, then the interface scene the mission's controller loads.
+    std::vector<std::string> expected = {"MissionCity", "MissionCity1", "UIGameUI"};
     // The quality level decides whether the load passes through the empty scene first.
     ASSERT_NE(App::Quality(), nullptr);
     if (App::Quality()->UnloadAssetsFirstOnLoading()) expected.insert(expected.begin(), "EmptyScene");

@@ -1,0 +1,48 @@
+#include "game/mission/mission_types.hpp"
+
+#include "engine/core/type_builder.hpp"
+#include "game/mission/action.hpp"
+#include "game/mission/event_manager.hpp"
+#include "game/mission/event_to_action.hpp"
+#include "game/mission/level_controller.hpp"
+#include "game/mission/linked_waypoint.hpp"
+#include "game/mission/mission_loader.hpp"
+#include "game/mission/runaway_point.hpp"
+#include "game/mission/timed_event_thrower.hpp"
+#include "game/mission/trigger_forward.hpp"
+#include "game/mission/ui/ui_briefing.hpp"
+#include "game/mission/ui/ui_paused.hpp"
+#include "game/mission/ui/ui_screen_manager.hpp"
+#include "game/mission/volume.hpp"
+#include "game/player/camera_movement.hpp"
+#include "game/player/character_focus.hpp"
+#include "game/player/character_shooter.hpp"
+#include "game/player/hud/ui_hud.hpp"
+#include "game/player/hud/ui_hud_clip.hpp"
+#include "game/player/hud/ui_sight_control.hpp"
+#include "game/player/powerups/powerup_control.hpp"
+
+void RegisterMissionTypes() {
+    Engine::RegisterType<EventManager>("EventManager");
+    Engine::RegisterType<LevelController>("LevelController");
+    Engine::RegisterType<TimedEventThrower>("TimedEventThrower");
+    Engine::RegisterType<Person::EventToAction>("Person.EventToAction");
+    Engine::RegisterType<TriggerForward>("TriggerForward");
+    Engine::RegisterType<Mission::DeActiveObject>("Mission.DeActiveObject");
+    Engine::RegisterType<MissionLoader>("MissionLoader");
+    Engine::RegisterType<RandomMission::LinkedWaypoint>("RandomMission.LinkedWaypoint");
+    Engine::RegisterType<RunawayPoint>("RunawayPoint");
+    Engine::RegisterType<Volume>("Volume");
+    Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIScreen>("Kestrova.UI.Game.GameScreen.UIScreen");
+    Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIScreenManager>("Kestrova.UI.Game.GameScreen.UIScreenManager");
+    Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIBriefing>("Kestrova.UI.Game.GameScreen.UIBriefing");
+    Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIPaused>("Kestrova.UI.Game.GameScreen.UIPaused");
+    Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIHUD>("Kestrova.UI.Game.GameScreen.UIHUD");
+    Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIHUDClip>("Kestrova.UI.Game.GameScreen.UIHUDClip");
+    Engine::RegisterType<Kestrova::UI::Game::CrossHair::UISightControl>("Kestrova.UI.Game.CrossHair.UISightControl");
+    Engine::RegisterType<Player::CharacterShooter>("Player.CharacterShooter");
+    Engine::RegisterType<Player::CameraMovement>("Player.CameraMovement");
+    Engine::RegisterType<Player::CharacterFocus>("Player.CharacterFocus");
+    Engine::RegisterType<Player::Powerup::PowerupControl>("Player.Powerup.PowerupControl");
+    Engine::RegisterType<Player::Powerup::PowerupData>("Player.Powerup.PowerupData");
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The real hub on the shipped content, with in-memory content in front of it: described mission scenes
+// (the bus, a controller whose failures are recorded, the player tagged "Player" with its aim camera, a
+// sun) loaded beside the shipped interface scene "UIGameUI", and helpers to reach the screens.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/memory_source.hpp"
+#include "engine/core/type_builder.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/ui_driver.hpp"
+#include "game/mission/event_manager.hpp"
+#include "game/mission/level_controller.hpp"
+#include "game/mission/ui/ui_briefing.hpp"
+#include "game/state/app/hub_stand_ins.hpp"
+#include "tests/game/state/app_hub_fixture.hpp"
+#include "tests/support/engine_driver.hpp"
+
+namespace MissionTests {
+
+// A controller that remembers every failure it was asked for, with the play time at that moment.
+class RecordingLevelController final : public LevelController {
+public:
+    struct Failure {
+        std::string key;
+        float timer = 0.0f;
+    };
+    void Fail(const std::string& failKey) override {
+        fails.push_back({failKey, Timer()});
+        LevelController::Fail(failKey);
+    }
+    std::vector<Failure> fails;
+};
+
+inline constexpr const char* kBriefing = "GameUICanvas/GameUI/Briefing";
+inline constexpr const char* kHud = "GameUICanvas/GameUI/HUD";
+inline constexpr const char* kPaused = "GameUICanvas/GameUI/Paused";
+
+class MissionTest : public AppHubTests::AppHubTest {
+protected:
+    void SetUp() override {
+        AppHubTest::SetUp();
+        Engine::RegisterType<RecordingLevelController>("Tests.RecordingLevelController");
+        source = std::make_shared<Engine::MemorySource>();
+        Engine::Content::AddSource(source, 10);
+    }
+
+    // A described mission scene "TestMission": the controller's authored fields, and more objects.
+    void DescribeMission(const nlohmann::json& controllerFields, const nlohmann::json& objects = nlohmann::json::array(),
+                         const std::string& name = "TestMission") {
+        nlohmann::json scene = {{"objects", nlohmann::json::array({
+            {{"id", "bus"}, {"name", "EventManager"}, {"components", {{{"type", "EventManager"}}}}},
+            {{"id", "controller"}, {"name", "LevelController"},
+             {"components", {{{"type", "Tests.RecordingLevelController"}, {"fields", controllerFields}}}}},
+            {{"id", "player"}, {"name", "Player"}, {"tag", "Player"},
+             {"components", {{{"type", "Player.CharacterShooter"}, {"fields", {{"_camera", "#camera:Player.CameraMovement"}}}}}},
+             {"children", {{{"id", "camera"}, {"name", "AimCamera"},
+                            {"components", {{{"type", "Engine.Camera"}}, {{"type", "Player.CameraMovement"}}}}}}}},
+            {{"id", "sun"}, {"name", "Sun"}, {"tag", "Sun"}},
+        })}};
+        for (const auto& object : objects) scene["objects"].push_back(object);
+        source->Set("scenes/" + name + ".json", scene.dump());
+    }
+
+    // Loads the described mission beside what is loaded and waits until its controller is wired.
+    RecordingLevelController* LoadMission(const std::string& name = "TestMission") {
+        Hub();
+        MenuMusic();
+        EXPECT_TRUE(Engine::SceneManager::LoadScene(name, Engine::LoadSceneMode::Additive));
+        auto* controller = dynamic_cast<RecordingLevelController*>(LevelController::Instance());
+        EXPECT_NE(controller, nullptr);
+        if (!controller) return nullptr;
+        bool loaded = false;
+        Engine::Connection connection = controller->LevelLoaded.Subscribe([&] { loaded = true; });
+        EXPECT_TRUE(TestSupport::Driver::StepUntil([&] { return loaded; }, 600));
+        return controller;
+    }
+
+    static Kestrova::UI::Game::GameScreen::UIBriefing* Briefing() {
+        Engine::GameObject* briefing = Engine::UI::Driver::Find(kBriefing);
+        return briefing ? briefing->GetComponent<Kestrova::UI::Game::GameScreen::UIBriefing>() : nullptr;
+    }
+    // The hub's menu music, swapped on first use for the stand-in that records what the mission asks of
+    // it (the shipped template carries the real one, which these tests need not hear).
+    static Hub::StandInMenuMusic* MenuMusic() {
+        App* hub = App::Instance();
+        if (!hub) return nullptr;
+        if (auto* recording = hub->GetComponent<Hub::StandInMenuMusic>()) return recording;
+        if (auto* real = dynamic_cast<Engine::Component*>(App::MenuMusic())) Engine::DestroyImmediate(real);
+        return hub->gameObject()->AddComponent<Hub::StandInMenuMusic>();
+    }
+
+    // Every event thrown on the bus from now on, in order.
+    void RecordBus() {
+        busEvents.clear();
+        busConnection = EventManager::Instance()->NotifyEvent.Subscribe(
+            [this](const EventManager::Event& ev) { busEvents.push_back(ev); });
+    }
+
+    std::shared_ptr<Engine::MemorySource> source;
+    std::vector<EventManager::Event> busEvents;
+    Engine::Connection busConnection;
+};
+
+}  // namespace MissionTests
