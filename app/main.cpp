@@ -20,6 +20,7 @@
 #include "app/road_report.hpp"
 #include "game/state/app/app_types.hpp"
 #include "game/state/startup/startup_types.hpp"
+#include "store/store.hpp"
 
 int main(int argc, char** argv) {
     CLI::App cli{"kestrova: the game, headless"};
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     Engine::Application::set_internetReachability(offline ? Engine::NetworkReachability::NotReachable
                                                           : Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     RegisterAppTypes();
+    Store::RegisterStoreTypes();
     RegisterStartupTypes();
     std::printf("kestrova %s: content %s, data %s, seed %u\n", Engine::Application::version().c_str(),
                 contentDir.c_str(), dataDir.c_str(), seed);

@@ -17,6 +17,7 @@
 #include "game/state/regions/region_list.hpp"
 #include "game/state/user/inventory.hpp"
 #include "game/state/weapons/weapon_data.hpp"
+#include "store/store.hpp"
 #include "tests/support/engine_driver.hpp"
 
 namespace fs = std::filesystem;
@@ -74,6 +75,7 @@ TEST_F(StartupRoadTest, TheRunnerGoesIntoTheTutorialUntilThreeFirstRegionWinsThe
         Engine::Application::set_version(KESTROVA_VERSION);
         RestartEngineOn(data);
         RegisterAppTypes();
+        Store::RegisterStoreTypes();
         ASSERT_NE(App::Instance(), nullptr);
         User::Profile* profile = App::User();
         ASSERT_NE(profile, nullptr);

@@ -113,7 +113,13 @@ class IDailyBonus : public ISaveable {};
 class IWheelManager : public ISaveable {};
 class IPiggyBankIndicator : public ISaveable {};
 class INetworkUser : public ISaveable {};
-class IAdsControl : public ISaveable {};
+// The ad facade ("Ads"): the sticky paying-user flag the store sets after a real-money purchase.
+class IAdsControl : public ISaveable {
+public:
+    virtual bool PayingUser() const = 0;
+    // Once true it stays true.
+    virtual void SetPayingUser(bool value) = 0;
+};
 class IDailyObjectives : public ISaveable {};
 
 }  // namespace Hub

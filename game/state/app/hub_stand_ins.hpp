@@ -32,15 +32,6 @@ private:
     HVFramework::Core::SaveValuePtr _record;
 };
 
-// Records what it was asked to sell; never has a pending delivery.
-class StandInStore final : public Engine::Behaviour, public KeptRecord<IStoreManager> {
-public:
-    void Register(Store::IBuyable& buyable) override { registered.push_back(&buyable); }
-    std::vector<Store::Order> PendingOrders() const override { return {}; }
-    // Borrowed: the profile that registered them owns them.
-    std::vector<Store::IBuyable*> registered;
-};
-
 class StandInOffers final : public Engine::Behaviour, public KeptRecord<IOffers> {
 public:
     WeaponDatas::WeaponData* BestDiscountWeapon() const override { return nullptr; }
@@ -117,7 +108,12 @@ class StandInDailyBonus final : public Engine::Behaviour, public KeptRecord<IDai
 class StandInWheelManager final : public Engine::Behaviour, public KeptRecord<IWheelManager> {};
 class StandInPiggyBankIndicator final : public Engine::Behaviour, public KeptRecord<IPiggyBankIndicator> {};
 class StandInNetworkUser final : public Engine::Behaviour, public KeptRecord<INetworkUser> {};
-class StandInAdsControl final : public Engine::Behaviour, public KeptRecord<IAdsControl> {};
+class StandInAdsControl final : public Engine::Behaviour, public KeptRecord<IAdsControl> {
+public:
+    bool PayingUser() const override { return payingUser; }
+    void SetPayingUser(bool value) override { payingUser = payingUser || value; }
+    bool payingUser = false;
+};
 class StandInDailyObjectives final : public Engine::Behaviour, public KeptRecord<IDailyObjectives> {};
 
 // No test runs: every product keeps its own id. Counts the group assignments.

@@ -17,6 +17,7 @@
 #include "framework/save/save_object.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/app/app_types.hpp"
+#include "store/store.hpp"
 #include "tests/support/hosted_database_fixture.hpp"
 
 namespace AppHubTests {
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         HostedDatabaseTest::SetUp();
         RegisterAppTypes();
+        Store::RegisterStoreTypes();
     }
 
     static App* Hub() {

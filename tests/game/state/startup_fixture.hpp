@@ -31,6 +31,7 @@
 #include "game/state/startup/main_page.hpp"
 #include "game/state/startup/startup_types.hpp"
 #include "game/state/startup/ui_main_popup.hpp"
+#include "store/store.hpp"
 #include "tests/support/engine_driver.hpp"
 
 namespace StartupTest {
@@ -89,6 +90,7 @@ protected:
     // Types, content, scenes and services of one launch.
     void Prepare() {
         RegisterAppTypes();
+        Store::RegisterStoreTypes();
         RegisterStartupTypes();
         source = std::make_shared<Engine::MemorySource>("start-up test content");
         source->Set("scenes/Start.json", kStartScene);

@@ -21,6 +21,8 @@
 #include "game/state/startup/startup_services.hpp"
 #include "game/state/startup/startup_types.hpp"
 #include "game/state/startup/ui_main_popup.hpp"
+#include "store/iap/iap.hpp"
+#include "store/store.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/log_capture.hpp"
 
@@ -33,6 +35,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterAppTypes();
+        Store::RegisterStoreTypes();
         RegisterStartupTypes();
         source = std::make_shared<Engine::MemorySource>("start-up test scenes");
         Engine::Content::AddSource(source, 10);
@@ -111,7 +114,7 @@ TEST_F(StartupTest, TheStartupObjectBringsUpTheServicesAndTheHubAfterASecond) {
     EXPECT_TRUE(CrashReporting::Started());
     IAP* iap = HVFramework::Core::Singleton<IAP>::Instance();
     ASSERT_NE(iap, nullptr);
-    EXPECT_TRUE(iap->PurchaseServiceInitialized());
+    EXPECT_TRUE(iap->Initializing() || iap->Initialized()) << "its creation starts the payment service";
     EXPECT_EQ(iap->gameObject()->name(), "IAP");
     ASSERT_NE(HVFramework::Core::Singleton<App>::Instance(), nullptr);
 
