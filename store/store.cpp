@@ -175,6 +175,7 @@ bool Store::GrantUnclaimed(const std::string& productId, const std::string& tran
 }
 
 bool Store::SaveGame() {
+    ++_savesRequested;
     _lastGrantSaved = HVFramework::Core::Singleton<App>::IsVaild() && App::SaveGame();
     return _lastGrantSaved;
 }

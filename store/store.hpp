@@ -58,6 +58,8 @@ public:
     const std::vector<IBuyable*>& IapNonConsumableLog() const { return _iapNonConsumableLog; }
     const std::set<std::string>& PurchaseHistory() const { return _purchaseHistory; }
     const std::set<std::string>& GrantedTransactions() const { return _grantedTransactions; }
+    // How many saves the store asked of the hub this run (after purchases and grants).
+    int SavesRequested() const { return _savesRequested; }
 
     HVFramework::Core::SaveValuePtr Save(HVFramework::Core::SaveDocument& document) override;
     void Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework::Core::SaveDocument& document) override;
@@ -81,6 +83,7 @@ private:
     std::set<std::string> _purchaseHistory;
     std::set<std::string> _grantedTransactions;
     bool _lastGrantSaved = false;
+    int _savesRequested = 0;
     std::function<bool()> _clockValid;
 };
 
