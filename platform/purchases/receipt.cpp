@@ -10,7 +10,8 @@ namespace Platform {
 
 std::string ReceiptSignature(const std::string& key, const std::string& transactionId, const std::string& productId) {
     if (key.empty()) return {};
-    const std::string message = transactionId + "\n" + productId;
+    // The transaction id's length leads, so no other pair of texts signs the same message.
+    const std::string message = std::to_string(transactionId.size()) + ":" + transactionId + "\n" + productId;
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(message.data()),

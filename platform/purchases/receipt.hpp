@@ -1,8 +1,8 @@
 #pragma once
 // The receipt a payment service hands over with a completed purchase: a JSON object
 // {"TransactionID": text, "ProductId": text, "Signature": hex} whose signature is the HMAC-SHA256, under
-// the service's receipt key, of the transaction id, a line feed and the product id. Only someone holding
-// the key can make a receipt that checks.
+// the service's receipt key, of "<length of the transaction id>:<transaction id>\n<product id>". Only
+// someone holding the key can make a receipt that checks, and it checks for that one pair only.
 #include <optional>
 #include <string>
 
@@ -14,7 +14,7 @@ struct ReceiptFields {
     std::string signature;  // lower-case hex
 };
 
-// Lower-case hex of the HMAC-SHA256 over "<transactionId>\n<productId>"; empty for an empty key.
+// Lower-case hex of the HMAC-SHA256 of the message above; empty for an empty key.
 std::string ReceiptSignature(const std::string& key, const std::string& transactionId, const std::string& productId);
 // A receipt signed with the key.
 std::string MakeReceipt(const std::string& key, const std::string& transactionId, const std::string& productId);
