@@ -11,6 +11,10 @@
 // completion that no buy waits for (the app closed during a purchase, or a pending payment settled) is
 // granted through the store to the registered item of its product.
 //
+// Buying is the store's (Store::Store::Buy with Currency::Iap): a waiting completion is confirmed only
+// once the store recorded and saved its grant, so another caller's own grant would be repeated when the
+// service offers the transaction again.
+//
 // Main thread only; the service's answers are handed over in Update, once per frame.
 #include <array>
 #include <cstdint>

@@ -31,6 +31,8 @@ const ProductCatalog& ProductCatalog::Shipped() {
     static const ProductCatalog empty;
     if (!Tried()) {
         Tried() = true;
+        // Whoever asks for a product first may come before any type registration.
+        RegisterProductCatalogType();
         Loaded() = Engine::Resources::Load<ProductCatalog>(kResourceName);
     }
     return Loaded() ? *Loaded() : empty;
