@@ -134,12 +134,19 @@ void Store::BuyWithRealMoney(IBuyable* item, ResultCallback result, int32_t quan
         return;
     }
     Engine::Ref<Store> self(this);
+    // The answer comes frames later: the item is found again by its id rather than kept.
     IAP::Buy(
         product->id,
-        [self, item, result = std::move(result), quantity](IAP::BuyResult code) {
+        [self, id = IdOf(item).value_or(std::string()), result = std::move(result), quantity](IAP::BuyResult code) {
             Engine::Debug::Log("IAP buy result: " + System::EnumToString(code));
             Store* store = self.get();
             if (!store) return;
+            IBuyable* item = store->FindRegistered(id);
+            if (static_cast<int32_t>(code) > 0 && !item) {
+                // Not granted, so not confirmed: the payment service offers it again at the next start.
+                Engine::Debug::LogWarning("Store: the item " + id + " bought for real money is no longer registered");
+                code = IAP::BuyResult::Error;
+            }
             const bool bought = static_cast<int32_t>(code) > 0;
             if (bought) {
                 if (IAP* iap = HVFramework::Core::Singleton<IAP>::Instance())
