@@ -144,7 +144,7 @@ private:
     std::string _gameUiScene = "UIGameUI";
 };
 
-// Registers every stand-in component under "Hub.StandIn<Name>" (e.g. "Hub.StandInStore").
+// Registers every stand-in component under "Hub.StandIn<Name>" (e.g. "Hub.StandInOffers").
 void RegisterHubStandInTypes();
 
 }  // namespace Hub
