@@ -1,9 +1,15 @@
 // kestrova: the headless runner. Boots the engine on the shipped content, loads the first scene (the
 // splash), steps frames at a fixed rate for the requested time and prints what happened: every scene,
 // the configuration's source, the bundles, the hub's game and energy, the mission or menus screen reached.
+// Online (or with --realtime) the frames keep to the wall clock, as on a phone; offline they run as fast
+// as they can.
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -13,14 +19,64 @@
 #include "engine/app/application.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/runtime/frame.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/ui_script.hpp"
+#include "app/frame_pacer.hpp"
 #include "app/road_report.hpp"
 #include "game/state/app/app_types.hpp"
 #include "game/state/startup/startup_types.hpp"
 #include "store/store.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// NaN passes every range check (each comparison with it is false), so it is refused by name; infinities
+// are refused here too rather than left to each range. Text that is no number is left to the conversion.
+const CLI::Validator kFiniteNumber(
+    [](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || *end != '\0' || std::isfinite(value)) return {};
+        return "Value " + text + " is not a finite number";
+    },
+    "", "FINITE");
+
+// Why the content folder cannot serve, or nothing when it can be read.
+std::optional<std::string> ContentFolderProblem(const std::string& folder) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (status.type() == fs::file_type::not_found) return "does not exist";
+    if (ec) return "cannot be read: " + ec.message();
+    if (!fs::is_directory(status)) return "is not a folder";
+    fs::directory_iterator probe(folder, ec);
+    if (ec) return "cannot be read: " + ec.message();
+    return std::nullopt;
+}
+
+// The script's steps, or nothing with `problem` saying why the file cannot serve.
+std::optional<std::string> ReadScript(const std::string& path, std::string& problem) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) problem = "does not exist";
+    else if (ec) problem = "cannot be read: " + ec.message();
+    else if (fs::is_directory(status)) problem = "is a folder, not a file of steps";
+    else if (!fs::is_regular_file(status)) problem = "is not a regular file";
+    if (!problem.empty()) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        problem = "cannot be read";
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"kestrova: the game, headless"};
@@ -32,20 +88,49 @@ int main(int argc, char** argv) {
     unsigned seed = 1;
     int fps = 30;
     std::string scriptPath;
-    cli.add_option("--seconds", seconds, "how long to play, in game seconds")->check(CLI::Range(0.0, 86400.0));
+    bool realtime = false;
+    cli.add_option("--seconds", seconds, "how long to play, in game seconds")
+        ->check(kFiniteNumber)
+        ->check(CLI::Range(0.0, 86400.0));
     cli.add_option("--data-dir", dataDir, "the player's persistent folder (save, preferences)");
     cli.add_option("--content", contentDir, "the shipped content folder");
     cli.add_option("--scene", startScene, "the first scene");
     cli.add_flag("--offline,!--online", offline,
-                 "without network (the default): every online service uses its fall-back; --online lets them reach their servers");
+                 "without network (the default): every online service uses its fall-back; --online lets them reach "
+                 "their servers, with the frames kept to the wall clock");
+    cli.add_flag("--realtime", realtime,
+                 "keeps the frames to the wall clock offline too (offline they run as fast as they can)");
     cli.add_option("--seed", seed, "the random seed");
-    cli.add_option("--fps", fps, "frames per second")->check(CLI::Range(1, 240));
+    cli.add_option("--fps", fps, "frames per second (of real time when the frames keep to the wall clock)")
+        ->check(kFiniteNumber)
+        ->check(CLI::Range(1, 240));
     cli.add_option("--script", scriptPath, "a file of scripted steps (click, toggle, drag, back, wait, expect-text, ...) played first");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help asked for is a success; every refused option means the run could not start.
+        return cli.exit(e) == 0 ? 0 : 1;
+    }
 
-    if (dataDir.empty()) dataDir = (std::filesystem::temp_directory_path() / "kestrova").string();
+    // Every refusal comes before the engine starts, so a bad option plays nothing and logs nothing else.
+    if (std::optional<std::string> problem = ContentFolderProblem(contentDir)) {
+        std::fprintf(stderr, "kestrova: the content folder \"%s\" %s\n", contentDir.c_str(), problem->c_str());
+        return 1;
+    }
+    std::optional<std::string> script;
+    if (!scriptPath.empty()) {
+        std::string problem;
+        script = ReadScript(scriptPath, problem);
+        if (!script) {
+            std::fprintf(stderr, "kestrova: the script \"%s\" %s\n", scriptPath.c_str(), problem.c_str());
+            return 1;
+        }
+    }
+    const bool paced = realtime || !offline;
+
+    if (dataDir.empty()) dataDir = (fs::temp_directory_path() / "kestrova").string();
     std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
+    fs::create_directories(dataDir, ec);
     if (ec) {
         std::fprintf(stderr, "kestrova: cannot create the data folder %s: %s\n", dataDir.c_str(), ec.message().c_str());
         return 1;
@@ -68,33 +153,32 @@ int main(int argc, char** argv) {
     RegisterAppTypes();
     Store::RegisterStoreTypes();
     RegisterStartupTypes();
-    std::printf("kestrova %s: content %s, data %s, seed %u\n", Engine::Application::version().c_str(),
-                contentDir.c_str(), dataDir.c_str(), seed);
+    std::printf("kestrova %s: content %s, data %s, seed %u, %d fps %s\n", Engine::Application::version().c_str(),
+                contentDir.c_str(), dataDir.c_str(), seed, fps,
+                paced ? "kept to the wall clock" : "as fast as they run");
 
     auto loaded = Engine::SceneManager::sceneLoaded().Subscribe([](Engine::Scene scene, Engine::LoadSceneMode) {
         std::printf("scene loaded: %s (%d root objects)\n", scene.name().c_str(), scene.rootCount());
     });
-    const bool configCached = std::filesystem::exists(std::filesystem::path(dataDir) / "config.bin");
-    Runner::RoadReport road([](const std::string& line) { std::printf("%s\n", line.c_str()); }, configCached);
+    Runner::RoadReport road([](const std::string& line) { std::printf("%s\n", line.c_str()); });
     if (!Engine::SceneManager::LoadScene(startScene)) {
         Engine::Debug::RemoveSink(sink);
         return 1;
     }
     const float frame = 1.0f / static_cast<float>(fps);
+    // The wait sits at the end of every frame, so the script's frames keep to the clock as the loop's do.
+    std::optional<Runner::FramePacer> pacer;
+    Engine::Frame::HookId paceHook = 0;
+    if (paced) {
+        pacer.emplace(fps);
+        paceHook = Engine::Frame::Register(
+            Engine::Frame::Hook::Audio, "Runner.WallClock", [&pacer] { pacer->FrameEnded(); }, INT_MAX);
+    }
     const int firstFrame = Engine::Time::frameCount();
-    if (!scriptPath.empty()) {
-        std::ifstream in(scriptPath, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "kestrova: cannot read the script %s\n", scriptPath.c_str());
-            Engine::Reset();
-            Engine::Debug::RemoveSink(sink);
-            return 1;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        const std::string name = std::filesystem::path(scriptPath).filename().string();
+    if (script) {
+        const std::string name = fs::path(scriptPath).filename().string();
         Engine::UI::ScriptResult r = Engine::UI::RunScript(
-            text.str(), name, frame, [](const std::string& step) { std::printf("script: %s\n", step.c_str()); });
+            *script, name, frame, [](const std::string& step) { std::printf("script: %s\n", step.c_str()); });
         std::printf("script %s: %d steps, %d refused presses, %d failures\n", name.c_str(), r.steps, r.refusals, r.failures);
     }
     int frames = Engine::Time::frameCount() - firstFrame;
@@ -104,6 +188,7 @@ int main(int argc, char** argv) {
         ++frames;
     }
     std::printf("played %d frames, %.2f s of game time; %d error lines\n", frames, Engine::Time::time(), errors);
+    if (paceHook) Engine::Frame::Unregister(paceHook);
     Engine::Reset();
     Engine::Debug::RemoveSink(sink);
     return errors == 0 ? 0 : 2;

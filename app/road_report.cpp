@@ -14,12 +14,16 @@ namespace {
 App* ExistingHub() { return HVFramework::Core::Singleton<App>::Instance(); }
 }  // namespace
 
-RoadReport::RoadReport(Print print, bool configCached) : _print(std::move(print)), _configCached(configCached) {
+RoadReport::RoadReport(Print print) : _print(std::move(print)) {
     using HVFramework::Services::RemoteConfig;
     _connections.push_back(RemoteConfig::Changed().Subscribe([this] { _configChanged = true; }));
     _connections.push_back(RemoteConfig::Initialized().Subscribe([this] {
+        // "Cached" only when the service started from its cache: a file it could not decipher or parse
+        // left the run on the built-in defaults.
+        const RemoteConfig* service = HVFramework::Core::Singleton<RemoteConfig>::Instance();
+        const bool cached = service && service->CacheRead();
         Line(std::string("configuration: ") +
-             (_configChanged ? "fetched" : _configCached ? "cached from an earlier run" : "built-in defaults"));
+             (_configChanged ? "fetched" : cached ? "cached from an earlier run" : "built-in defaults"));
     }));
     _connections.push_back(App::LevelLoaded().Subscribe([this](const std::string& name, int32_t number) {
         Line("mission: " + name + " (number " + std::to_string(number) + "), " + EnergyText());

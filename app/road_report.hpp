@@ -17,8 +17,8 @@ namespace Runner {
 class RoadReport {
 public:
     using Print = std::function<void(const std::string&)>;
-    // Listens from now on; `configCached` tells whether a configuration cache existed before the run.
-    RoadReport(Print print, bool configCached);
+    // Listens from now on.
+    explicit RoadReport(Print print);
     // Once a frame, after the engine stepped.
     void Poll();
 
@@ -27,7 +27,6 @@ private:
     std::string EnergyText() const;
 
     Print _print;
-    bool _configCached = false;
     bool _configChanged = false;
     bool _hubSeen = false;
     bool _bundlesSeen = false;

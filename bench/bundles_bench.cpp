@@ -1,7 +1,10 @@
 // Content bundles, each pair measured in the same run so only their ratio matters on a shared machine:
 //  - a 50 MB bundle from a loopback HTTP server: through the engine's bundle download (the framework's
 //    HTTP client, blocks handed over on the frame loop, CRC-32 while writing, archive check, store in
-//    the cache, load) against one plain libcurl download of the same file written to disk;
+//    the cache, load) against the fastest fair plain download: one libcurl easy handle, made and
+//    connected before timing and reused, writing into memory reserved before timing (no disk, so no
+//    flush of an earlier repetition is paid for). The server sends one shared copy of the file
+//    without copying it per request, for both;
 //  - one asset read from a loaded, cached bundle of 1,000 entries against the same file read from a
 //    shipped folder.
 // Prints the medians and the ratios (goals: download at least 0.8x the plain throughput, i.e. a time
@@ -11,7 +14,9 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -104,9 +109,15 @@ Files& TheFiles() {
     return files;
 }
 
+// Serves the file straight from the one copy in memory, a block at a time.
 BenchSupport::LoopbackBenchServer& TheServer() {
     static BenchSupport::LoopbackBenchServer server("/Big", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(TheFiles().bigBytes, "application/octet-stream");
+        const std::string& bytes = TheFiles().bigBytes;
+        res.set_content_provider(bytes.size(), "application/octet-stream",
+                                 [&bytes](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     constexpr size_t kBlock = 1u << 20;
+                                     return sink.write(bytes.data() + offset, std::min(length, kBlock));
+                                 });
     });
     return server;
 }
@@ -123,28 +134,33 @@ void EnsureEngine() {
     (void)once;
 }
 
-size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
+// Appends into memory reserved before timing: a copy per block and nothing else.
+size_t WriteToMemory(char* data, size_t size, size_t count, void* sink) {
+    static_cast<std::string*>(sink)->append(data, size * count);
+    return size * count;
 }
 
 void PlainCurlDownload(benchmark::State& state) {
     std::string url = TheServer().Url();
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    fs::path out = Root() / "plain.download";
+    const std::size_t expected = TheFiles().bigBytes.size();
+    std::string received;
+    received.reserve(expected);
+    CURL* easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteToMemory);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
+    // One untimed download opens the connection and touches every page of the reserved memory.
+    if (curl_easy_perform(easy) != CURLE_OK || received.size() != expected) state.SkipWithError("plain download failed");
     for (auto _ : state) {
-        std::FILE* f = std::fopen(out.string().c_str(), "wb");
-        CURL* easy = curl_easy_init();
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROXY, "");
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteToFile);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, f);
-        if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("plain download failed");
-        curl_easy_cleanup(easy);
-        std::fclose(f);
+        received.clear();  // keeps the capacity
+        if (curl_easy_perform(easy) != CURLE_OK || received.size() != expected) state.SkipWithError("plain download failed");
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TheFiles().bigBytes.size()));
+    curl_easy_cleanup(easy);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * expected));
 }
 
 void BundleDownload(benchmark::State& state) {

@@ -19,6 +19,7 @@
 
 #include "bench/median_reporter.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/game_object.hpp"
@@ -54,12 +55,21 @@ struct Target : Engine::Behaviour {
 class Manager : public HVFramework::Core::Singleton<Manager> {};
 
 // One world of 10,000 behaviours shared by the frame benchmarks and their baseline, so all of them touch
-// the same objects laid out the same way in memory.
+// the same objects laid out the same way in memory. Other benchmarks reset the engine (in any order when
+// repetitions are interleaved), so the world is held through handles and built again once it is gone;
+// the raw pointers handed out are good for the calling benchmark only.
 std::vector<Engine::Behaviour*>& SharedWorld() {
+    static std::vector<Engine::Ref<Engine::Behaviour>> world;
     static std::vector<Engine::Behaviour*> all;
-    if (all.empty()) {
+    if (world.empty() || !world.front() || !world.back()) {
         Engine::Reset();
-        for (int i = 0; i < kCount; ++i) all.push_back(Engine::GameObject::Create("B")->AddComponent<Empty>());
+        world.clear();
+        all.clear();
+        for (int i = 0; i < kCount; ++i) {
+            Engine::Behaviour* b = Engine::GameObject::Create("B")->AddComponent<Empty>();
+            world.emplace_back(b);
+            all.push_back(b);
+        }
         Engine::Step(1.0f / 60);  // Start runs here
     }
     return all;

@@ -1,12 +1,14 @@
 // 1,000 small GET requests to a loopback server that keeps connections alive: through the HTTP client
 // and its dispatcher (drained on this thread as the main loop would), one at a time and all started at
 // once, against the same 1,000 on one plain libcurl easy handle reused for all of them (one connection).
-// Prints the medians, their ratios and the connections each run opened. The machines are shared: run with
-// --benchmark_enable_random_interleaving=true so all three meet the same load.
+// Prints the medians, their ratios and the connections each benchmark's requests used. The machines are
+// shared: run with --benchmark_enable_random_interleaving=true so all three meet the same load.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -34,25 +36,32 @@ size_t Discard(char*, size_t size, size_t count, void* received) {
     return size * count;
 }
 
-// The connections the server accepted during each benchmark, over all its repetitions (the client keeps
-// its connections between repetitions, so only the first may open any).
-std::map<std::string, std::size_t>& ConnectionsOpened() {
-    static std::map<std::string, std::size_t> opened;
-    return opened;
+// The connections that carried each benchmark's requests, per repetition: the fewest and the most. A
+// client keeps connections between repetitions and between benchmarks, so the connections accepted
+// during a run depend on the order the runs came in; the connections used do not.
+struct UseRange {
+    std::size_t fewest = SIZE_MAX, most = 0;
+};
+std::map<std::string, UseRange>& ConnectionsUsed() {
+    static std::map<std::string, UseRange> used;
+    return used;
 }
 
+// Counts over the whole repetition (its one iteration of 1,000 requests).
 struct ConnectionCount {
-    ConnectionCount(benchmark::State& state, std::string name)
-        : state(state), name(std::move(name)), before(LoopbackServer().connections.load()) {}
+    ConnectionCount(benchmark::State& state, std::string name) : state(state), name(std::move(name)) {
+        LoopbackServer().StartUseCount();
+    }
     ~ConnectionCount() {
-        std::size_t opened = LoopbackServer().connections.load() - before;
-        ConnectionsOpened()[name] += opened;
-        state.counters["connections"] = static_cast<double>(opened);
+        std::size_t used = LoopbackServer().UsedConnections();
+        UseRange& range = ConnectionsUsed()[name];
+        range.fewest = std::min(range.fewest, used);
+        range.most = std::max(range.most, used);
+        state.counters["connections"] = static_cast<double>(used);
         state.counters["requests"] = kRequests;
     }
     benchmark::State& state;
     std::string name;
-    std::size_t before;
 };
 
 void PlainCurlReusedHandle(benchmark::State& state) {
@@ -132,8 +141,8 @@ int main(int argc, char** argv) {
     auto key = [](const char* name) { return std::string(name) + "/iterations:1"; };
     for (const char* name : {"PlainCurlReusedHandle", "ClientSequential", "ClientAllAtOnce"})
         if (reporter.medians.count(key(name)))
-            std::printf("\n1,000 GETs, %-22s median %.1f ms, connections opened over all repetitions: %zu", name,
-                        reporter.medians[key(name)], ConnectionsOpened()[name]);
+            std::printf("\n1,000 GETs, %-22s median %.1f ms, connections used per repetition: %zu to %zu", name,
+                        reporter.medians[key(name)], ConnectionsUsed()[name].fewest, ConnectionsUsed()[name].most);
     std::printf("\nClientSequential / PlainCurlReusedHandle: %.2f\n",
                 reporter.Ratio(key("ClientSequential"), key("PlainCurlReusedHandle")));
     std::printf("ClientAllAtOnce / ClientSequential:       %.2f\n",

@@ -10,11 +10,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "bench/median_reporter.hpp"
 #include "engine/core/log.hpp"
 #include "framework/save/save_array.hpp"
 #include "framework/save/save_document.hpp"
@@ -285,13 +285,10 @@ void MsgpackRead(benchmark::State& state) {
     }
 }
 
-// Each runs in repetitions; the fastest repetition is the figure least disturbed by other work on
-// the machine, and the ratios use it.
-double Fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
-
+// Each runs in repetitions; the ratios use the medians, which one disturbed repetition on a shared
+// machine does not move.
 #define SAVE_BENCHMARK(name)                                                                       \
-    BENCHMARK(name)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true)->ComputeStatistics( \
-        "min", Fastest)
+    BENCHMARK(name)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true)
 
 SAVE_BENCHMARK(FileFormWrite);
 SAVE_BENCHMARK(FileFormRead);
@@ -305,18 +302,9 @@ SAVE_BENCHMARK(MsgpackRead);
 SAVE_BENCHMARK(FileSaveToDisk);
 SAVE_BENCHMARK(FileLoadFromDisk);
 
-// Keeps each benchmark's fastest time per iteration for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Prints the ratios of the medians the base keeps.
+class RatioReporter : public BenchSupport::MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
     void PrintRatios() const {
         std::printf("\nsave tree: %d values\n", CountValues(*Document().Root()));
         const std::pair<const char*, const char*> pairs[] = {
@@ -328,16 +316,13 @@ public:
             {"CompressedRead", "MsgpackRead"},
         };
         for (const auto& [ours, theirs] : pairs) {
-            auto a = times_.find(ours);
-            auto b = times_.find(theirs);
-            if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
+            auto a = medians.find(ours);
+            auto b = medians.find(theirs);
+            if (a == medians.end() || b == medians.end() || b->second <= 0) continue;
             std::printf("%-18s %8.0f us / %-12s %8.0f us = %.2f (below 1 is faster than MessagePack)\n", ours,
                         a->second, theirs, b->second, a->second / b->second);
         }
     }
-
-private:
-    std::map<std::string, double> times_;
 };
 
 }  // namespace

@@ -37,19 +37,21 @@ std::vector<Engine::Vector2> BuildScreen() {
     canvas->AddComponent<Canvas>();
     Engine::GameObject* list = Child(canvas, "List");
     auto* v = list->AddComponent<VerticalLayoutGroup>();
-    v->spacing = 2;
-    v->padding = {4, 4, 4, 4};
+    v->set_spacing(2);
+    v->set_padding({4, 4, 4, 4});
     auto* fit = list->AddComponent<ContentSizeFitter>();
-    fit->horizontalFit = fit->verticalFit = FitMode::PreferredSize;
+    fit->set_horizontalFit(FitMode::PreferredSize);
+    fit->set_verticalFit(FitMode::PreferredSize);
     std::vector<Engine::GameObject*> buttons;
     for (int r = 0; r < kRows; ++r) {
         Engine::GameObject* row = Child(list, "Row");
-        row->AddComponent<HorizontalLayoutGroup>()->spacing = 2;
+        row->AddComponent<HorizontalLayoutGroup>()->set_spacing(2);
         auto* rowFit = row->AddComponent<ContentSizeFitter>();
-        rowFit->horizontalFit = rowFit->verticalFit = FitMode::PreferredSize;
+        rowFit->set_horizontalFit(FitMode::PreferredSize);
+    rowFit->set_verticalFit(FitMode::PreferredSize);
         for (int c = 0; c < kColumns; ++c) {
             Engine::GameObject* b = Child(row, "Button");
-            b->rectTransform()->sizeDelta = {48, 30};
+            b->rectTransform()->set_sizeDelta({48, 30});
             b->AddComponent<Image>();
             b->AddComponent<Button>();
             buttons.push_back(b);
@@ -72,7 +74,7 @@ BENCHMARK(LayoutEveryFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 void LayoutWhenDirty(benchmark::State& state) {
     Engine::Reset();
     BuildScreen();
-    Engine::UI::LayoutPass(false);  // takes the fingerprints
+    Engine::UI::LayoutPass(false);  // lays out what building marked
     for (auto _ : state) Engine::UI::LayoutPass(false);
     Engine::Reset();
 }
@@ -106,7 +108,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double layout = reporter.Ratio("LayoutEveryFrame", "LayoutWhenDirty");
     double routing = reporter.Ratio("Route100ClicksByScan", "Route100ClicksByRaycast");
-    if (layout >= 0) std::printf("layout of 500 widgets, every frame / only when dirty (medians): %.2fx\n", layout);
+    if (layout >= 0) {
+        std::printf("layout of 500 widgets, every frame / only when dirty (medians): %.2fx\n", layout);
+        std::printf("500 widgets with nothing changed / a full layout (medians): %.4fx   (goal <= 0.1x)\n", 1.0 / layout);
+    }
     if (routing >= 0) std::printf("100 clicks routed, scanning every widget / UI raycast (medians): %.2fx\n", routing);
     benchmark::Shutdown();
     return 0;

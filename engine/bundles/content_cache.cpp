@@ -7,8 +7,14 @@ namespace Engine {
 namespace fs = std::filesystem;
 
 ContentCache::ContentCache(fs::path root) : root_(std::move(root)) {
+    if (root_.empty()) {
+        problem_ = "no content cache folder is set";
+        return;
+    }
     std::error_code ec;
-    if (!root_.empty()) fs::create_directories(root_, ec);
+    fs::create_directories(root_, ec);
+    if (ec) problem_ = fmt::format("cannot make the content cache folder {}: {}", root_.string(), ec.message());
+    else if (!ready()) problem_ = fmt::format("the content cache folder {} is not a folder", root_.string());
 }
 
 bool ContentCache::ready() const {

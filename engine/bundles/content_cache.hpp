@@ -16,11 +16,13 @@ class ContentCache {
 public:
     static constexpr const char* kBundleFile = "bundle.zip";
 
-    // Makes the root when it does not exist; `ready()` tells whether that worked.
+    // Makes the root when it does not exist; `ready()` tells whether that worked, `problem()` why not.
     explicit ContentCache(std::filesystem::path root);
 
     const std::filesystem::path& root() const { return root_; }
     bool ready() const;
+    // Why the root could not be made a folder, naming it; empty when it was.
+    const std::string& problem() const { return problem_; }
     // A code is one path segment: letters, digits, "-" and "_" only. Anything else is never cached.
     static bool IsValidCode(std::string_view code);
 
@@ -38,6 +40,7 @@ public:
 
 private:
     std::filesystem::path root_;
+    std::string problem_;
 };
 
 }  // namespace Engine

@@ -195,19 +195,19 @@ private:
             Fail(file_, here + ".rectTransform", fmt::format("expected an object (value {})", Short(*r)));
             return;
         }
-        auto read2 = [&](const char* key, Vector2& out) {
+        auto read2 = [&](const char* key, auto&& store) {
             const Json* v = Member(*r, key);
             if (!v) return;
             Vector2 value;
             std::string err;
-            if (ReadFloats(*v, &value.x, 2, err)) out = value;
+            if (ReadFloats(*v, &value.x, 2, err)) store(value);
             else Fail(file_, here + ".rectTransform." + key, fmt::format("{} (value {})", err, Short(*v)));
         };
-        read2("anchorMin", rt->anchorMin);
-        read2("anchorMax", rt->anchorMax);
-        read2("pivot", rt->pivot);
-        read2("anchoredPosition", rt->anchoredPosition);
-        read2("sizeDelta", rt->sizeDelta);
+        read2("anchorMin", [rt](Vector2 v) { rt->set_anchorMin(v); });
+        read2("anchorMax", [rt](Vector2 v) { rt->set_anchorMax(v); });
+        read2("pivot", [rt](Vector2 v) { rt->set_pivot(v); });
+        read2("anchoredPosition", [rt](Vector2 v) { rt->anchoredPosition = v; });
+        read2("sizeDelta", [rt](Vector2 v) { rt->set_sizeDelta(v); });
     }
 
     void AddComponent(const Json& c, GameObject& go, const std::string& cwhere) {

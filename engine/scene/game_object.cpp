@@ -48,7 +48,10 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
     bool parentActive = transform_->parent_ ? transform_->parent_->gameObject()->activeInHierarchy_ : true;
+    // OnDisable or OnEnable may destroy the object: the notice goes only to a transform still alive.
+    Ref<Transform> node(transform_);
     World::Get().RefreshActive(this, parentActive);
+    if (node) NotifyLayout(*node, LayoutChange::Activity);
 }
 
 Scene GameObject::scene() const { return Scene(sceneHandle_); }

@@ -31,11 +31,11 @@ struct Cloner {
         t->set_localScale(st->localScale());
         if (srcRect) {
             RectTransform* rt = go->rectTransform();
-            rt->anchorMin = srcRect->anchorMin;
-            rt->anchorMax = srcRect->anchorMax;
-            rt->pivot = srcRect->pivot;
+            rt->set_anchorMin(srcRect->anchorMin());
+            rt->set_anchorMax(srcRect->anchorMax());
+            rt->set_pivot(srcRect->pivot());
             rt->anchoredPosition = srcRect->anchoredPosition;
-            rt->sizeDelta = srcRect->sizeDelta;
+            rt->set_sizeDelta(srcRect->sizeDelta());
         }
         map.emplace_back(src, go);
         map.emplace_back(st, t);

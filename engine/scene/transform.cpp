@@ -112,10 +112,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
     World& w = World::Get();
-    if (parent_)
+    if (parent_) {
         std::erase(parent_->children_, this);
-    else
+        NotifyLayout(*parent_, LayoutChange::Children);
+    } else {
         w.RemoveRoot(go);
+    }
     parent_ = parent;
     InvalidateWorld();
     int sceneHandle = parent ? parent->gameObject()->sceneHandle_ : go->sceneHandle_;
@@ -135,7 +137,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         set_localScale(Div(worldScale, parentScale));
     }
     bool parentActive = parent ? parent->gameObject()->activeInHierarchy() : true;
+    // Callbacks of the activity change may destroy either node.
+    Ref<Transform> self(this), newParent(parent);
     w.RefreshActive(go, parentActive);
+    if (newParent) NotifyLayout(*newParent, LayoutChange::Children);
+    if (self) NotifyLayout(*self, LayoutChange::Rect);
 }
 
 Transform* Transform::root() const {
@@ -173,6 +179,7 @@ void Transform::SetSiblingIndex(int index) {
     };
     if (parent_) {
         move(parent_->children_, this);
+        NotifyLayout(*parent_, LayoutChange::Children);
     } else if (SceneData* s = World::Get().FindScene(gameObject()->sceneHandle_)) {
         move(s->roots(), gameObject());
         s->Reindex();
@@ -261,25 +268,25 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
 // ---- RectTransform ------------------------------------------------------------------------------------
 
 Vector2 RectTransform::offsetMin() const {
-    return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+    return {anchoredPosition.x - sizeDelta_.x * pivot_.x, anchoredPosition.y - sizeDelta_.y * pivot_.y};
 }
 
 Vector2 RectTransform::offsetMax() const {
-    return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x), anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+    return {anchoredPosition.x + sizeDelta_.x * (1 - pivot_.x), anchoredPosition.y + sizeDelta_.y * (1 - pivot_.y)};
 }
 
 void RectTransform::set_offsetMin(Vector2 v) {
     Vector2 current = offsetMin();
     Vector2 d{v.x - current.x, v.y - current.y};
-    sizeDelta = {sizeDelta.x - d.x, sizeDelta.y - d.y};
-    anchoredPosition = {anchoredPosition.x + d.x * (1 - pivot.x), anchoredPosition.y + d.y * (1 - pivot.y)};
+    anchoredPosition = {anchoredPosition.x + d.x * (1 - pivot_.x), anchoredPosition.y + d.y * (1 - pivot_.y)};
+    set_sizeDelta({sizeDelta_.x - d.x, sizeDelta_.y - d.y});
 }
 
 void RectTransform::set_offsetMax(Vector2 v) {
     Vector2 current = offsetMax();
     Vector2 d{v.x - current.x, v.y - current.y};
-    sizeDelta = {sizeDelta.x + d.x, sizeDelta.y + d.y};
-    anchoredPosition = {anchoredPosition.x + d.x * pivot.x, anchoredPosition.y + d.y * pivot.y};
+    anchoredPosition = {anchoredPosition.x + d.x * pivot_.x, anchoredPosition.y + d.y * pivot_.y};
+    set_sizeDelta({sizeDelta_.x + d.x, sizeDelta_.y + d.y});
 }
 
 RectTransform::RectValue RectTransform::rect() const {
@@ -289,9 +296,9 @@ RectTransform::RectValue RectTransform::rect() const {
         pw = pr.width;
         ph = pr.height;
     }
-    float w = pw * (anchorMax.x - anchorMin.x) + sizeDelta.x;
-    float h = ph * (anchorMax.y - anchorMin.y) + sizeDelta.y;
-    return {-pivot.x * w, -pivot.y * h, w, h};
+    float w = pw * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+    float h = ph * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+    return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -300,10 +307,28 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
         RectValue pr = p->rect();
         parentSize = axis == 0 ? pr.width : pr.height;
     }
+    Vector2 next = sizeDelta_;
     if (axis == 0)
-        sizeDelta.x = size - parentSize * (anchorMax.x - anchorMin.x);
+        next.x = size - parentSize * (anchorMax_.x - anchorMin_.x);
     else
-        sizeDelta.y = size - parentSize * (anchorMax.y - anchorMin.y);
+        next.y = size - parentSize * (anchorMax_.y - anchorMin_.y);
+    set_sizeDelta(next);
+}
+
+void RectTransform::Write(Vector2& field, Vector2 value) {
+    if (field == value) return;
+    field = value;
+    NotifyLayout(*this, LayoutChange::Rect);
+}
+
+namespace {
+LayoutListener layoutListener = nullptr;
+}  // namespace
+
+void SetLayoutListener(LayoutListener listener) { layoutListener = listener; }
+
+void NotifyLayout(Transform& node, LayoutChange change) {
+    if (layoutListener && node.isRectTransform()) layoutListener(node, change);
 }
 
 }  // namespace Engine

@@ -162,11 +162,17 @@ public:
     };
     bool isRectTransform() const override { return true; }
 
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
+    // Anchors, pivot and size are layout inputs: a write that changes one tells the layout listener.
+    Vector2 anchorMin() const { return anchorMin_; }
+    void set_anchorMin(Vector2 v) { Write(anchorMin_, v); }
+    Vector2 anchorMax() const { return anchorMax_; }
+    void set_anchorMax(Vector2 v) { Write(anchorMax_, v); }
+    Vector2 pivot() const { return pivot_; }
+    void set_pivot(Vector2 v) { Write(pivot_, v); }
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void set_sizeDelta(Vector2 v) { Write(sizeDelta_, v); }
+    // Where the node stands; no layout reads it.
     Vector2 anchoredPosition{0, 0};
-    Vector2 sizeDelta{100, 100};
 
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;
@@ -175,6 +181,24 @@ public:
     // The rectangle in this node's own space (relative to its pivot).
     RectValue rect() const;
     void SetSizeWithCurrentAnchors(int axis, float size);
+
+private:
+    void Write(Vector2& field, Vector2 value);
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100, 100};
 };
+
+// What changed about a UI node for its layout: its rectangle (anchors, pivot, size), its list of children
+// (one added, removed or moved), or its own activity.
+enum class LayoutChange { Rect, Children, Activity };
+// The layout service listens here (one listener; null for none). Called inside the change, with the
+// node; the listener keeps no pointer past the call.
+using LayoutListener = void (*)(Transform& node, LayoutChange change);
+void SetLayoutListener(LayoutListener listener);
+// Tells the listener of a change to a UI node (a Transform that is no RectTransform is ignored).
+void NotifyLayout(Transform& node, LayoutChange change);
 
 }  // namespace Engine

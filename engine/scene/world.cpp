@@ -352,6 +352,7 @@ void World::DestroyTree(GameObject* root) {
     if (Transform* parent = root->transform_->parent_) {
         std::erase(parent->children_, root->transform_);
         root->transform_->parent_ = nullptr;
+        NotifyLayout(*parent, LayoutChange::Children);
     } else {
         RemoveRoot(root);
     }

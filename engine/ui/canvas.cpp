@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.hpp"
 
+#include "engine/ui/layout_group.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,7 +35,12 @@ void Canvas::FitToScreen() {
     if (!rect) return;
     const float factor = scaleFactor();
     const Vector2 size{static_cast<float>(Screen::width()) / factor, static_cast<float>(Screen::height()) / factor};
-    if (rect->sizeDelta != size) rect->sizeDelta = size;
+    if (rect->sizeDelta() != size) rect->set_sizeDelta(size);
+}
+
+void Canvas::Awake() {
+    RegisterCanvas(this);
+    FitToScreen();
 }
 
 Canvas* CanvasOf(const GameObject* go) {
@@ -45,9 +52,9 @@ Canvas* CanvasOf(const GameObject* go) {
 namespace {
 
 RectTransform::RectValue RectIn(float parentWidth, float parentHeight, const RectTransform* rect) {
-    const float w = parentWidth * (rect->anchorMax.x - rect->anchorMin.x) + rect->sizeDelta.x;
-    const float h = parentHeight * (rect->anchorMax.y - rect->anchorMin.y) + rect->sizeDelta.y;
-    return {-rect->pivot.x * w, -rect->pivot.y * h, w, h};
+    const float w = parentWidth * (rect->anchorMax().x - rect->anchorMin().x) + rect->sizeDelta().x;
+    const float h = parentHeight * (rect->anchorMax().y - rect->anchorMin().y) + rect->sizeDelta().y;
+    return {-rect->pivot().x * w, -rect->pivot().y * h, w, h};
 }
 
 }  // namespace
@@ -60,9 +67,9 @@ ScreenRect RectFrame::screen() const {
 
 RectFrame ChildFrame(const RectFrame& parent, const RectTransform* rect) {
     const RectTransform::RectValue& pr = parent.rect;
-    const Vector2 aMin{pr.x + pr.width * rect->anchorMin.x, pr.y + pr.height * rect->anchorMin.y};
-    const Vector2 aMax{pr.x + pr.width * rect->anchorMax.x, pr.y + pr.height * rect->anchorMax.y};
-    const Vector2 local = aMin + (aMax - aMin) * rect->pivot + rect->anchoredPosition;
+    const Vector2 aMin{pr.x + pr.width * rect->anchorMin().x, pr.y + pr.height * rect->anchorMin().y};
+    const Vector2 aMax{pr.x + pr.width * rect->anchorMax().x, pr.y + pr.height * rect->anchorMax().y};
+    const Vector2 local = aMin + (aMax - aMin) * rect->pivot() + rect->anchoredPosition;
     const Vector3 s = rect->localScale();
     RectFrame f;
     f.origin = parent.origin + parent.scale * local;
@@ -78,7 +85,7 @@ RectFrame FrameOf(const RectTransform* rect) {
     if (auto* canvas = rect->gameObject()->GetComponent<Canvas>()) factor = canvas->scaleFactor();
     const Vector3 s = rect->localScale();
     RectFrame f;
-    f.origin = {static_cast<float>(Screen::width()) * rect->pivot.x, static_cast<float>(Screen::height()) * rect->pivot.y};
+    f.origin = {static_cast<float>(Screen::width()) * rect->pivot().x, static_cast<float>(Screen::height()) * rect->pivot().y};
     f.scale = {factor * s.x, factor * s.y};
     f.rect = RectIn(0, 0, rect);
     return f;

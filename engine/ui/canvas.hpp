@@ -34,7 +34,8 @@ public:
     // A screen-space root canvas takes the screen's size in canvas units (screen / scale factor); the
     // layout pass calls it every frame, and so does Awake.
     void FitToScreen();
-    void Awake() override { FitToScreen(); }
+    // Joins the canvases the layout pass fits to the screen.
+    void Awake() override;
 
     static void Reflect(auto& t) { t.Field("renderMode", &Canvas::renderMode).Field("sortOrder", &Canvas::sortOrder); }
 };

@@ -6,6 +6,7 @@
 
 #include "engine/localization/localization.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/layout_group.hpp"
 
 namespace Engine::UI {
 namespace {
@@ -85,7 +86,9 @@ float Text::preferredHeight() const {
 }
 
 void Text::Awake() {
-    if (!localizationKey_.empty()) text_ = Localization::Get(localizationKey_);
+    if (!localizationKey_.empty()) set_text(Localization::Get(localizationKey_));
 }
+
+void Text::PreferredSizeChanged() { MarkFitterDirty(gameObject()); }
 
 }  // namespace Engine::UI

@@ -20,15 +20,19 @@ enum class TextAnchor { UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, Midd
 class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
-    void set_text(std::string value) { text_ = std::move(value); }
+    void set_text(std::string value) {
+        if (value == text_) return;
+        text_ = std::move(value);
+        PreferredSizeChanged();
+    }
     int fontSize() const { return fontSize_; }
-    void set_fontSize(int size) { fontSize_ = size; }
+    void set_fontSize(int size) { Set(fontSize_, size); }
     TextAnchor alignment() const { return alignment_; }
     void set_alignment(TextAnchor a) { alignment_ = a; }
     float lineSpacing() const { return lineSpacing_; }
-    void set_lineSpacing(float s) { lineSpacing_ = s; }
+    void set_lineSpacing(float s) { Set(lineSpacing_, s); }
     bool wrap() const { return wrap_; }
-    void set_wrap(bool w) { wrap_ = w; }
+    void set_wrap(bool w) { Set(wrap_, w); }
 
     float preferredWidth() const;
     float preferredHeight() const;
@@ -49,6 +53,15 @@ public:
     }
 
 private:
+    // The preferred size is a layout input: a fitter on the node measures again.
+    void PreferredSizeChanged();
+    template <class V>
+    void Set(V& field, V value) {
+        if (field == value) return;
+        field = value;
+        PreferredSizeChanged();
+    }
+
     std::string text_;
     int fontSize_ = 14;
     TextAnchor alignment_ = TextAnchor::UpperLeft;

@@ -36,6 +36,9 @@ std::unique_ptr<Engine::Fetch> Start(const std::string& url, Engine::FetchCallba
     shared->callbacks = std::move(callbacks);
     auto client = std::make_unique<Http::HttpClient>();
     client->SetDownloadBlockSize(kBundleBlockBytes);
+    // The download's bytes and progress follow every read, so a slow transfer is seen moving (group
+    // sizes, the manager's stall check) rather than only once per block.
+    client->SetReportEachRead(true);
     // The manager gives up on a stalled download itself (DownloadTimeout, on the engine's clock).
     client->SetReadWriteTimeout(-1);
     std::weak_ptr<HttpBundleFetch::Shared> weak = shared;
@@ -56,8 +59,8 @@ std::unique_ptr<Engine::Fetch> Start(const std::string& url, Engine::FetchCallba
                                                      std::string_view(reinterpret_cast<const char*>(data->data()), n));
                                  if (s->ended) return;
                              }
-                             // Full blocks come as they fill; the report with less is the body's end.
-                             if (n < static_cast<std::size_t>(kBundleBlockBytes)) {
+                             // Every read comes as it arrives and is never empty: the empty report is the body's end.
+                             if (n == 0) {
                                  s->ended = true;
                                  if (s->callbacks.onEnd) s->callbacks.onEnd(m.StatusCode(), {});
                              }

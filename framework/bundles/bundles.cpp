@@ -46,12 +46,22 @@ void Bundles::Initialize() {
         _builtInConfig = std::make_unique<BundlesConfig>();
     }
     Config()->Update();
-    if (_cachePath.empty()) _cachePath = (fs::path(Engine::Application::temporaryCachePath()) / "BundleCache").string();
+    _cachePath = CachePath();
     _cache = std::make_shared<Engine::ContentCache>(_cachePath);
+    // Downloads then fail at once (the loading page offers its retry); the shipped bundles still load.
+    if (!_cache->ready())
+        Engine::Debug::LogError(fmt::format("Bundles: {}; nothing can be downloaded, only the bundles shipped with the app are used",
+                                            _cache->problem()));
     InstallBundleHttpFetcher();
     _initialized = true;
     StartCoroutine(ManifestTask());
 }
+
+std::string Bundles::DefaultCachePath() {
+    return (fs::path(Engine::Application::temporaryCachePath()) / "BundleCache").string();
+}
+
+std::string Bundles::CachePath() const { return _cachePath.empty() ? DefaultCachePath() : _cachePath; }
 
 BundlesConfig* Bundles::Config() const {
     if (BundlesConfig* c = _config.get()) return c;
@@ -134,17 +144,21 @@ BundlesDownloadState Bundles::GetDownloadState(const BundleList& bundles) {
     using Status = BundlesDownloadState::Status;
     if (!_manifest) return {Status::ErrorNoBundles, 0, 1};
     std::int64_t total = 0, available = 0;
-    bool allNone = true, noInternet = false;
+    bool allCached = true, allNone = true, noInternet = false;
     for (const Bundle* b : bundles) {
         if (!HasBundle(b)) continue;
         BundlesState& s = (*this)[b];
         total += b->Size;
         available += s.AvailabeSize();
+        if (!s.IsCached()) allCached = false;
         if (s.LastError() != BundlesState::Error::None) allNone = false;
         if (s.LastError() == BundlesState::Error::NoInternetConnection) noInternet = true;
     }
+    // Cached means in the cache: bytes that have all arrived are not a bundle until they passed their
+    // checks and were stored, and a refused file must never read as done.
     Status status;
-    if (allNone || available == total) status = available != total ? Status::Downloading : Status::Cached;
+    if (allCached) status = Status::Cached;
+    else if (allNone) status = Status::Downloading;
     else status = noInternet ? Status::ErrorNoInternetConnection : Status::ErrorDownloadFailed;
     return {status, available, total};
 }

@@ -11,6 +11,8 @@
 // The cache root is the manager's own: SetCachePath before Initialize (default: the folder
 // "BundleCache" in the app's temporary-cache folder). Only direct sub-folders named by exactly 40
 // lower-case hex digits (bundle codes) are ever deleted there; links are neither followed nor deleted.
+// A root that cannot be made is one error at Initialize; every download then fails at once
+// (DownloadFailed), while the bundles shipped with the app still load.
 //
 // Events: BundleReady(name) when a bundle has been loaded, BundleCached(name) when a download ended
 // without a transfer error, BundleLoadCompleted() when the manifest is set up. Main thread only.
@@ -73,7 +75,10 @@ public:
     void SetCachePath(std::string root);
     void SetArchiveLimits(Engine::BundleLimits limits) { _limits = limits; }
 
-    const std::string& CachePath() const { return _cachePath; }
+    // The cache root: the one set, else the default; never empty, also before Initialize.
+    std::string CachePath() const;
+    // "<temporary cache>/BundleCache".
+    static std::string DefaultCachePath();
     bool HasBundles() const { return _manifest.has_value(); }
     const Manifest* GetManifest() const { return _manifest ? &*_manifest : nullptr; }
     // The state of a manifest bundle; a bundle that is not in the manifest is a programming error

@@ -1,5 +1,7 @@
 #include "framework/bundles/bundles_state.hpp"
 
+#include <algorithm>
+
 #include "engine/core/time.hpp"
 
 namespace HVFramework::Core::AssetBundles {
@@ -24,8 +26,16 @@ BundlesState::Status BundlesState::CurrentStatus() const {
 
 std::int64_t BundlesState::AvailabeSize() const {
     if (IsCached()) return Bundle->Size;
-    if (engineWebRequest) return engineWebRequest->downloadedBytes();
-    if (www) return static_cast<std::int64_t>(www->progress() * static_cast<float>(Bundle->Size));
+    // Bytes count while they arrive. A download or load that ended without a bundle (refused, broken
+    // off, given up) counts nothing, however much of it had arrived: nothing of it was kept.
+    if (engineWebRequest) {
+        if (engineWebRequest->isDone() && !engineWebRequest->assetBundle()) return 0;
+        return std::min(engineWebRequest->downloadedBytes(), Bundle->Size);
+    }
+    if (www) {
+        if (www->isDone() && !www->assetBundle()) return 0;
+        return static_cast<std::int64_t>(www->progress() * static_cast<float>(Bundle->Size));
+    }
     return 0;
 }
 

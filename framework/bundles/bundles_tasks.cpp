@@ -185,6 +185,13 @@ Engine::IEnumerator Bundles::DownloadTask(BundlesState* state) {
         LogFailure(*state, urlError);
         co_return;
     }
+    if (!_cache->ready()) {
+        // Said once with its reason at Initialize; each bundle's failure is one warning.
+        state->SetLastError(BundlesState::Error::DownloadFailed);
+        record->error = fmt::format("the content cache folder {} cannot be used", _cache->root().string());
+        LogFailure(*state, record->error);
+        co_return;
+    }
     std::string url = base + bundle->Name;
     // The shipped folder serves without a network.
     bool needsNetwork = NeedsNetwork(url);
@@ -279,7 +286,8 @@ Engine::IEnumerator Bundles::DownloadTask(BundlesState* state) {
 }
 
 void Bundles::PerFramePass() {
-    if (!IsAppValid() || !_cache || !_cache->ready() || !_manifest || _manifest->Bundles.empty()) return;
+    // An unusable cache does not hold the queue up: its downloads fail at once, so callers see the failure.
+    if (!IsAppValid() || !_cache || !_manifest || _manifest->Bundles.empty()) return;
     BundlesConfig* config = Config();
     if (!_loadingList.empty()) {
         _idleTime = config->IdleTime();

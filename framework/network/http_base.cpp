@@ -185,6 +185,11 @@ struct HttpBase::Transfer {
                     t.totalRead += pending;
                 }
             }
+            if (t.self->spec_.settings.reportEachRead && !t.received.empty()) {
+                ByteArray piece;
+                piece.swap(t.received);
+                t.self->ReportBlock(std::move(piece));
+            }
             return n;
         } catch (...) {
             t.callbackFailure = std::current_exception();

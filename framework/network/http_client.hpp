@@ -47,6 +47,12 @@ public:
     // Settings are taken when a request starts; changing them affects later requests only.
     int DownloadBlockSize() const { return settings_.downloadBlockSize; }
     void SetDownloadBlockSize(int bytes) { settings_.downloadBlockSize = bytes; }
+    // With StreamResponseContent, true hands over what each read from the connection brought at once
+    // (in pieces of at most DownloadBlockSize bytes, never empty), so a caller can follow a slow body as
+    // it arrives; the end of the body is then always the one empty report. False (the default): each
+    // filled block, then what remains at the end.
+    bool ReportEachRead() const { return settings_.reportEachRead; }
+    void SetReportEachRead(bool each) { settings_.reportEachRead = each; }
     int UploadBlockSize() const { return settings_.uploadBlockSize; }
     void SetUploadBlockSize(int bytes) { settings_.uploadBlockSize = bytes; }
     // Limit, from the moment the request is started (waiting for a free connection included), for the

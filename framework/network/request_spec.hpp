@@ -27,6 +27,10 @@ struct RequestSettings {
     int uploadBlockSize = 10000;
     int timeoutMs = 100000;           // connecting, and waiting for the response; -1: no limit
     int readWriteTimeoutMs = 300000;  // the longest pause while the body is written or read; -1: no limit
+    // A streamed byte response: each read from the connection is reported at once (never empty, at most
+    // downloadBlockSize bytes each), and the body's end is the one empty report. False: filled blocks,
+    // then the rest at the end.
+    bool reportEachRead = false;
     bool keepAlive = true;
     std::optional<std::string> proxy;  // absent: a direct connection
     std::map<HttpRequestHeader, std::string> headers;

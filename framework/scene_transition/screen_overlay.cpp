@@ -29,10 +29,10 @@ void ScreenOverlay::Start() {
     // Covers the whole screen: a rectangle stretched over its parent (the screen-sized canvas).
     Engine::RectTransform* rect = gameObject()->rectTransform();
     if (!rect) return;
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
+    rect->set_anchorMin({0, 0});
+    rect->set_anchorMax({1, 1});
     rect->anchoredPosition = {0, 0};
-    rect->sizeDelta = {0, 0};
+    rect->set_sizeDelta({0, 0});
 }
 
 void ScreenOverlay::Update() {

@@ -69,13 +69,13 @@ int MinNonZero(std::span<const int> values) {
 
 void SetSizeDeltaInPixels(Engine::RectTransform* trans, float width, float height) {
     if (!Engine::IsAlive(trans)) return;
-    trans->sizeDelta = {width, height};
+    trans->set_sizeDelta({width, height});
 }
 
 void SetSizeDeltaInParentRate(Engine::RectTransform* trans, float width, float height) {
     if (!Engine::IsAlive(trans)) return;
-    trans->anchorMin = {0.5f - width / 2.0f, 0.5f - height / 2.0f};
-    trans->anchorMax = {0.5f + width / 2.0f, 0.5f + height / 2.0f};
+    trans->set_anchorMin({0.5f - width / 2.0f, 0.5f - height / 2.0f});
+    trans->set_anchorMax({0.5f + width / 2.0f, 0.5f + height / 2.0f});
     trans->set_offsetMin({0, 0});
     trans->set_offsetMax({0, 0});
 }
@@ -90,9 +90,9 @@ void SetLayoutDock(Engine::RectTransform* trans, LayoutDock layoutDock, const La
     auto index = static_cast<int>(layoutDock);
     if (index < 0 || index > 15) return;
     const Dock& dock = kDocks[index];
-    trans->anchorMin = dock.anchorMin;
-    trans->anchorMax = dock.anchorMax;
-    trans->pivot = dock.pivot;
+    trans->set_anchorMin(dock.anchorMin);
+    trans->set_anchorMax(dock.anchorMax);
+    trans->set_pivot(dock.pivot);
     Engine::Vector2 min = trans->offsetMin();
     Engine::Vector2 max = trans->offsetMax();
     switch (dock.offsets) {

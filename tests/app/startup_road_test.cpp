@@ -4,8 +4,6 @@
 // save this test writes with three first-region wins and a rifle, opens the menus at the hub screen.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -18,30 +16,20 @@
 #include "game/state/user/inventory.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 #include "store/store.hpp"
+#include "tests/app/runner_process.hpp"
 #include "tests/support/engine_driver.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
+using RunnerTest::RunResult;
 
 RunResult RunKestrova(const fs::path& data) {
-    const std::string command = std::string("'") + KESTROVA_RUNNER + "' --seconds 15 --data-dir '" + data.string() + "' 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return RunnerTest::RunKestrova({"--seconds", "15", "--data-dir", data.string()});
 }
 
-bool Has(const RunResult& run, const std::string& line) { return run.output.find(line) != std::string::npos; }
+bool Has(const RunResult& run, const std::string& line) { return run.Has(line); }
 
 class StartupRoadTest : public TestSupport::EngineTest {};
 

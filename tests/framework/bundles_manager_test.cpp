@@ -121,7 +121,8 @@ TEST_F(BundlesManagerTest, ADownloadWithoutProgressForTheTimeOutIsAbortedAndTrie
     });
     Start();
     bundles->Request(B("A"));
-    ASSERT_TRUE(Pump([&] { return S("A").engineWebRequest && S("A").engineWebRequest->downloadedBytes() > 0; }));
+    // The stall counts from the last bytes: the first piece has wholly arrived before it begins.
+    ASSERT_TRUE(Pump([&] { return S("A").engineWebRequest && S("A").engineWebRequest->downloadedBytes() == 100000; }));
     auto stalled = S("A").engineWebRequest;
     float progress = stalled->progress();
     EXPECT_GT(progress, 0.0f);

@@ -234,6 +234,54 @@ TEST_F(HttpClientTest, AStreamedDownloadIsReportedOneFullBlockAtATimeThenWhatRem
     EXPECT_EQ(HttpTest::Text(whole->blocks[0].Data().value()), body);
 }
 
+// A caller following a slow body gets each read as it arrives, cut at the block size, never an empty
+// one, and the body's end as the one empty report.
+TEST_F(HttpClientTest, WithReportEachReadAStreamedDownloadIsReportedAsItArrivesAndEndsWithAnEmptyReport) {
+    for (auto framing : {LoopbackReply::Framing::ContentLength, LoopbackReply::Framing::Chunked}) {
+        SCOPED_TRACE(framing == LoopbackReply::Framing::Chunked ? "chunked" : "with length");
+        const std::string body = "0123456789abcdefghijklmnopqrstuvwxy";  // 35 bytes: pieces of 10, 10, 10, 5
+        const std::string path = framing == LoopbackReply::Framing::Chunked ? "/paced-chunked" : "/paced";
+        server.Route("GET", path, [body, framing](const TestSupport::LoopbackRequest&) {
+            LoopbackReply reply;
+            reply.body = body;
+            reply.chunkBytes = 10;
+            reply.paced = true;
+            reply.framing = framing;
+            return reply;
+        });
+        auto r = std::make_shared<Recorder>();
+        client.SetDownloadBlockSize(4);
+        client.SetReportEachRead(true);
+        client.GetByteArray(server.Url(path), HttpCompletionOption::StreamResponseContent, OnBytes(r));
+        auto received = [&] {
+            std::int64_t n = 0;
+            for (auto& m : r->blocks) n += static_cast<std::int64_t>(m.Data().value_or(ByteArray{}).size());
+            return n;
+        };
+        for (std::int64_t sent : {10, 20, 30, 35}) {
+            SCOPED_TRACE(sent);
+            server.ReleasePieces(1);
+            // The piece is all there before the next one is even sent.
+            ASSERT_TRUE(DrainUntil([&] { return received() == sent; }));
+            EXPECT_EQ(r->blocks.back().TotalContentRead(), sent);
+        }
+        if (framing == LoopbackReply::Framing::Chunked) server.ReleasePieces(1);  // its end
+        ASSERT_TRUE(DrainUntil([&] { return r->blocks.back().ContentReadThisRound() == 0; }));
+        std::string joined;
+        for (std::size_t i = 0; i + 1 < r->blocks.size(); ++i) {
+            const auto& m = r->blocks[i];
+            EXPECT_EQ(m.Exception(), nullptr);
+            EXPECT_GT(m.ContentReadThisRound(), 0);
+            EXPECT_LE(m.ContentReadThisRound(), 4);
+            joined += HttpTest::Text(*m.Data());
+        }
+        EXPECT_EQ(joined, body);
+        EXPECT_EQ(r->blocks.back().Exception(), nullptr);
+        EXPECT_EQ(r->blocks.back().TotalContentRead(), 35);
+        EXPECT_EQ(r->blocks.back().ContentLength(), framing == LoopbackReply::Framing::Chunked ? -1 : 35);
+    }
+}
+
 TEST_F(HttpClientTest, AResponseWithoutContentLengthReportsMinusOneAndIsComplete) {
     for (auto framing : {LoopbackReply::Framing::Chunked, LoopbackReply::Framing::UntilClose}) {
         SCOPED_TRACE(framing == LoopbackReply::Framing::Chunked ? "chunked" : "until close");

@@ -256,9 +256,9 @@ TEST_F(LegacyOverlayTest, WakingAddsAnImageWithTheDefaultTextureHidesTheBlockerA
     EXPECT_FALSE(blocker->activeSelf());
     Driver::StepFrames(1);
     RectTransform* rect = overlay->gameObject()->rectTransform();
-    EXPECT_EQ(rect->anchorMin, Vector2(0, 0));
-    EXPECT_EQ(rect->anchorMax, Vector2(1, 1));
-    EXPECT_EQ(rect->sizeDelta, Vector2(0, 0));
+    EXPECT_EQ(rect->anchorMin(), Vector2(0, 0));
+    EXPECT_EQ(rect->anchorMax(), Vector2(1, 1));
+    EXPECT_EQ(rect->sizeDelta(), Vector2(0, 0));
     EXPECT_FALSE(image->enabled()) << "transparent";
 }
 

@@ -194,6 +194,7 @@ TEST_F(RemoteConfigTest, AFirstStartWithoutNetworkGivesEveryDefaultWithOneInitia
         EXPECT_EQ(RemoteConfig::Get("Quality", kQualityDefault), kQualityDefault);
         EXPECT_EQ(RemoteConfig::Get("Parental", kParentalDefault), kParentalDefault);
         EXPECT_TRUE(Service().Configs().empty());
+        EXPECT_FALSE(Service().CacheRead());
         EXPECT_FALSE(fs::exists(CachePath())) << "a failed fetch writes no cache";
     }
     EXPECT_EQ(server.Requests().size(), 1u) << "only the server-error case reached the server";
@@ -234,6 +235,7 @@ TEST_F(RemoteConfigTest, AStartWithoutNetworkAfterAFetchReadsTheCachedSections) 
     server.Stop();
     StartAndFetch();
     EXPECT_EQ(changed, 0);
+    EXPECT_TRUE(Service().CacheRead());
     EXPECT_EQ(RemoteConfig::Get("Quality", kQualityDefault), (QualityRecord{2, "default"}));
     EXPECT_EQ(RemoteConfig::Get("Parental", kParentalDefault), (ParentalRecord{12, false}));
     EXPECT_EQ(CacheText(), R"({"Quality":"{\"level\":2}","Parental":"{\"age\":12}"})");
@@ -330,6 +332,7 @@ TEST_F(RemoteConfigTest, ABadCacheFileIsLoggedAndReadAsNoCache) {
         StartAndFetch();
         EXPECT_EQ(RemoteConfig::Get("Quality", kQualityDefault), kQualityDefault);
         EXPECT_TRUE(Service().Configs().empty());
+        EXPECT_FALSE(Service().CacheRead());
         EXPECT_EQ(CountLines("RemoteConfig: the configuration cache \"config.bin\""), 1);
         if (*c.logged) {
             EXPECT_EQ(CountLines(c.logged), 1);
@@ -388,6 +391,7 @@ TEST_F(RemoteConfigTest, WithoutAPasswordOrAReadableSaltNoCacheIsReadOrWrittenAn
         NextRun();
         UseSettings(server.Url("/configs.json"), c.secret, c.salt);
         EXPECT_EQ(RemoteConfig::Get("Quality", kQualityDefault), kQualityDefault) << "the cache was not read";
+        EXPECT_FALSE(Service().CacheRead());
         ASSERT_TRUE(StepUntilInitialized());
         EXPECT_EQ(changed, 1);
         EXPECT_EQ(Service().Configs().at("Quality"), R"({"level":6})") << "the run still uses what it fetched";

@@ -22,11 +22,11 @@ protected:
     // A 1000 × 500 parent with a child of 200 × 100 placed off-centre.
     RectTransform* MakeChild() {
         GameObject* parent = GameObject::Create("Canvas", true);
-        parent->rectTransform()->sizeDelta = {1000, 500};
+        parent->rectTransform()->set_sizeDelta({1000, 500});
         GameObject* child = GameObject::Create("Panel", true);
         child->transform()->SetParent(parent->transform(), false);
         RectTransform* rect = child->rectTransform();
-        rect->sizeDelta = {200, 100};
+        rect->set_sizeDelta({200, 100});
         rect->anchoredPosition = {30, 40};
         return rect;
     }
@@ -68,10 +68,10 @@ TEST_F(RectTransformExtensionsTest, DocksSetAnchorsPivotAndOffsets) {
         RectTransform* rect = MakeChild();
         Rect::SetLayoutDock(rect, c.dock, {{120, 60}, {1920, 1080}});
         std::string what = "dock " + std::to_string(static_cast<int>(c.dock));
-        ExpectVector(rect->anchorMin, c.anchorMin, what + " anchorMin");
-        ExpectVector(rect->anchorMax, c.anchorMax, what + " anchorMax");
-        ExpectVector(rect->pivot, c.pivot, what + " pivot");
-        ExpectVector(rect->sizeDelta, c.sizeDelta, what + " sizeDelta");
+        ExpectVector(rect->anchorMin(), c.anchorMin, what + " anchorMin");
+        ExpectVector(rect->anchorMax(), c.anchorMax, what + " anchorMax");
+        ExpectVector(rect->pivot(), c.pivot, what + " pivot");
+        ExpectVector(rect->sizeDelta(), c.sizeDelta, what + " sizeDelta");
         ExpectVector(rect->anchoredPosition, c.anchoredPosition, what + " anchoredPosition");
     }
 }
@@ -101,34 +101,34 @@ TEST_F(RectTransformExtensionsTest, SizeComesFromPreferredThenSmallestPositiveOf
     for (const auto& c : cases) {
         RectTransform* rect = MakeChild();
         Rect::SetLayoutDock(rect, LayoutDock::CENTER, {c.preferred, c.screen});
-        ExpectVector(rect->sizeDelta, c.sizeDelta, "size");
+        ExpectVector(rect->sizeDelta(), c.sizeDelta, "size");
     }
 
     // Nothing positive to take: 0, not a failure.
     RectTransform* empty = MakeChild();
-    empty->sizeDelta = {0, 0};
+    empty->set_sizeDelta({0, 0});
     Rect::SetLayoutDock(empty, LayoutDock::CENTER, {{0, 0}, {0, 0}});
-    ExpectVector(empty->sizeDelta, {0, 0}, "empty");
+    ExpectVector(empty->sizeDelta(), {0, 0}, "empty");
 }
 
 TEST_F(RectTransformExtensionsTest, AnUnknownDockOnlySetsTheSize) {
     RectTransform* rect = MakeChild();
-    rect->anchorMin = {0.1f, 0.2f};
+    rect->set_anchorMin({0.1f, 0.2f});
     Rect::SetLayoutDock(rect, static_cast<LayoutDock>(16), {{120, 60}, {1920, 1080}});
-    ExpectVector(rect->sizeDelta, {120, 60}, "size");
-    ExpectVector(rect->anchorMin, {0.1f, 0.2f}, "anchorMin");
+    ExpectVector(rect->sizeDelta(), {120, 60}, "size");
+    ExpectVector(rect->anchorMin(), {0.1f, 0.2f}, "anchorMin");
     Rect::SetLayoutDock(rect, static_cast<LayoutDock>(-1), {{10, 10}, {1920, 1080}});
-    ExpectVector(rect->anchorMin, {0.1f, 0.2f}, "anchorMin");
+    ExpectVector(rect->anchorMin(), {0.1f, 0.2f}, "anchorMin");
 }
 
 TEST_F(RectTransformExtensionsTest, SizingResettingAndCentringOnAFraction) {
     RectTransform* rect = MakeChild();
     Rect::SetSizeDeltaInPixels(rect, 64, 32);
-    ExpectVector(rect->sizeDelta, {64, 32}, "pixels");
+    ExpectVector(rect->sizeDelta(), {64, 32}, "pixels");
 
     Rect::SetSizeDeltaInParentRate(rect, 0.5f, 0.2f);
-    ExpectVector(rect->anchorMin, {0.25f, 0.4f}, "anchorMin");
-    ExpectVector(rect->anchorMax, {0.75f, 0.6f}, "anchorMax");
+    ExpectVector(rect->anchorMin(), {0.25f, 0.4f}, "anchorMin");
+    ExpectVector(rect->anchorMax(), {0.75f, 0.6f}, "anchorMax");
     EXPECT_FLOAT_EQ(rect->rect().width, 500);
     EXPECT_FLOAT_EQ(rect->rect().height, 100);
     ExpectVector(rect->anchoredPosition, {0, 0}, "centred");

@@ -75,3 +75,36 @@ TEST(UtilsTimeSpanWrapper, AuthoredRecordsReadFromJsonThroughTheFieldReader) {
     nlohmann::json written = HVFramework::Util::Utils::Range(2.0f, 5.0f);
     EXPECT_EQ(written.dump(), R"({"Max":5.0,"Min":2.0})");
 }
+
+TEST(UtilsTimeSpanWrapper, EachMemberMustBeAWholeNumberWithin32BitsAndABadOneKeepsTheDefault) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"_days": 2147483648})", "_days: 2147483648 is not a whole number within 32 bits"},
+        {R"({"_hours": -2147483649})", "_hours: -2147483649 is not a whole number within 32 bits"},
+        {R"({"_minutes": 1.5})", "_minutes: 1.5 is not a whole number within 32 bits"},
+        {R"({"_seconds": "30"})", R"(_seconds: "30" is not a whole number within 32 bits)"},
+        {R"({"_milliseconds": true})", "_milliseconds: true is not a whole number within 32 bits"},
+        {R"({"_days": 1e12})", "_days: 1000000000000.0 is not a whole number within 32 bits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        TimeSpanWrapper wrapper{0, 0, 7, 0, 0};
+        try {
+            from_json(nlohmann::json::parse(c.json), wrapper);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+        EXPECT_EQ(wrapper.ToTimeSpan(), TimeSpan(0, 7, 0)) << "the value held before stays whole";
+    }
+
+    // The limits themselves and whole numbers written with a point are lengths.
+    TimeSpanWrapper edges;
+    from_json(nlohmann::json::parse(R"({"_days": 2147483647, "_hours": -2147483648, "_minutes": 3.0})"), edges);
+    EXPECT_EQ(edges._days, 2147483647);
+    EXPECT_EQ(edges._hours, -2147483647 - 1);
+    EXPECT_EQ(edges._minutes, 3);
+}

@@ -83,10 +83,24 @@ struct LoopbackHttpServer::Impl {
     std::vector<LoopbackRequest> requests;
     bool stopping = false;
 
+    std::size_t piecesReleased = 0;
+    std::size_t piecesSent = 0;
+
     // Waits up to `delay`; true when the server is stopping.
     bool WaitStopping(std::chrono::milliseconds delay) {
         std::unique_lock lock(mutex);
         return changed.wait_for(lock, delay, [this] { return stopping; });
+    }
+
+    // Before a piece of a body: a paced body waits for the test's release of one more piece, any other
+    // waits its delay after the first piece. False when the server is stopping: the body ends there.
+    bool BeforePiece(std::size_t offset, std::chrono::milliseconds delay, bool paced) {
+        if (!paced) return !(offset > 0 && delay.count() > 0 && WaitStopping(delay));
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return stopping || piecesSent < piecesReleased; });
+        if (stopping) return false;
+        ++piecesSent;
+        return true;
     }
 
     void Serve(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader* reader) {
@@ -159,24 +173,27 @@ struct LoopbackHttpServer::Impl {
         auto body = std::make_shared<std::string>(std::move(reply.body));
         std::size_t chunk = reply.chunkBytes > 0 ? reply.chunkBytes : std::max<std::size_t>(body->size(), 1);
         auto delay = reply.chunkDelay;
+        bool paced = reply.paced && reply.chunkBytes > 0;
         if (reply.framing == LoopbackReply::Framing::ContentLength) {
             res.set_content_provider(body->size(), reply.contentType,
-                                     [this, body, chunk, delay](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                         if (offset > 0 && delay.count() > 0 && WaitStopping(delay)) return false;
+                                     [this, body, chunk, delay, paced](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                         if (!BeforePiece(offset, delay, paced)) return false;
                                          return sink.write(body->data() + offset, std::min(chunk, length));
                                      });
             return;
         }
         bool untilClose = reply.framing == LoopbackReply::Framing::UntilClose;
-        auto provider = [this, body, chunk, delay, untilClose](std::size_t offset, httplib::DataSink& sink) {
+        auto provider = [this, body, chunk, delay, paced, untilClose](std::size_t offset, httplib::DataSink& sink) {
             if (offset >= body->size()) {
+                // A paced body without a length ends only when released, like one more piece.
+                if (paced && !BeforePiece(offset, delay, paced)) return false;
                 // cpp-httplib would keep the connection open for another request; refusing to go on
                 // makes it close the connection, which is where this body ends.
                 if (untilClose) return false;
                 sink.done();
                 return true;
             }
-            if (offset > 0 && delay.count() > 0 && WaitStopping(delay)) return false;
+            if (!BeforePiece(offset, delay, paced)) return false;
             return sink.write(body->data() + offset, std::min(chunk, body->size() - offset));
         };
         if (reply.framing == LoopbackReply::Framing::Chunked) {
@@ -276,6 +293,19 @@ void LoopbackHttpServer::NeverAnswer(std::string method, std::string pathPattern
         reply.hold = true;
         return reply;
     });
+}
+
+void LoopbackHttpServer::ReleasePieces(std::size_t count) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->piecesReleased += count;
+    }
+    impl_->changed.notify_all();
+}
+
+std::size_t LoopbackHttpServer::PiecesSent() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->piecesSent;
 }
 
 void LoopbackHttpServer::Start() {

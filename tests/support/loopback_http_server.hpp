@@ -4,8 +4,8 @@
 // Routes are registered per method and path pattern (a regular expression over the whole path) at any
 // time, before or after Start; the route registered last wins when several match, and a request no
 // route matches gets 404. Canned behaviours cover the usual cases: a fixed status, an echo of the
-// request, a body streamed slowly in chunks (with or without Content-Length), and a request that is
-// never answered (held until Stop, which releases it at once). Every request is recorded with its
+// request, a body streamed slowly in chunks (with or without Content-Length), a body whose pieces go
+// out one by one as the test releases them, and a request that is never answered (held until Stop, which releases it at once). Every request is recorded with its
 // exact body, before its route answers. Connections are kept alive between requests (unless the client
 // or the reply's framing closes them) and counted, so tests can tell whether a client reused one.
 #include <chrono>
@@ -50,6 +50,10 @@ struct LoopbackReply {
     // after the first.
     std::size_t chunkBytes = 0;
     std::chrono::milliseconds chunkDelay{0};
+    // With chunkBytes above 0: each piece goes out only once the test has released it
+    // (LoopbackHttpServer::ReleasePieces), instead of after chunkDelay; the end of a body without
+    // Content-Length counts as one more piece. Stop ends the body unfinished.
+    bool paced = false;
     // Never answers: the request is held until the server stops.
     bool hold = false;
 };
@@ -76,6 +80,11 @@ public:
                       std::chrono::milliseconds chunkDelay,
                       LoopbackReply::Framing framing = LoopbackReply::Framing::ContentLength);
     void NeverAnswer(std::string method, std::string pathPattern);
+    // Lets `count` more pieces of paced bodies go out (one pool for the whole server, in the order the
+    // bodies ask for them).
+    void ReleasePieces(std::size_t count);
+    // The pieces of paced bodies written so far.
+    std::size_t PiecesSent() const;
 
     // Binds 127.0.0.1 on a free port and serves on a thread of its own; throws std::runtime_error when
     // it cannot.

@@ -13,7 +13,7 @@ void UITimeGateDisplay::Setup(Engine::GameObject* containObject, HVFramework::Ut
                               bool usePlayingTime, Engine::GameObject* remainingTimeObject,
                               Engine::UI::Text* remainingTimeLabel) {
     _containObject = containObject;
-    static_cast<HVFramework::Util::Utils::TimeSpanWrapper&>(_timeSpan) = timeSpan;
+    _timeSpan = timeSpan;
     _usePlayingTime = usePlayingTime;
     _remainingTimeObject = remainingTimeObject;
     _remainingTimeLabel = remainingTimeLabel;

@@ -15,7 +15,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/system/time_span.hpp"
-#include "game/state/timed/authored_time_span.hpp"
+#include "framework/util/time_span_wrapper.hpp"
 
 namespace Kestrova::UI::Menus {
 
@@ -45,7 +45,7 @@ public:
 
 private:
     Engine::Ref<Engine::GameObject> _containObject;
-    AuthoredTimeSpan _timeSpan;
+    HVFramework::Util::Utils::TimeSpanWrapper _timeSpan;
     bool _usePlayingTime = false;
     Engine::Ref<Engine::GameObject> _remainingTimeObject;
     Engine::Ref<Engine::UI::Text> _remainingTimeLabel;

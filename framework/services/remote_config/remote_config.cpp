@@ -115,6 +115,7 @@ void RemoteConfig::LoadCache() {
             CONFIGFILENAME));
         return;
     }
+    _cacheRead = true;
     AdoptSections(sections, "the configuration cache");
 }
 

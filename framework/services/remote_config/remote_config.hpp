@@ -81,6 +81,9 @@ public:
     const std::string& FilePath();
     // The cache file; nullptr when the cache is off (no password, or a salt setting that does not read).
     const HVFramework::Core::SaveFile* SaveFile();
+    // Whether this run started from the cache file: it was there, was deciphered under the password and
+    // held a JSON object. False when the cache is off, absent, damaged or written under another password.
+    bool CacheRead() const { return _cacheRead; }
     // The document's address: the test address in demo mode.
     const std::string& ServerURL() const;
 
@@ -105,6 +108,7 @@ private:
     std::string serverURLTest;
     std::optional<HVFramework::Core::SaveFile::Salt> _salt;
     bool _cacheOn = false;
+    bool _cacheRead = false;
     std::string _filePath;
     std::optional<HVFramework::Core::SaveFile> _saveFile;
     Utilities::JsonValue _configs = Utilities::JsonValue::object();

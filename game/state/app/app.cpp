@@ -101,7 +101,6 @@ void App::ConfigureDependencies() {
     }
     if (::Bundles* bundles = Bundles()) {
         bundles->SetHub(&_faces->bundlesHub);
-        bundles->SetWeaponFacts(_faces->weaponFacts);
         _levelsCatalogue = bundles->LevelsCatalogue();
         Levels::SetBundleCatalogue(_levelsCatalogue);
         SetBundleDownloaderFactory(std::make_shared<::BundleDownloaderFactory>(bundles));

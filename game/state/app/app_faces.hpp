@@ -80,7 +80,6 @@ public:
     BundlesHubFace bundlesHub;
     ProfileHubFace profileHub;
     AudioHubFace audioHub;
-    std::shared_ptr<StandInWeaponBundleFacts> weaponFacts = std::make_shared<StandInWeaponBundleFacts>();
     std::shared_ptr<LevelContextFace> levelContext = std::make_shared<LevelContextFace>();
     std::shared_ptr<WeaponContextFace> weaponContext = std::make_shared<WeaponContextFace>();
 };

@@ -21,7 +21,7 @@ void AddOnce(Bundles::BundleList& list, const Bundles::Bundle* bundle) {
 }  // namespace
 
 void Bundles::SetWeaponFacts(std::shared_ptr<IWeaponBundleFacts> facts) {
-    _weaponFacts = facts ? std::move(facts) : std::make_shared<StandInWeaponBundleFacts>();
+    _weaponFacts = facts ? std::move(facts) : std::make_shared<WeaponDataBundleFacts>();
 }
 
 std::shared_ptr<Levels::IBundleCatalogue> Bundles::LevelsCatalogue() {
@@ -38,9 +38,18 @@ std::string Bundles::Lower(std::string_view text) {
     return out;
 }
 
+bool Bundles::IsPlainBundleName(std::string_view name) {
+    // The manifest refuses any other name, so such a name can only come from bad content.
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\?#%") == std::string_view::npos;
+}
+
 void Bundles::ReportMissing(std::string_view kind, std::string_view owner, std::string_view name) {
     if (!_reportedMissing.emplace(name).second) return;
-    Engine::Debug::LogError(fmt::format("Bundles: {} \"{}\": no bundle \"{}\" in the manifest", kind, owner, name));
+    if (IsPlainBundleName(name)) {
+        LogDownload(fmt::format("Bundles: {} \"{}\": not in the manifest, skipped", kind, owner), name);
+        return;
+    }
+    Engine::Debug::LogError(fmt::format("Bundles: {} \"{}\": \"{}\" is not a bundle name", kind, owner, name));
 }
 
 Bundles::BundleList Bundles::Resolve(std::string_view kind, std::string_view owner, const std::vector<std::string>& names,
@@ -56,7 +65,11 @@ Bundles::BundleList Bundles::Resolve(std::string_view kind, std::string_view own
         if (!withDependencies) continue;
         for (const std::string& dependency : bundle->Dependencies) {
             const Bundle* dep = GetBundle(dependency);
-            if (!dep) ReportMissing("dependency of", bundle->Name, dependency);
+            // Unlike a content name, a dependency comes from the manifest itself: one it does not
+            // carry means the manifest was built wrongly and the bundle may not load its assets.
+            if (!dep && _reportedMissing.emplace("dependency " + dependency).second)
+                Engine::Debug::LogError(fmt::format("Bundles: dependency of \"{}\": no bundle \"{}\" in the manifest",
+                                                    bundle->Name, dependency));
             AddOnce(out, dep);
         }
     }
@@ -80,14 +93,10 @@ Bundles::BundleList Bundles::ItemBundles(std::string_view kind, const LongItemDa
     if (const auto* weapon = dynamic_cast<const WeaponData*>(item)) {
         const auto* manifest = GetManifest();
         for (const std::string& part : _weaponFacts->AllPartPrefabsNames(*weapon)) {
+            // A part whose template no bundle holds ships with the app.
             const Bundle* holder = manifest->FindBundleAsset(part);
-            if (!holder) {
-                ReportMissing("part of weapon", item->Name(), part);
-                continue;
-            }
-            std::vector<std::string> names{holder->Name};
-            names.insert(names.end(), holder->Dependencies.begin(), holder->Dependencies.end());
-            for (const Bundle* b : Resolve(kind, item->Name(), names, false)) AddOnce(out, b);
+            if (!holder) continue;
+            for (const Bundle* b : Resolve(kind, item->Name(), {holder->Name}, true)) AddOnce(out, b);
         }
     }
     lists.emplace(item->GetInstanceID(), out);

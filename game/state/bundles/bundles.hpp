@@ -7,7 +7,9 @@
 //
 // Lists are made only while a manifest is set and then kept for the run (the manifest never changes);
 // without a manifest every operation answers false, an empty list or ErrorNoBundles. A name of a list
-// that the manifest does not carry is left out, with one error line naming it (once per name per run).
+// that the manifest does not carry is left out without an error: items routinely lack some of their
+// names (a quality variant, a region's lightmap). A name that can never be a bundle's (empty, or not a
+// plain file name) is bad content: one error line naming it, once per name per run.
 //
 // The hub (IBundlesHub) is a strict-ownership link: the hub owns this component and outlives it, and
 // clears the link (SetHub(nullptr)) before it goes. Without a hub the app is not valid, so the
@@ -25,6 +27,7 @@
 #include "framework/bundles/bundles.hpp"
 #include "framework/bundles/composite_bundle_downloader.hpp"
 #include "game/state/bundles/bundles_hub.hpp"
+#include "game/state/bundles/weapon_data_bundle_facts.hpp"
 #include "game/state/items/item_kinds.hpp"
 
 class LevelData;
@@ -51,7 +54,7 @@ public:
     static constexpr int KeptRecentWeapons = 3;
 
     void SetHub(IBundlesHub* hub) { _hub = hub; }
-    // Absent restores the stand-in (no parts, never used, never viewed).
+    // Absent restores the weapon definitions' own facts (WeaponDataBundleFacts), the default.
     void SetWeaponFacts(std::shared_ptr<IWeaponBundleFacts> facts);
     // The face the levels and regions call (install it with Levels::SetBundleCatalogue).
     std::shared_ptr<Levels::IBundleCatalogue> LevelsCatalogue();
@@ -128,11 +131,14 @@ public:
     bool AllRegionsCached() const { return _allRegionsCached; }
     bool AllWeaponsCached() const { return _allWeaponsCahced; }
 
-    // One error line per name per run: "Bundles: <kind> \"<owner>\": no bundle \"<name>\" in the manifest".
+    // A content name the manifest lacks: skipped, shown only by the framework's demo-build download
+    // log. A malformed name is one error line per name per run:
+    // "Bundles: <kind> \"<owner>\": \"<name>\" is not a bundle name".
     void ReportMissing(std::string_view kind, std::string_view owner, std::string_view name);
 
 private:
     static std::string Lower(std::string_view text);
+    static bool IsPlainBundleName(std::string_view name);
     // The manifest bundles of `names` in order, each once, with their dependencies when asked; names
     // the manifest lacks are reported and left out.
     BundleList Resolve(std::string_view kind, std::string_view owner, const std::vector<std::string>& names,
@@ -158,8 +164,8 @@ private:
     std::optional<BundleList> _modBundles;
 
     IBundlesHub* _hub = nullptr;
-    std::shared_ptr<IWeaponBundleFacts> _weaponFacts = std::make_shared<StandInWeaponBundleFacts>();
-    std::set<std::string, std::less<>> _reportedMissing;
+    std::shared_ptr<IWeaponBundleFacts> _weaponFacts = std::make_shared<WeaponDataBundleFacts>();
+    std::set<std::string, std::less<>> _reportedMissing;  // names already seen missing; dependencies as "dependency <name>"
 };
 
 template <class T>

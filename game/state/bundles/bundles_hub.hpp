@@ -1,8 +1,9 @@
 #pragma once
 // What the game's bundle catalogue reads of the hub and of the subsystems beside it (menus, store and
 // offers, mods, tournaments), and of the weapons, behind narrow interfaces so the catalogue stands
-// before those exist. The hub implements IBundlesHub; the weapon definitions answer IWeaponBundleFacts.
-// The recording stand-ins answer what a test (or the runner) set and record the calls that act.
+// before those exist. The hub implements IBundlesHub; WeaponDataBundleFacts answers IWeaponBundleFacts
+// from the weapon definitions. The recording stand-ins answer what a test set and record the calls
+// that act.
 #include <map>
 #include <optional>
 #include <string>
@@ -97,8 +98,8 @@ public:
     std::vector<std::string> calls;
 };
 
-// Until the weapon definitions carry their parts and usage: no parts, never used, never viewed,
-// unless set here (keyed by the weapon's unique id).
+// Weapon facts a test sets without authoring parts or stamping dates: no parts, never used, never
+// viewed, unless set here (keyed by the weapon's unique id).
 class StandInWeaponBundleFacts final : public IWeaponBundleFacts {
 public:
     std::vector<std::string> AllPartPrefabsNames(const WeaponDatas::WeaponData& weapon) const override {

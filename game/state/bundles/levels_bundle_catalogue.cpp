@@ -14,14 +14,18 @@ std::vector<std::string> Names(const Bundles::BundleList& list) {
 
 LevelsBundleCatalogue::LevelsBundleCatalogue(Bundles* bundles) : _bundles(bundles) {}
 
-bool LevelsBundleCatalogue::IsRegionReady(const RegionData& region, const LevelData* level) {
+template <class Question>
+bool LevelsBundleCatalogue::Ask(Question question) {
     Bundles* b = _bundles.get();
-    return b && b->IsRegionReady(region, level);
+    return b && question(*b);
+}
+
+bool LevelsBundleCatalogue::IsRegionReady(const RegionData& region, const LevelData* level) {
+    return Ask([&](Bundles& b) { return b.IsRegionReady(region, level); });
 }
 
 bool LevelsBundleCatalogue::RequestRegion(const RegionData& region, const LevelData* level) {
-    Bundles* b = _bundles.get();
-    return b && b->RequestRegion(region, level);
+    return Ask([&](Bundles& b) { return b.RequestRegion(region, level); });
 }
 
 void LevelsBundleCatalogue::UncacheRegion(const RegionData& region) {
@@ -40,6 +44,29 @@ std::vector<std::string> LevelsBundleCatalogue::GetScenerySecondaryScenesBundles
 }
 
 bool LevelsBundleCatalogue::IsCached(const std::vector<std::string>& bundles) {
-    Bundles* b = _bundles.get();
-    return b && b->IsCached(b->GetBundlesByName(bundles, false));
+    return Ask([&](Bundles& b) { return b.IsCached(b.GetBundlesByName(bundles, false)); });
+}
+
+bool LevelsBundleCatalogue::IsWeaponReady(const WeaponDatas::WeaponData& weapon) {
+    return Ask([&](Bundles& b) { return b.IsWeaponReady(&weapon); });
+}
+
+bool LevelsBundleCatalogue::IsWeaponCached(const WeaponDatas::WeaponData& weapon) {
+    return Ask([&](Bundles& b) { return b.IsWeaponCached(&weapon); });
+}
+
+bool LevelsBundleCatalogue::RequestWeapon(const WeaponDatas::WeaponData& weapon) {
+    return Ask([&](Bundles& b) { return b.RequestWeapon(&weapon); });
+}
+
+bool LevelsBundleCatalogue::IsBulletSkinReady(const WeaponDatas::BulletSkinData& skin) {
+    return Ask([&](Bundles& b) { return b.IsBulletSkinReady(&skin); });
+}
+
+bool LevelsBundleCatalogue::IsBulletSkinCached(const WeaponDatas::BulletSkinData& skin) {
+    return Ask([&](Bundles& b) { return b.IsBulletSkinCached(&skin); });
+}
+
+bool LevelsBundleCatalogue::RequestBulletSkin(const WeaponDatas::BulletSkinData& skin) {
+    return Ask([&](Bundles& b) { return b.RequestBulletSkin(&skin); });
 }

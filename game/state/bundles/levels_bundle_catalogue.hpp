@@ -1,7 +1,8 @@
 #pragma once
-// The face of the game's Bundles that levels and regions call (Levels::IBundleCatalogue): bundle
-// lists as names. Holds the manager by handle; once it is gone every answer is the no-manifest one
-// (not ready, not cached, requests refused, empty lists).
+// The face of the game's Bundles that levels, regions, weapons and bullet skins call
+// (Levels::IBundleCatalogue): bundle lists as names, and each item's content by its own list. Holds the
+// manager by handle; once it is gone every answer is the no-manifest one (not ready, not cached,
+// requests refused, empty lists).
 #include <string>
 #include <vector>
 
@@ -20,7 +21,17 @@ public:
     std::vector<std::string> GetScenerySharedScenesBundles() override;
     std::vector<std::string> GetScenerySecondaryScenesBundles(const LevelData& level, const SceneryData* scenery) override;
     bool IsCached(const std::vector<std::string>& bundles) override;
+    bool IsWeaponReady(const WeaponDatas::WeaponData& weapon) override;
+    bool IsWeaponCached(const WeaponDatas::WeaponData& weapon) override;
+    bool RequestWeapon(const WeaponDatas::WeaponData& weapon) override;
+    bool IsBulletSkinReady(const WeaponDatas::BulletSkinData& skin) override;
+    bool IsBulletSkinCached(const WeaponDatas::BulletSkinData& skin) override;
+    bool RequestBulletSkin(const WeaponDatas::BulletSkinData& skin) override;
 
 private:
+    // False once the manager is gone; otherwise the question's answer.
+    template <class Question>
+    bool Ask(Question question);
+
     Engine::Ref<Bundles> _bundles;
 };

@@ -1,9 +1,10 @@
 #pragma once
-// The calls levels and regions make to the game's bundle catalogue: readiness, requests and uncaching
-// of a region's content, the shared and secondary scenery bundles of a level, and whether bundles are
-// cached. The catalogue implements IBundleCatalogue; without one installed, every region is ready,
-// requests succeed at once, nothing is dropped, no extra bundles are needed and all are cached (the
-// shipped content holds everything).
+// The calls levels, regions, weapons and bullet skins make to the game's bundle catalogue: readiness,
+// requests and uncaching of a region's content, the shared and secondary scenery bundles of a level,
+// whether bundles are cached, and the readiness, caching and requests of a weapon's or a skin's
+// content. The catalogue implements IBundleCatalogue; without one installed, every region, weapon and
+// skin is ready, requests succeed at once, nothing is dropped, no extra bundles are needed and all are
+// cached (the shipped content holds everything).
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,13 +29,12 @@ public:
     virtual std::vector<std::string> GetScenerySharedScenesBundles() = 0;
     virtual std::vector<std::string> GetScenerySecondaryScenesBundles(const LevelData& level, const SceneryData* scenery) = 0;
     virtual bool IsCached(const std::vector<std::string>& bundles) = 0;
-    // A weapon's and a bullet skin's content; the shipped content holds all of it.
-    virtual bool IsWeaponReady(const WeaponDatas::WeaponData&) { return true; }
-    virtual bool IsWeaponCached(const WeaponDatas::WeaponData&) { return true; }
-    virtual bool RequestWeapon(const WeaponDatas::WeaponData&) { return true; }
-    virtual bool IsBulletSkinReady(const WeaponDatas::BulletSkinData&) { return true; }
-    virtual bool IsBulletSkinCached(const WeaponDatas::BulletSkinData&) { return true; }
-    virtual bool RequestBulletSkin(const WeaponDatas::BulletSkinData&) { return true; }
+    virtual bool IsWeaponReady(const WeaponDatas::WeaponData& weapon) = 0;
+    virtual bool IsWeaponCached(const WeaponDatas::WeaponData& weapon) = 0;
+    virtual bool RequestWeapon(const WeaponDatas::WeaponData& weapon) = 0;
+    virtual bool IsBulletSkinReady(const WeaponDatas::BulletSkinData& skin) = 0;
+    virtual bool IsBulletSkinCached(const WeaponDatas::BulletSkinData& skin) = 0;
+    virtual bool RequestBulletSkin(const WeaponDatas::BulletSkinData& skin) = 0;
 };
 
 class ShippedContentCatalogue : public IBundleCatalogue {
@@ -45,6 +45,12 @@ public:
     std::vector<std::string> GetScenerySharedScenesBundles() override { return {}; }
     std::vector<std::string> GetScenerySecondaryScenesBundles(const LevelData&, const SceneryData*) override { return {}; }
     bool IsCached(const std::vector<std::string>&) override { return true; }
+    bool IsWeaponReady(const WeaponDatas::WeaponData&) override { return true; }
+    bool IsWeaponCached(const WeaponDatas::WeaponData&) override { return true; }
+    bool RequestWeapon(const WeaponDatas::WeaponData&) override { return true; }
+    bool IsBulletSkinReady(const WeaponDatas::BulletSkinData&) override { return true; }
+    bool IsBulletSkinCached(const WeaponDatas::BulletSkinData&) override { return true; }
+    bool RequestBulletSkin(const WeaponDatas::BulletSkinData&) override { return true; }
 };
 
 IBundleCatalogue& BundleCatalogue();

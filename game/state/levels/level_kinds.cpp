@@ -13,8 +13,6 @@ int32_t CostWithBias(int32_t bias, int32_t base) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-int32_t XPOrDefault(int32_t authored, int32_t fallback) { return authored != 0 ? authored : fallback; }
-
 // The A/B entry of a list at the context's variant index, when the game runs, the mission has A/B
 // codes and the index lies within `list`; else the plain value.
 std::string ABChoice(const LevelData::MissionInfo& info, const std::vector<std::string>& list, const std::string& plain) {
@@ -27,21 +25,21 @@ std::string ABChoice(const LevelData::MissionInfo& info, const std::vector<std::
 
 }  // namespace
 
+RewardsData::Info SingleMissionLevelData::MissionReward() const {
+    RewardsData::Info base = BaseMissionReward();
+    return IsCompleted() ? base * ReplayReduction() : base;
+}
+
+int32_t SingleMissionLevelData::EnergyCost() const { return CostWithBias(_missionInfo.EnergyCostBias(), BaseEnergyCost()); }
+
+void SingleMissionLevelData::OnEnable() {
+    LevelData::OnEnable();
+    _missionInfo.OnEnable();
+}
+
 RewardsData::Info NormalLevelData::BaseMissionReward() const {
     const RewardsData::Info& r = _missionInfo.MissionReward();
     return RewardsData::Info(r.RawSoftCurrency(), r.HardCurrency(), r.Energy(), XPOrDefault(r.XP(), DefaultXPReward));
-}
-
-RewardsData::Info NormalLevelData::MissionReward() const {
-    RewardsData::Info base = BaseMissionReward();
-    return IsCompleted() ? base * ReplayRewardReduction : base;
-}
-
-int32_t NormalLevelData::EnergyCost() const { return CostWithBias(_missionInfo.EnergyCostBias(), 1); }
-
-void NormalLevelData::OnEnable() {
-    LevelData::OnEnable();
-    _missionInfo.OnEnable();
 }
 
 std::string SpecialLevelData::PictureName() const {
@@ -65,21 +63,9 @@ RewardsData::Info SpecialLevelData::BaseMissionReward() const {
                              XPOrDefault(r.XP(), DefaultXPReward));
 }
 
-RewardsData::Info SpecialLevelData::MissionReward() const {
-    RewardsData::Info base = BaseMissionReward();
-    return IsCompleted() ? base * ReplayRewardReduction : base;
-}
-
 std::vector<WeaponDatas::Category> SpecialLevelData::AllowedWeaponCategories() const {
     if (_mustUseKestrova) return {WeaponDatas::Category::KestrovaRifle};
     return _missionInfo.AllowedWeaponCategories();
-}
-
-int32_t SpecialLevelData::EnergyCost() const { return CostWithBias(_missionInfo.EnergyCostBias(), 2); }
-
-void SpecialLevelData::OnEnable() {
-    LevelData::OnEnable();
-    _missionInfo.OnEnable();
 }
 
 namespace {

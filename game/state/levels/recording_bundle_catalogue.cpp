@@ -2,6 +2,8 @@
 
 #include "game/state/levels/level_data.hpp"
 #include "game/state/regions/region_data.hpp"
+#include "game/state/weapons/bullet_skin_data.hpp"
+#include "game/state/weapons/weapon_data.hpp"
 
 namespace Levels {
 
@@ -40,6 +42,30 @@ bool RecordingBundleCatalogue::IsCached(const std::vector<std::string>& bundles)
     for (const std::string& b : bundles) line += " " + b;
     calls.push_back(line);
     return cached;
+}
+
+bool RecordingBundleCatalogue::Record(const char* call, const LongItemData& item, bool answer) {
+    calls.push_back(std::string(call) + " " + item.UniqueId());
+    return answer;
+}
+
+bool RecordingBundleCatalogue::IsWeaponReady(const WeaponDatas::WeaponData& weapon) {
+    return Record("IsWeaponReady", weapon, ready);
+}
+bool RecordingBundleCatalogue::IsWeaponCached(const WeaponDatas::WeaponData& weapon) {
+    return Record("IsWeaponCached", weapon, cached);
+}
+bool RecordingBundleCatalogue::RequestWeapon(const WeaponDatas::WeaponData& weapon) {
+    return Record("RequestWeapon", weapon, requestAnswer);
+}
+bool RecordingBundleCatalogue::IsBulletSkinReady(const WeaponDatas::BulletSkinData& skin) {
+    return Record("IsBulletSkinReady", skin, ready);
+}
+bool RecordingBundleCatalogue::IsBulletSkinCached(const WeaponDatas::BulletSkinData& skin) {
+    return Record("IsBulletSkinCached", skin, cached);
+}
+bool RecordingBundleCatalogue::RequestBulletSkin(const WeaponDatas::BulletSkinData& skin) {
+    return Record("RequestBulletSkin", skin, requestAnswer);
 }
 
 }  // namespace Levels

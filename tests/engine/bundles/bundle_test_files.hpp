@@ -25,7 +25,9 @@ inline std::string Index(const std::string& name, const std::vector<std::string>
     return nlohmann::json{{"name", name}, {"assets", assets}, {"scenes", scenes}}.dump();
 }
 
-inline void WriteZip(const fs::path& path, const Entries& entries) {
+// `comment`: the archive's comment, which adds exactly its length to the file (to make an archive of an
+// exact size).
+inline void WriteZip(const fs::path& path, const Entries& entries, const std::string& comment = {}) {
     fs::create_directories(path.parent_path());
     int code = 0;
     zip_t* za = zip_open(path.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -35,6 +37,8 @@ inline void WriteZip(const fs::path& path, const Entries& entries) {
         if (!src || zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE) < 0)
             throw std::runtime_error("cannot add " + name);
     }
+    if (!comment.empty() && zip_set_archive_comment(za, comment.data(), static_cast<zip_uint16_t>(comment.size())) < 0)
+        throw std::runtime_error("cannot set the comment of " + path.string());
     if (zip_close(za) != 0) throw std::runtime_error("cannot write " + path.string());
 }
 

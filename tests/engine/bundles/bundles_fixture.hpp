@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -38,6 +40,9 @@ struct BundleSpec {
     bool cache = false;
     std::vector<std::string> assets;
     std::string padding;  // an extra asset file of these bytes, to make the bundle larger
+    Entries extra;        // further entries, written as they are (unsafe names included)
+    std::int64_t exactSize = 0;      // above 0: the archive is made exactly this many bytes long
+    std::int64_t manifestSize = -1;  // 0 or more: the Size the manifest states instead of the file's
 };
 
 class BundlesFixture : public TestSupport::EngineTest {
@@ -65,10 +70,17 @@ protected:
         for (const BundleSpec& s : specs) {
             Entries entries = AssetBundleEntries(s.name, s.assets);
             if (!s.padding.empty()) entries.emplace_back("resources/" + s.name + "Padding.bytes", s.padding);
+            entries.insert(entries.end(), s.extra.begin(), s.extra.end());
             fs::path file = s.included ? streaming / "Bundles" / s.name : ServerFile(s.name);
             WriteZip(file, entries);
+            if (s.exactSize > 0) {
+                auto bare = static_cast<std::int64_t>(fs::file_size(file));
+                if (bare > s.exactSize) throw std::runtime_error(s.name + " cannot be made that small");
+                WriteZip(file, entries, std::string(static_cast<std::size_t>(s.exactSize - bare), 'c'));
+            }
+            std::int64_t size = s.manifestSize >= 0 ? s.manifestSize : static_cast<std::int64_t>(fs::file_size(file));
             list.push_back({{"Name", s.name}, {"Hash", HashOf(s.name)}, {"CRC", Crc(file)},
-                            {"Size", fs::file_size(file)}, {"Included", s.included}, {"Preload", s.preload},
+                            {"Size", size}, {"Included", s.included}, {"Preload", s.preload},
                             {"Cache", s.cache}, {"Assets", s.assets}});
         }
         WriteAll(streaming / "Bundles" / "Manifest", nlohmann::json{{"Bundles", list}}.dump(2));

@@ -452,9 +452,9 @@ TEST_F(TransformTest, ARectTransformsLayoutFieldsLeaveItsWorldValuesAndHasChange
     panel->set_hasChanged(false);
 
     panel->anchoredPosition = {30, 40};
-    panel->sizeDelta = {200, 100};
-    panel->anchorMin = {0, 0};
-    panel->pivot = {0, 1};
+    panel->set_sizeDelta({200, 100});
+    panel->set_anchorMin({0, 0});
+    panel->set_pivot({0, 1});
     panel->set_offsetMax({5, 5});
 
     ExpectNear(panel->position(), before, 1e-5f, "position");

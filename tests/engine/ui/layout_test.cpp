@@ -26,8 +26,8 @@ TEST_F(LayoutTest, GroupsPlaceActiveChildrenWithPaddingAndSpacing) {
     // Anchored positions are of each child's centre (pivot 0.5) from the group's top left corner.
     GameObject* row = Node("Row", {0, 0}, {500, 100}, nullptr, false);
     auto* h = row->AddComponent<UI::HorizontalLayoutGroup>();
-    h->padding = {10, 20, 5, 15};
-    h->spacing = 8;
+    h->set_padding({10, 20, 5, 15});
+    h->set_spacing(8);
     GameObject* a = Node("A", {0, 0}, {100, 40}, row);
     GameObject* hidden = Node("Hidden", {0, 0}, {70, 70}, row);
     GameObject* b = Node("B", {0, 0}, {50, 60}, row);
@@ -36,17 +36,17 @@ TEST_F(LayoutTest, GroupsPlaceActiveChildrenWithPaddingAndSpacing) {
 
     GameObject* column = Node("Column", {0, 0}, {300, 400}, nullptr, false);
     auto* v = column->AddComponent<UI::VerticalLayoutGroup>();
-    v->padding = {10, 10, 20, 0};
-    v->spacing = 5;
-    v->childAlignment = UI::TextAnchor::UpperCenter;
+    v->set_padding({10, 10, 20, 0});
+    v->set_spacing(5);
+    v->set_childAlignment(UI::TextAnchor::UpperCenter);
     GameObject* d = Node("D", {0, 0}, {100, 50}, column);
     GameObject* e = Node("E", {0, 0}, {80, 30}, column);
 
     GameObject* grid = Node("Grid", {0, 0}, {330, 200}, nullptr, false);
     auto* g = grid->AddComponent<UI::GridLayoutGroup>();
-    g->padding = {10, 10, 10, 10};
-    g->cellSize = {100, 50};
-    g->spacing = {5, 6};
+    g->set_padding({10, 10, 10, 10});
+    g->set_cellSize({100, 50});
+    g->set_spacing({5, 6});
     std::vector<GameObject*> cells;
     for (int i = 0; i < 5; ++i) cells.push_back(Node("Cell", {0, 0}, {1, 1}, grid));
 
@@ -61,10 +61,10 @@ TEST_F(LayoutTest, GroupsPlaceActiveChildrenWithPaddingAndSpacing) {
         {cells[0], {60, -35}}, {cells[2], {270, -35}}, {cells[3], {60, -91}}, {cells[4], {165, -91}},  // 3 columns
     };
     for (const Case& k : cases) EXPECT_EQ(Anchored(k.go), k.anchored) << k.go->name() << " " << Anchored(k.go).x;
-    EXPECT_EQ(cells[4]->rectTransform()->sizeDelta, Vector2(100, 50));
+    EXPECT_EQ(cells[4]->rectTransform()->sizeDelta(), Vector2(100, 50));
 
     // Right alignment in the row uses the space left over.
-    h->childAlignment = UI::TextAnchor::MiddleRight;
+    h->set_childAlignment(UI::TextAnchor::MiddleRight);
     Engine::Step(1 / 60.f);
     // run = 100 + 50 + 30 + 2 x 8 = 196; area 470 wide, 80 high: starts at 10 + 274.
     EXPECT_EQ(Anchored(a), Vector2(334, -(5 + 20 + 20)));
@@ -74,7 +74,7 @@ TEST_F(LayoutTest, GroupsPlaceActiveChildrenWithPaddingAndSpacing) {
     Engine::Step(1 / 60.f);
     EXPECT_EQ(Anchored(d), Vector2(1, 1));
     // A change of a child's size lays it out again.
-    d->rectTransform()->sizeDelta = {100, 60};
+    d->rectTransform()->set_sizeDelta({100, 60});
     Engine::Step(1 / 60.f);
     EXPECT_EQ(Anchored(d), Vector2(150, -50));
     EXPECT_EQ(Anchored(e), Vector2(150, -100));
@@ -83,22 +83,23 @@ TEST_F(LayoutTest, GroupsPlaceActiveChildrenWithPaddingAndSpacing) {
 TEST_F(LayoutTest, FittersSizeNestedGroupsBottomUpBeforeTheyArePlaced) {
     GameObject* list = Node("List", {0, 0}, {300, 10}, nullptr, false);
     auto* v = list->AddComponent<UI::VerticalLayoutGroup>();
-    v->spacing = 10;
-    v->padding = {0, 0, 5, 5};
-    list->AddComponent<UI::ContentSizeFitter>()->verticalFit = UI::FitMode::PreferredSize;
+    v->set_spacing(10);
+    v->set_padding({0, 0, 5, 5});
+    list->AddComponent<UI::ContentSizeFitter>()->set_verticalFit(UI::FitMode::PreferredSize);
     std::vector<GameObject*> rows;
     for (int i = 0; i < 3; ++i) {
         GameObject* row = Node("Row", {0, 0}, {10, 10}, list, false);
-        row->AddComponent<UI::HorizontalLayoutGroup>()->spacing = 4;
+        row->AddComponent<UI::HorizontalLayoutGroup>()->set_spacing(4);
         auto* fit = row->AddComponent<UI::ContentSizeFitter>();
-        fit->horizontalFit = fit->verticalFit = UI::FitMode::PreferredSize;
+        fit->set_horizontalFit(UI::FitMode::PreferredSize);
+    fit->set_verticalFit(UI::FitMode::PreferredSize);
         for (int j = 0; j <= i; ++j) Node("Item", {0, 0}, {20, 30 + 10.f * static_cast<float>(i)}, row);
         rows.push_back(row);
     }
     Engine::Step(1 / 60.f);
-    EXPECT_EQ(rows[2]->rectTransform()->sizeDelta, Vector2(68, 50));  // 3 x 20 + 2 x 4
+    EXPECT_EQ(rows[2]->rectTransform()->sizeDelta(), Vector2(68, 50));  // 3 x 20 + 2 x 4
     // 5 + 30 + 10 + 40 + 10 + 50 + 5
-    EXPECT_FLOAT_EQ(list->rectTransform()->sizeDelta.y, 150.0f);
+    EXPECT_FLOAT_EQ(list->rectTransform()->sizeDelta().y, 150.0f);
     EXPECT_EQ(Anchored(rows[1]), Vector2(22, -(5 + 30 + 10 + 20)));
 
     // Text measures with its fixed glyph table; a fitter takes that size.
@@ -111,18 +112,20 @@ TEST_F(LayoutTest, FittersSizeNestedGroupsBottomUpBeforeTheyArePlaced) {
     text->set_text("Hi all Hi all");  // 104 wide: wraps at 100 into two lines
     EXPECT_NEAR(text->preferredHeight(), 46.0f, 1e-4f);
     auto* fit = label->AddComponent<UI::ContentSizeFitter>();
-    fit->horizontalFit = fit->verticalFit = UI::FitMode::PreferredSize;
+    fit->set_horizontalFit(UI::FitMode::PreferredSize);
+    fit->set_verticalFit(UI::FitMode::PreferredSize);
     Engine::Step(1 / 60.f);
-    EXPECT_NEAR(label->rectTransform()->sizeDelta.x, 104.0f, 1e-3f);
-    EXPECT_NEAR(label->rectTransform()->sizeDelta.y, 23.0f, 1e-3f) << "one line at the width it was given";
+    EXPECT_NEAR(label->rectTransform()->sizeDelta().x, 104.0f, 1e-3f);
+    EXPECT_NEAR(label->rectTransform()->sizeDelta().y, 23.0f, 1e-3f) << "one line at the width it was given";
 }
 
 TEST_F(LayoutTest, ScrollInertiaRunsOnUnscaledTimeAndStopsAtTheEdge) {
     GameObject* view = Node("View", {0, 0}, {400, 300});
     GameObject* content = Node("Content", {0, 0}, {400, 1200}, view);
     auto* crt = content->rectTransform();
-    crt->anchorMin = crt->anchorMax = {0.5f, 1};
-    crt->pivot = {0.5f, 1};
+    crt->set_anchorMin({0.5f, 1});
+    crt->set_anchorMax({0.5f, 1});
+    crt->set_pivot({0.5f, 1});
     auto* scroll = view->AddComponent<UI::ScrollRect>();
     scroll->set_content(crt);
     scroll->horizontal = false;
@@ -166,7 +169,7 @@ TEST_F(LayoutTest, MalformedWidgetFieldsAreErrorsNamingFileAndFieldAndTheRestLoa
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->GetComponent<UI::Canvas>()->sortOrder, 3);
     EXPECT_EQ(t->GetComponent<UI::Canvas>()->renderMode, UI::RenderMode::ScreenSpaceOverlay);
-    EXPECT_EQ(t->GetComponent<UI::GridLayoutGroup>()->cellSize, Vector2(50, 60));
+    EXPECT_EQ(t->GetComponent<UI::GridLayoutGroup>()->cellSize(), Vector2(50, 60));
     EXPECT_EQ(t->GetComponent<UI::Text>()->text(), "kept");
     EXPECT_EQ(t->GetComponent<UI::Text>()->fontSize(), 14);
 }

@@ -30,8 +30,9 @@ TEST_F(PointerRoutingTest, GeometryFollowsAnchorsPivotAndScale) {
     GameObject* panel = Node("Panel", {100, 50}, {400, 200});
     GameObject* corner = Node("Corner", {10, -10}, {50, 20}, panel);
     auto* rt = corner->rectTransform();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
+    rt->set_anchorMin({0, 1});
+    rt->set_anchorMax({0, 1});
+    rt->set_pivot({0, 1});
     Vector3 c[4];
     UI::GetWorldCorners(rt, c);
     // The panel's top left lies at (640 + 100 - 200, 360 + 50 + 100) = (540, 510).
@@ -48,7 +49,7 @@ TEST_F(PointerRoutingTest, GeometryFollowsAnchorsPivotAndScale) {
     scaler->uiScaleMode = UI::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {640, 360};
     Engine::Step(1 / 60.f);
-    EXPECT_EQ(canvasObject->rectTransform()->sizeDelta, Vector2(640, 360));
+    EXPECT_EQ(canvasObject->rectTransform()->sizeDelta(), Vector2(640, 360));
     r = UI::GetScreenRect(panel->rectTransform());
     EXPECT_EQ(r.min, Vector2(640 + 200 - 400, 360 + 100 - 200));
     EXPECT_EQ(r.size(), Vector2(800, 400));

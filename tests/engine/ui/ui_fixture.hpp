@@ -23,7 +23,7 @@ protected:
         Engine::GameObject* go = Engine::GameObject::Create(name, true);
         go->transform()->SetParent((parent ? parent : canvasObject)->transform(), false);
         go->rectTransform()->anchoredPosition = position;
-        go->rectTransform()->sizeDelta = size;
+        go->rectTransform()->set_sizeDelta(size);
         if (image) go->AddComponent<Engine::UI::Image>();
         return go;
     }

@@ -10,6 +10,7 @@
 #include "engine/app/application.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/state/app/hub_stand_ins.hpp"
@@ -17,6 +18,9 @@
 #include "game/state/quality/quality.hpp"
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
+#include "game/state/weapons/bullet_skin_data.hpp"
+#include "game/state/weapons/weapon_data.hpp"
+#include "tests/engine/bundles/bundle_test_files.hpp"
 #include "tests/game/state/app_hub_fixture.hpp"
 
 using namespace AppHubTests;
@@ -202,44 +206,135 @@ TEST_F(AppRoadsTest, AMissionStartedWhileTheMenusUncoverIsNotClearedByTheMenusLo
 
 namespace {
 
-// The first region's content is not shipped in this build: it must come from a server that cannot be
-// reached, so the mission's content wait goes on for as long as the player waits.
-class AppRoadsWithoutRegionContentTest : public AppHubTest {
+namespace fs = std::filesystem;
+
+// The shipped bundles, with some of them taken off the build: a test moves their files aside (or adds
+// bundles of its own there) and serves them later from the shipped server folder, which is empty until
+// then, so their downloads fail and are retried for as long as the player waits.
+class AppRoadsOnServedContentTest : public AppHubTest {
 protected:
     void SetUp() override {
         AppHubTest::SetUp();
         streaming = dataDir() / "streaming";
-        std::filesystem::create_directories(streaming);
-        std::filesystem::copy(std::filesystem::path(KESTROVA_CONTENT_DIR) / "Bundles", streaming / "Bundles",
-                              std::filesystem::copy_options::recursive);
-        nlohmann::json manifest = nlohmann::json::parse(std::ifstream(streaming / "Bundles" / "Manifest"));
-        for (auto& bundle : manifest["Bundles"]) {
-            if (bundle["Name"].get<std::string>().find("region_city") != std::string::npos) bundle["Included"] = false;
-        }
-        std::ofstream(streaming / "Bundles" / "Manifest") << manifest.dump(1);
+        held = dataDir() / "held";
+        fs::create_directories(streaming);
+        fs::create_directories(held);
+        fs::copy(fs::path(KESTROVA_CONTENT_DIR) / "Bundles", streaming / "Bundles", fs::copy_options::recursive);
+        manifest = nlohmann::json::parse(std::ifstream(streaming / "Bundles" / "Manifest"));
         Engine::Application::set_streamingAssetsPath(streaming.string());
+    }
+
+    // Every shipped bundle whose name holds `part` must now be downloaded; its file waits aside.
+    void Unship(const std::string& part) {
+        for (auto& bundle : manifest["Bundles"]) {
+            const std::string name = bundle["Name"].get<std::string>();
+            if (name.find(part) == std::string::npos) continue;
+            bundle["Included"] = false;
+            fs::rename(streaming / "Bundles" / name, held / name);
+        }
+    }
+    // A bundle of one asset that the build does not ship.
+    void AddUnshipped(const std::string& name, const std::string& asset) {
+        BundleTest::WriteZip(held / name, BundleTest::AssetBundleEntries(name, {asset}));
+        manifest["Bundles"].push_back({{"Name", name}, {"Hash", "0123456789abcdef0123456789abcdef"},
+                                       {"CRC", BundleTest::Crc(held / name)}, {"Size", fs::file_size(held / name)},
+                                       {"Included", false}, {"Assets", {asset}}});
+    }
+    // Puts every held file on the shipped server folder.
+    void ServeHeld() {
+        fs::create_directories(streaming / "BundleServer");
+        for (const auto& file : fs::directory_iterator(held))
+            fs::copy_file(file.path(), streaming / "BundleServer" / file.path().filename());
+    }
+    // The hub on this manifest, its bundle manager started.
+    void StartHub() {
+        std::ofstream(streaming / "Bundles" / "Manifest") << manifest.dump(1);
         Hub();
         ::Bundles* bundles = App::Bundles();
+        ASSERT_NE(bundles, nullptr);
         bundles->Initialize();
         ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return bundles->HasBundles(); }, 100));
+        Engine::Transform* found = App::Instance()->transform()->Find("LoadingIndicator");
+        ASSERT_NE(found, nullptr);
+        indicator = found->gameObject();
+        ASSERT_FALSE(indicator->activeSelf());
     }
-    std::filesystem::path streaming;
+    // Starts the first mission and plays on for `seconds` while its content cannot arrive: the mission
+    // waits, its scene load not begun, with the indicator up.
+    void PlayFirstLevelWhileItsContentIsAwaited(float seconds) {
+        listening = App::LevelLoaded().Subscribe([this](const std::string&, int32_t) { ++loads; });
+        App::PlayLevel(App::User()->Regions().At(0)->NormalLevels()->At(0));
+        TestSupport::Driver::StepSeconds(seconds, 0.5f);
+        EXPECT_EQ(loads, 0) << "no time limit: the mission waits for its content";
+        EXPECT_TRUE(App::LevelLoading());
+        EXPECT_FALSE(App::IsChangingScene()) << "the scene load has not begun";
+        EXPECT_TRUE(indicator->activeSelf()) << "the player sees that content is awaited";
+    }
+
+    fs::path streaming, held;
+    nlohmann::json manifest;
+    Engine::GameObject* indicator = nullptr;
+    int loads = 0;
+    Engine::Connection listening;
+};
+
+class AppRoadsWithoutRegionContentTest : public AppRoadsOnServedContentTest {
+protected:
+    void SetUp() override {
+        AppRoadsOnServedContentTest::SetUp();
+        Unship("region_city");
+        StartHub();
+    }
 };
 
 }  // namespace
 
 TEST_F(AppRoadsWithoutRegionContentTest, AMissionWaitsForItsContentWithoutLimitWhileTheIndicatorShows) {
-    int loads = 0;
-    Engine::Connection listening = App::LevelLoaded().Subscribe([&](const std::string&, int32_t) { ++loads; });
-    Engine::Transform* found = App::Instance()->transform()->Find("LoadingIndicator");
-    ASSERT_NE(found, nullptr);
-    Engine::GameObject* indicator = found->gameObject();
-    ASSERT_FALSE(indicator->activeSelf());
-    LevelData* first = App::User()->Regions().At(0)->NormalLevels()->At(0);
-    App::PlayLevel(first);
-    TestSupport::Driver::StepSeconds(120.0f, 0.5f);
-    EXPECT_EQ(loads, 0) << "no time limit: the mission waits for its content";
-    EXPECT_TRUE(App::LevelLoading());
-    EXPECT_FALSE(App::IsChangingScene()) << "the scene load has not begun";
-    EXPECT_TRUE(indicator->activeSelf()) << "the player sees that content is awaited";
+    PlayFirstLevelWhileItsContentIsAwaited(120.0f);
 }
+
+namespace {
+
+struct ItemContentCase {
+    const char* name;
+    bool weapon;  // else the selected bullet skin
+};
+
+class AppRoadsItemContentTest : public AppRoadsOnServedContentTest, public ::testing::WithParamInterface<ItemContentCase> {};
+
+}  // namespace
+
+TEST_P(AppRoadsItemContentTest, AMissionWaitsWithTheIndicatorForItsWeaponsOrSkinsContentAndStartsOnceItIsServed) {
+    const ItemContentCase& c = GetParam();
+    if (c.weapon) {
+        Unship("weaponhunter");  // the rifle the first mission lends
+    } else {
+        AddUnshipped("bulletskingold", "BulletGoldKillcam");
+    }
+    StartHub();
+    auto* rifle = Engine::Resources::Load<WeaponDatas::WeaponData>("Items/WeaponHunter");
+    auto* gold = Engine::Resources::Load<WeaponDatas::BulletSkinData>("Items/BulletSkinGold");
+    ASSERT_NE(rifle, nullptr);
+    ASSERT_NE(gold, nullptr);
+    if (!c.weapon) {
+        gold->SetAmount(1);
+        App::User()->SetSelectedBulletSkin(gold);
+    }
+    auto ready = [&] { return c.weapon ? rifle->IsReady() : gold->IsReady(); };
+    auto cached = [&] { return c.weapon ? rifle->IsCached() : gold->IsCached(); };
+    ASSERT_FALSE(cached());
+
+    PlayFirstLevelWhileItsContentIsAwaited(30.0f);
+    EXPECT_FALSE(ready());
+
+    ServeHeld();
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return loads > 0; }, 2000));
+    EXPECT_TRUE(ready());
+    EXPECT_TRUE(cached());
+    EXPECT_FALSE(indicator->activeSelf()) << "the indicator goes once the content is here";
+    EXPECT_EQ(App::State(), App::AppState::Level);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByItem, AppRoadsItemContentTest,
+                         ::testing::Values(ItemContentCase{"Weapon", true}, ItemContentCase{"BulletSkin", false}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -76,6 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
                       QualityCase{"NoNetworkHighCached", Engine::NetworkReachability::NotReachable, true, ".high"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BundlesCatalogueTest, AWeaponsPartBundlesComeFromTheTemplatesItsDefinitionAuthors) {
+    ShipAll({{"marksman"}, {"marksman.low"}, {"scopes", {"optics"}, false, {"ScopeA"}}, {"optics"},
+             {"scopes-gold", {}, false, {"ScopeGold"}}});
+    StartCatalogue();
+    catalogue->SetWeaponFacts(nullptr);  // the definition's own parts, not the settable stand-in
+    Engine::Application::set_internetReachability(Engine::NetworkReachability::NotReachable);
+    // The base scope, a muzzle no bundle holds (it ships with the app), and an upgrade's gold scope.
+    Put("Marksman", "WeaponDatas.WeaponData", R"({"_uniqueId": "marksman",
+        "_baseParams": {"_partPrefabs": [{"_name": "Scope", "_prefabName": "ScopeA"}, {"_name": "Muzzle", "_prefabName": "MuzzleA"}]},
+        "_partsUpgrades": [{"_name": "Scope", "_uniqueId": "_scope", "_upgrades": [{"_level": 1, "_prefabName": "ScopeGold"}]},
+                           {"_name": "Muzzle", "_uniqueId": "_muzzle", "_upgrades": [{"_level": 1}]}]})");
+    auto* marksman = Engine::Resources::Load<WeaponDatas::WeaponData>("Marksman");
+    ASSERT_NE(marksman, nullptr);
+    EXPECT_EQ(NamesOf(catalogue->GetWeaponBundles(marksman)),
+              (Names{"marksman", "marksman.low", "scopes", "optics", "scopes-gold"}));
+}
+
 TEST_F(BundlesCatalogueTest, TheQualityChosenFirstStaysForTheRunWhenTheConnectionChanges) {
     ShipAll({{"first"}, {"first.high"}, {"first.low"}, {"second"}, {"second.high"}, {"second.low"}});
     StartCatalogue();
@@ -115,32 +132,45 @@ TEST_F(BundlesCatalogueTest, OtherKindsNameTheirBundlesAsTheirTablesSay) {
     EXPECT_EQ(BundleNames::FontBundle("Bold"), "font-bundle-Bold");
 }
 
-TEST_F(BundlesCatalogueTest, ANameTheManifestLacksIsOneErrorLineNamingItAndTheRestOfTheListWorks) {
-    ShipAll({{"city", {"gone-dependency"}}, {"scenery-scenes-city"}, {"scenery-lightmap-city"}, {"region-pictures-city"},
+TEST_F(BundlesCatalogueTest, ANameTheManifestLacksIsSkippedWithoutAnErrorAndTheRestOfTheListWorks) {
+    ShipAll({{"city"}, {"scenery-scenes-city"}, {"scenery-lightmap-city"}, {"region-pictures-city"},
              {"hunter"}, {"scopes", {}, false, {"ScopeA"}}});
     StartCatalogue();
+    // The region lacks its scenes bundle, the weapon its quality variant and one part's bundle.
     RegionData* city = Region("cityRegion", "City", "MissionCity");
-    TestSupport::ExpectError("Bundles: region \"cityRegion\": no bundle \"region-scenes-city\" in the manifest");
-    TestSupport::ExpectError("Bundles: dependency of \"city\": no bundle \"gone-dependency\" in the manifest");
     Names cityNames{"city", "scenery-scenes-city", "scenery-lightmap-city", "region-pictures-city"};
     EXPECT_EQ(NamesOf(catalogue->GetRegionBundles(*city, city->NormalLevelsData()[0].get())), cityNames);
     EXPECT_EQ(NamesOf(catalogue->GetRegionBundles(*city, city->NormalLevelsData()[1].get())), cityNames);
-
     Engine::Application::set_internetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     WeaponDatas::WeaponData* hunter = Weapon("Hunter");
     facts->parts["Hunter"] = {"ScopeA", "BarrelZ"};
-    TestSupport::ExpectError("Bundles: weapon \"Hunter\": no bundle \"hunter.high\" in the manifest");
-    TestSupport::ExpectError("Bundles: part of weapon \"Hunter\": no bundle \"BarrelZ\" in the manifest");
     EXPECT_EQ(NamesOf(catalogue->GetWeaponBundles(hunter)), (Names{"hunter", "scopes"}));
-
-    // Each missing name was reported once, however often the lists were asked for.
-    int errors = 0;
-    for (const auto& e : TestSupport::LogCapture::Get().entries())
-        if (e.type == Engine::LogType::Error) ++errors;
-    EXPECT_EQ(errors, 4);
+    EXPECT_EQ(TestSupport::LogCapture::Get().Count(Engine::LogType::Error), 0);
+    for (const char* skipped : {"region-scenes-city", "hunter.high", "BarrelZ"})
+        EXPECT_FALSE(TestSupport::LogCapture::Get().Contains(Engine::LogType::Warning, skipped)) << skipped;
     // The bundles that exist still load.
     EXPECT_FALSE(catalogue->RequestRegion(*city, nullptr));
     ASSERT_TRUE(Pump([&] { return catalogue->IsRegionReady(*city, nullptr); }));
+}
+
+TEST_F(BundlesCatalogueTest, ANameThatCanNeverBeABundlesOrADependencyTheManifestLacksIsOneErrorLineEach) {
+    ShipAll({{"city", {"gone-dependency"}}, {"scenery-scenes-city"}, {"scenery-lightmap-city"}, {"region-pictures-city"},
+             {"region-scenes-city"}});
+    StartCatalogue();
+    RegionData* city = Region("cityRegion", "City", "MissionCity");
+    TestSupport::ExpectError("Bundles: dependency of \"city\": no bundle \"gone-dependency\" in the manifest");
+    Names cityNames{"city", "scenery-scenes-city", "scenery-lightmap-city", "region-pictures-city", "region-scenes-city"};
+    EXPECT_EQ(NamesOf(catalogue->GetRegionBundles(*city, nullptr)), cityNames);
+    EXPECT_EQ(NamesOf(catalogue->GetRegionBundles(*city, city->NormalLevelsData()[0].get())), cityNames);
+
+    // A title that is not a plain file name makes five names no manifest can hold.
+    RegionData* broken = Region("brokenRegion", "Sea/Port", "MissionSea");
+    TestSupport::ExpectError("Bundles: region \"brokenRegion\": \"sea/port\" is not a bundle name");
+    TestSupport::ExpectError("-sea/port\" is not a bundle name");  // the four prefixed names
+    EXPECT_TRUE(catalogue->GetRegionBundles(*broken, broken->NormalLevelsData()[0].get()).empty());
+    EXPECT_TRUE(catalogue->GetRegionBundles(*broken, broken->NormalLevelsData()[1].get()).empty());
+    // Each bad name was reported once, however often the lists were asked for.
+    EXPECT_EQ(TestSupport::LogCapture::Get().Count(Engine::LogType::Error), 6);
 }
 
 TEST_F(BundlesCatalogueTest, WithoutAManifestEveryOperationRefusesAndNoListIsKept) {
@@ -164,10 +194,6 @@ TEST_F(BundlesCatalogueTest, WithoutAManifestEveryOperationRefusesAndNoListIsKep
     ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return catalogue->HasBundles(); }, 10));
     EXPECT_EQ(NamesOf(catalogue->GetWeaponBundles(hunter)), (Names{"hunter", "hunter.low"}));
     EXPECT_EQ(NamesOf(catalogue->GetModBundles()), (Names{"ModBundle"}));
-    TestSupport::ExpectError("no bundle \"scenery-scenes-city\"");
-    TestSupport::ExpectError("no bundle \"scenery-lightmap-city\"");
-    TestSupport::ExpectError("no bundle \"region-pictures-city\"");
-    TestSupport::ExpectError("no bundle \"region-scenes-city\"");
     EXPECT_EQ(NamesOf(catalogue->GetRegionBundles(*city)), (Names{"city"}));
 }
 
@@ -176,9 +202,6 @@ TEST_F(BundlesCatalogueTest, TheStartUpSetIsTheManifestsThenTheSelectedRegionsFo
              {"hunter", {"common"}}, {"hunter.low"}});
     StartCatalogue();
     Engine::Application::set_internetReachability(Engine::NetworkReachability::NotReachable);
-    TestSupport::ExpectError("no bundle \"scenery-scenes-city\"");
-    TestSupport::ExpectError("no bundle \"scenery-lightmap-city\"");
-    TestSupport::ExpectError("no bundle \"region-pictures-city\"");
     // No selected level and no weapon: the manifest's start-up bundles only.
     EXPECT_EQ(NamesOf(catalogue->GetStarupBundleDownloader().bundles()), (Names{"common"}));
 
@@ -205,9 +228,7 @@ TEST_F(BundlesCatalogueTest, ATextureGroupForAMissingBundleIsNotValid) {
     EXPECT_FALSE(factory.CreateWeaponTextureDownloader(nullptr).IsValid());
     EXPECT_FALSE(factory.CreateImageLockedTextureDownloader(nullptr).IsValid());
 
-    TestSupport::ExpectError("Bundles: weapon texture \"Sniper\": no bundle \"weapon-texture-Sniper\" in the manifest");
     EXPECT_FALSE(factory.CreateWeaponTextureDownloader(Weapon("Sniper")).IsValid());
-    TestSupport::ExpectError("no bundle \"popup-bundle-Sale\" in the manifest");
     auto missing = factory.CreateTextureDownloader(BundleNames::PopupBundle("Sale"));
     EXPECT_FALSE(missing.IsValid());
     EXPECT_EQ(missing.FirstBundle(), nullptr);
@@ -224,10 +245,6 @@ TEST_F(BundlesCatalogueTest, AnAssetNoLoadedBundleHoldsIsAWarningNamingIt) {
 TEST_F(BundlesCatalogueTest, LevelsAskTheCatalogueThroughItsFaceWhichRefusesOnceTheManagerIsGone) {
     ShipAll({{"city", {}, true}, {"ScenerySharedScenes", {}, true}});
     StartCatalogue();
-    TestSupport::ExpectError("no bundle \"scenery-scenes-city\"");
-    TestSupport::ExpectError("no bundle \"scenery-lightmap-city\"");
-    TestSupport::ExpectError("no bundle \"region-pictures-city\"");
-    TestSupport::ExpectError("no bundle \"region-scenes-city\"");
     RegionData* city = Region("cityRegion", "City", "MissionCity");
     Levels::SetBundleCatalogue(catalogue->LevelsCatalogue());
     struct Uninstall {
@@ -245,6 +262,39 @@ TEST_F(BundlesCatalogueTest, LevelsAskTheCatalogueThroughItsFaceWhichRefusesOnce
     EXPECT_FALSE(city->IsReadyLevel(nullptr));
     EXPECT_FALSE(Levels::BundleCatalogue().IsCached({"city"}));
     EXPECT_TRUE(Levels::BundleCatalogue().GetScenerySharedScenesBundles().empty());
+}
+
+TEST_F(BundlesCatalogueTest, WeaponsAndSkinsAskTheFaceForTheirOwnBundlesWhichRefusesOnceTheManagerIsGone) {
+    ShipAll({{"hunter"}, {"hunter.low"}, {"scopes", {}, false, {"ScopeA"}}, {"gold"}});
+    StartCatalogue();
+    Engine::Application::set_internetReachability(Engine::NetworkReachability::NotReachable);
+    WeaponDatas::WeaponData* hunter = Weapon("Hunter");
+    facts->parts["Hunter"] = {"ScopeA"};
+    WeaponDatas::BulletSkinData* gold = Skin("Gold");
+    Levels::SetBundleCatalogue(catalogue->LevelsCatalogue());
+    struct Uninstall {
+        ~Uninstall() { Levels::SetBundleCatalogue(nullptr); }
+    } uninstall;
+    EXPECT_FALSE(hunter->IsCached());
+    EXPECT_FALSE(hunter->IsReady());
+    EXPECT_FALSE(gold->IsCached());
+    EXPECT_FALSE(gold->IsReady());
+    EXPECT_FALSE(hunter->Request()) << "not ready when asked";
+    EXPECT_FALSE(gold->Request());
+    ASSERT_TRUE(Pump([&] { return hunter->IsReady() && gold->IsReady(); }));
+    for (const char* name : {"hunter", "hunter.low", "scopes", "gold"}) EXPECT_TRUE(S(name).IsReady()) << name;
+    EXPECT_TRUE(hunter->IsCached());
+    EXPECT_TRUE(gold->IsCached());
+    EXPECT_TRUE(hunter->Request()) << "ready once loaded";
+
+    Engine::DestroyImmediate(catalogue->gameObject());
+    catalogue = nullptr;
+    bundles = nullptr;
+    EXPECT_FALSE(hunter->IsReady());
+    EXPECT_FALSE(hunter->IsCached());
+    EXPECT_FALSE(hunter->Request());
+    EXPECT_FALSE(gold->IsReady());
+    EXPECT_FALSE(gold->Request());
 }
 
 }  // namespace

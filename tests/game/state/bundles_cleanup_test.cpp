@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "framework/system/date_time.hpp"
+#include "game/state/weapons/weapon_data.hpp"
 #include "tests/game/state/bundles_catalogue_fixture.hpp"
+#include "tests/support/fake_clock.hpp"
 #include "tests/support/log_capture.hpp"
 
 namespace {
@@ -91,6 +93,49 @@ INSTANTIATE_TEST_SUITE_P(BySetting, WeaponCleanupTest,
                          ::testing::Values(WeaponCase{"ClearingEnabled", true, {"w6"}},
                                            WeaponCase{"ClearingDisabled", false, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BundlesCleanupTest, TheWeaponCleanUpReadsLastUseAndRecentViewingFromTheWeaponsThemselves) {
+    TestSupport::ScopedFakeClock clock;
+    auto at = [&](int day) {
+        clock.clock().SetUtcNowTicks(System::DateTime(2026, 12, day, 12, 0, 0, System::DateTimeKind::Utc).Ticks());
+    };
+    Names all{"w0", "w1", "w2", "w3", "w4", "w5", "w6"};
+    std::vector<Shipped> shipped;
+    for (const std::string& w : all) {
+        shipped.push_back({w});
+        shipped.push_back({w + ".low"});
+    }
+    ShipAll(shipped);
+    ClearWeaponsCacheSetting(true);
+    StartCatalogue();
+    catalogue->SetWeaponFacts(nullptr);  // the weapons' own dates, not the settable stand-in
+    Engine::Application::set_internetReachability(Engine::NetworkReachability::NotReachable);
+    Names cached;
+    for (const std::string& w : all) {
+        cached.push_back(w);
+        cached.push_back(w + ".low");
+    }
+    CacheNow(cached);
+    // Selected on these days of the month (0: never): w3, w1 and w6 are the latest used.
+    const int usedOnDay[] = {1, 5, 3, 6, 2, 0, 4};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        WeaponDatas::WeaponData* w = Weapon(Cat("W", std::to_string(i)));
+        hub.inventoryWeapons.emplace_back(w);
+        if (usedOnDay[i] == 0) continue;
+        at(usedOnDay[i]);
+        w->WasSelelcted();
+    }
+    at(9);
+    hub.inventoryWeapons[2]->Request();  // viewed in the arsenal two days before the clean-up
+    hub.oneTimeOfferWeapon = hub.inventoryWeapons[4];
+    at(11);
+
+    catalogue->DeleteUnusedBundles();
+    Names gone;
+    for (const std::string& name : cached)
+        if (!Downloaded(name)) gone.push_back(name);
+    EXPECT_EQ(gone, (Names{"w0", "w5"})) << "older, not viewed lately, not important";
+}
 
 TEST_F(BundlesCleanupTest, RegionsShippedRequestedOrOnTopKeepTheirContentAndASharedSceneryStaysWhileAKeptRegionUsesIt) {
     ShipAll(Join({RegionBundles("top", "scenetop"), RegionBundles("shipped", "sceneshipped"),

@@ -37,27 +37,7 @@ protected:
     bool RunUntilHandOver(float seconds = 60.0f) {
         return WaitFor([&] { return HandedOver(); }, seconds);
     }
-    // Steps frames until the predicate holds, giving a loopback server's threads the processor between
-    // frames; false after 10 s of real time.
-    static bool PumpInRealTime(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Engine::Step(Driver::kFrame);
-            std::this_thread::yield();
-        }
-        return true;
-    }
     bool WaitForPopup(float seconds) { return WaitForVisible("Page/Popup", seconds); }
-    // The start as a returning player whose start-up download fails against `failingServer`.
-    void StartReturningPlayerWithFailingDownloads(const std::string& failingServer, bool reachable) {
-        PlayFirstRunPastTutorial();
-        server = failingServer;
-        Relaunch();
-        Engine::Application::set_internetReachability(reachable ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                                 : Engine::NetworkReachability::NotReachable);
-        ASSERT_NE(OpenStartScene(), nullptr);
-    }
 };
 
 // Whether the configuration answers or not, the page goes on: at once when it answers, at the step
@@ -173,8 +153,7 @@ TEST_F(MainPageTest, AReturningPlayersDownloadShowsTheBarWithItsProgressAndSizes
 // The download step has no time limit: a slow server keeps the page at the download, bar shown, past
 // the step limit, and the page hands over once the content has arrived.
 TEST_F(MainPageTest, TheStartupDownloadHasNoTimeLimitAndTheBarFollowsIt) {
-    std::ifstream shipped(std::filesystem::path(KESTROVA_CONTENT_DIR) / "BundleServer" / "Weapons", std::ios::binary);
-    const std::string bundle((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const std::string bundle = ShippedServerBundle("Weapons");
     ASSERT_FALSE(bundle.empty());
     TestSupport::LoopbackHttpServer bundleServer;
     std::promise<void> gate;
@@ -191,18 +170,12 @@ TEST_F(MainPageTest, TheStartupDownloadHasNoTimeLimitAndTheBarFollowsIt) {
     } release{gate};
     bundleServer.Route("GET", ".*/Weapons", [released, bundle](const TestSupport::LoopbackRequest&) {
         released.wait();
-        TestSupport::LoopbackReply reply;
-        reply.body = bundle;
-        reply.contentType = "application/octet-stream";
-        return reply;
+        return BundleReply(bundle);
     });
     bundleServer.Start();
 
-    PlayFirstRunPastTutorial();
-    server = bundleServer.Url("/");
-    Relaunch();
-    Engine::Application::set_internetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    ASSERT_NE(OpenStartScene(), nullptr);
+    StartReturningPlayerServedBy(bundleServer.Url("/"));
+    ASSERT_TRUE(page);
     ASSERT_TRUE(WaitFor([&] { return Entered(4); }, 10.0f));
     ASSERT_TRUE(PumpInRealTime([&] { return !bundleServer.Requests().empty(); }));
     Driver::StepSeconds(45.0f);
@@ -241,7 +214,7 @@ TEST_F(MainPageTest, ADownloadFailureShowsThePopupWithTheTextOfItsCause) {
         if (!first) FreshDevice();
         first = false;
         steps.clear();
-        StartReturningPlayerWithFailingDownloads(c.server, c.reachable);
+        StartReturningPlayerServedBy(c.server, c.reachable);
         ASSERT_TRUE(WaitForPopup(60.0f));
         EXPECT_EQ(Text("Page/Popup/Text"), Engine::Localization::Get(c.textKey));
         EXPECT_NE(Engine::Localization::Get(c.textKey), c.textKey) << "the key has an English text";
@@ -289,7 +262,7 @@ TEST_F(MainPageTest, APageWithoutAPopupCountsAndReportsTheFailure) {
 // Each retry waits 2 s and then 3 s before asking again; from the fifth failure on the retry skips the
 // download, shows the last step's message and hands over a second later.
 TEST_F(MainPageTest, RetriesWaitTwoThenThreeSecondsAndTheFifthFailureHandsOver) {
-    StartReturningPlayerWithFailingDownloads(kMissingServer, true);
+    StartReturningPlayerServedBy(kMissingServer, true);
     for (int failure = 1; failure <= MainPage::kMaxDownloadErrors; ++failure) {
         SCOPED_TRACE("failure " + std::to_string(failure));
         ASSERT_TRUE(WaitForPopup(60.0f));

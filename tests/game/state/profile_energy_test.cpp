@@ -129,6 +129,24 @@ TEST_F(ProfileEnergyTest, ARechargePeriodOfZeroOrLessIsAnErrorAndTheDefaultStays
     }
 }
 
+TEST_F(ProfileEnergyTest, ARechargePeriodMemberOutsideWholeThirtyTwoBitNumbersIsAnErrorAndTheDefaultStays) {
+    struct Case {
+        const char* period;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"_minutes": 2147483648})", "fields._timePerNextEnergy: _minutes: 2147483648 is not a whole number within 32 bits"},
+        {R"({"_minutes": 2.5})", "fields._timePerNextEnergy: _minutes: 2.5 is not a whole number within 32 bits"},
+        {R"({"_hours": "one"})", R"(fields._timePerNextEnergy: _hours: "one" is not a whole number within 32 bits)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.period);
+        TestSupport::ExpectError(c.error);
+        auto& p = MakeProfile(std::string(R"({"_timePerNextEnergy": )") + c.period + "}");
+        EXPECT_EQ(p.TimePerNextEnergy(), TimeSpan::FromMinutes(30));
+    }
+}
+
 TEST_F(ProfileEnergyTest, PlayTimeAddsEachFrameRoundedToTheMillisecond) {
     auto& p = MakeProfile();
     for (int i = 0; i < 3; ++i) {

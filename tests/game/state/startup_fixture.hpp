@@ -5,10 +5,15 @@
 // can play a first run and then start again as a returning player.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,6 +38,7 @@
 #include "game/state/startup/ui_main_popup.hpp"
 #include "store/store.hpp"
 #include "tests/support/engine_driver.hpp"
+#include "tests/support/loopback_http_server.hpp"
 
 namespace StartupTest {
 
@@ -150,6 +156,40 @@ protected:
         ASSERT_EQ(profile->SelectedWeapon() != nullptr, keepWeapon);
         ASSERT_TRUE(App::SaveGame());
         Relaunch();
+    }
+
+    // A returning player's launch against the bundle server `bundleServer`, its start scene open.
+    void StartReturningPlayerServedBy(const std::string& bundleServer, bool reachable = true) {
+        PlayFirstRunPastTutorial();
+        server = bundleServer;
+        Relaunch();
+        Engine::Application::set_internetReachability(reachable ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                                 : Engine::NetworkReachability::NotReachable);
+        ASSERT_NE(OpenStartScene(), nullptr);
+    }
+
+    // Steps frames until the predicate holds, giving a loopback server's threads the processor between
+    // frames; false after 10 s of real time.
+    static bool PumpInRealTime(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Engine::Step(TestSupport::Driver::kFrame);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    // The bytes of a bundle in the shipped bundle server folder, and a loopback answer serving them.
+    static std::string ShippedServerBundle(const std::string& name) {
+        std::ifstream in(std::filesystem::path(KESTROVA_CONTENT_DIR) / "BundleServer" / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    static TestSupport::LoopbackReply BundleReply(std::string body) {
+        TestSupport::LoopbackReply reply;
+        reply.body = std::move(body);
+        reply.contentType = "application/octet-stream";
+        return reply;
     }
 
     // Loads the start scene and follows its page's steps as (step, unscaled time) pairs.

@@ -271,9 +271,9 @@ TEST_F(TimedItemsTest, AnAuthoredGateReadsItsMembersAndABadMemberKeepsTheWholeDe
     };
     const Case cases[] = {
         {"TextHours", R"({"_gate": {"_timeSpan": {"_days": 3, "_hours": "12"}}})",
-         R"(resources/TextHours.json: fields._gate: _timeSpan: _hours: expected an integer (value)"},
+         R"(resources/TextHours.json: fields._gate: _timeSpan: _hours: "12" is not a whole number within 32 bits)"},
         {"HugeDays", R"({"_gate": {"_timeSpan": {"_days": 1e12}}})",
-         R"(resources/HugeDays.json: fields._gate: _timeSpan: _days: integer out of range)"},
+         R"(resources/HugeDays.json: fields._gate: _timeSpan: _days: 1000000000000.0 is not a whole number)"},
         {"SpanList", R"({"_gate": {"_timeSpan": [3, 0, 0]}})",
          R"(resources/SpanList.json: fields._gate: _timeSpan: expected an object)"},
         {"TextFlag", R"({"_gate": {"_timeSpan": {"_days": 3}, "_usePlayingTime": "yes"}})",

@@ -185,7 +185,7 @@ TEST_F(TimeGateDisplayDescriptionTest, TheAuthoredFieldsMeasurePlayTime) {
 TEST_F(TimeGateDisplayDescriptionTest, AMalformedLengthIsOneErrorAndKeepsAnEmptyWindow) {
     TestSupport::ExpectError(
         R"(resources/BadGate.json: object "Menu" #menu.children[2] "Gate".components[0] )"
-        R"(Kestrova.UI.Menus.UITimeGateDisplay.fields._timeSpan: _hours: expected an integer)");
+        R"(Kestrova.UI.Menus.UITimeGateDisplay.fields._timeSpan: _hours: "two" is not a whole number within 32 bits)");
     Engine::GameObject* menu =
         Build("BadGate", R"({"_containObject": "#menu/Offer", "_timeSpan": {"_hours": "two"}})");
     ASSERT_NE(menu, nullptr);
