@@ -16,6 +16,7 @@
 #include "engine/runtime/runtime.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/app/app_types.hpp"
+#include "store/store.hpp"
 #include "tests/app/runner_process.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/loopback_http_server.hpp"
@@ -37,6 +38,7 @@ protected:
         Engine::Application::set_version(KESTROVA_VERSION);
         RestartEngineOn(data);
         RegisterAppTypes();
+        Store::RegisterStoreTypes();
         ASSERT_NE(App::Instance(), nullptr);
         ASSERT_TRUE(App::SaveGame());
         Engine::Reset();
