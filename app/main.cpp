@@ -30,6 +30,7 @@
 #include "game/state/app/app_types.hpp"
 #include "ui/framework/menu_framework_types.hpp"
 #include "game/state/startup/startup_types.hpp"
+#include "store/store.hpp"
 
 namespace {
 
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     Engine::Application::set_internetReachability(offline ? Engine::NetworkReachability::NotReachable
                                                           : Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     RegisterAppTypes();
+    Store::RegisterStoreTypes();
     RegisterStartupTypes();
     Kestrova::UI::RegisterMenuFrameworkTypes();
     KestrovaAnalystics::Install();

@@ -1,37 +1,60 @@
 #include "services/analytics/kestrova_analystics.hpp"
 
+#include <cmath>
 #include <fmt/format.h>
 
+#include "engine/app/player_prefs.hpp"
+#include "engine/app/system_info.hpp"
 #include "framework/analytics/analystic_manager.hpp"
+#include "game/state/app/app.hpp"
 #include "game/state/levels/level_data.hpp"
+#include "game/state/regions/level_list.hpp"
 #include "game/state/regions/region_data.hpp"
+#include "game/state/regions/region_list.hpp"
+#include "game/state/store_types/store_item_pack_data.hpp"
+#include "game/state/weapons/upgradable_part.hpp"
+#include "game/state/weapons/weapon_data.hpp"
+#include "platform/native_activity.hpp"
+
+using HVFramework::Services::Analystics::AnalysticManager;
 
 namespace {
 
-using HVFramework::Services::Analystics::AnalysticManager;
-using HVFramework::Services::Analystics::AnalysticParameters;
+// The hub's profile without bringing a hub up.
+User::Profile* ExistingProfile() { return HVFramework::Core::Singleton<App>::IsVaild() ? App::User() : nullptr; }
 
-void Log(const std::string& name, const AnalysticParameters& parameters) {
-    if (AnalysticManager* analytics = HVFramework::Core::Singleton<AnalysticManager>::Instance())
-        analytics->LogEvent(name, parameters, false);
+const char* CurrencyName(Store::Currency currency) {
+    switch (currency) {
+        case Store::Currency::Iap: return "Iap";
+        case Store::Currency::Soft: return "Soft";
+        case Store::Currency::Hard: return "Hard";
+        case Store::Currency::Free: return "Free";
+    }
+    return "Free";
 }
 
-char TypeLetter(LevelData::Type type) {
-    switch (type) {
-        case LevelData::Type::Normal: return 'N';
-        case LevelData::Type::Special: return 'S';
-        case LevelData::Type::Repetition: return 'R';
-        case LevelData::Type::Daily: return 'D';
-        case LevelData::Type::WorldTour: return 'W';
-        case LevelData::Type::TimeEvent: return 'T';
-        case LevelData::Type::Pvp: return 'P';
-    }
-    return '?';
+char TypeLetter(LevelData::Type type) { return System::EnumToString(type).front(); }
+
+void AppendPreference(const std::string& key, const std::string& text) {
+    Engine::PlayerPrefs::SetString(key, Engine::PlayerPrefs::GetString(key) + text + ",");
+}
+
+void WaitingDeliveryStep(KestrovaAnalystics::Parameters& scratch) {
+    if (Engine::PlayerPrefs::GetString("PPDelivery") != "Instant") Engine::PlayerPrefs::SetString("PPDelivery", "Waited");
+    scratch = {};
+    scratch["LevelWon"] = Engine::PlayerPrefs::GetString("PPPrevLevelWon");
+    scratch["NextLevelN"] = Engine::PlayerPrefs::GetString("PPNextLevelN");
+    scratch["NextLevelS"] = Engine::PlayerPrefs::GetString("PPNextLevelS");
 }
 
 }  // namespace
 
-std::string KestrovaAnalystics::GetRepetitionPrefix(int number) {
+void KestrovaAnalystics::Log(const std::string& eventName, const Parameters& parameters, bool oneTime) {
+    if (AnalysticManager* manager = HVFramework::Core::Singleton<AnalysticManager>::Instance())
+        manager->LogEvent(eventName, parameters, oneTime);
+}
+
+std::string KestrovaAnalystics::GetRepetitionPrefix(int32_t number) {
     if (number < 0) return "Neg";
     if (number == 0) return "R";
     if (number == 1) return "M";
@@ -67,9 +90,190 @@ void KestrovaAnalystics::LoseLevel(LevelData& level, const std::string& failMess
         {{"LevelDesc", GetLevelNumber(level)}, {"FailMessage", failMessage.empty() ? "None" : failMessage}});
 }
 
-void KestrovaAnalystics::LogOfferPrint(WeaponDatas::WeaponData&, WeaponOfferSource) {}
+void KestrovaAnalystics::LogOfferPrint(WeaponDatas::WeaponData&, Mission::ILevelAnalytics::WeaponOfferSource) {}
+
+namespace {
+
+// The mission runtime's face, answered by the static vocabulary.
+class LevelAnalyticsFace final : public Mission::ILevelAnalytics {
+public:
+    void StartLevel(LevelData& level) override { KestrovaAnalystics::StartLevel(level); }
+    void WinLevel(LevelData& level) override { KestrovaAnalystics::WinLevel(level); }
+    void LoseLevel(LevelData& level, const std::string& failMessage) override {
+        KestrovaAnalystics::LoseLevel(level, failMessage);
+    }
+    void LogOfferPrint(WeaponDatas::WeaponData& offer, WeaponOfferSource source) override {
+        KestrovaAnalystics::LogOfferPrint(offer, source);
+    }
+};
+
+}  // namespace
 
 void KestrovaAnalystics::Install() {
-    static KestrovaAnalystics instance;
-    Mission::InstallLevelAnalytics(&instance);
+    static LevelAnalyticsFace face;
+    Mission::InstallLevelAnalytics(&face);
+}
+
+std::string KestrovaAnalystics::GetLevelDesc(const LevelData* level) {
+    if (!level) return "None";
+    const RegionData* region = level->Region();
+    if (!region) return "Unliked";
+    switch (level->LevelType()) {
+        case LevelData::Type::Repetition:
+            return fmt::format("{}_{}_{:03}", region->Number(), GetRepetitionPrefix(level->Number()), level->NumberOfWins());
+        case LevelData::Type::Daily: return fmt::format("{}_D_{:03}", region->Number(), level->NumberOfWins());
+        default: return fmt::format("{}_{}_{:03}", region->Number(), TypeLetter(level->LevelType()), level->Number());
+    }
+}
+
+std::string KestrovaAnalystics::TopLevelDesc() {
+    User::Profile* profile = ExistingProfile();
+    RegionData* top = profile ? profile->Regions().Top() : nullptr;
+    if (!top) return "None";
+    const RegionData::LevelList* normal = top->NormalLevels();
+    const LevelData* topNormal = normal ? normal->Top() : nullptr;
+    const RegionData::LevelList* repetition = top->RepetitionLevels();
+    auto wins = [repetition](int index) {
+        const LevelData* level = repetition ? repetition->At(index) : nullptr;
+        return level ? level->NumberOfWins() : 0;
+    };
+    return fmt::format("{}_N{:03}S000R{:03}M{:03}_{:03}-000-000-000", top->Number(), topNormal ? topNormal->Number() : 0,
+                       wins(0), wins(1), profile->Regions().TotalPlayCount());
+}
+
+void KestrovaAnalystics::AddLevelDesc(Parameters& parameters, const LevelData* level) {
+    parameters["LevelDesc"] = GetLevelDesc(level);
+    parameters["TopLevelDesc"] = TopLevelDesc();
+}
+
+void KestrovaAnalystics::AddCurrentLevelDesc(Parameters& parameters) {
+    AddLevelDesc(parameters, HVFramework::Core::Singleton<App>::IsVaild() ? App::SelectedLevel() : nullptr);
+}
+
+int64_t KestrovaAnalystics::GetBucket(int64_t value, int64_t initialValue, double ratio) {
+    if (value < initialValue || initialValue <= 0 || ratio <= 1) return value;
+    const double steps = std::floor(std::log(static_cast<double>(value / initialValue)) / std::log(ratio));
+    return static_cast<int64_t>(std::floor(static_cast<double>(initialValue) * std::pow(ratio, steps)));
+}
+
+void KestrovaAnalystics::CurrencyVariation(const std::string& currencyType, const std::string& kind, int64_t variation,
+                                           int64_t newTotalCurrency, const Store::IBuyable* storeItem) {
+    Parameters parameters;
+    AddCurrentLevelDesc(parameters);
+    parameters["Kind"] = kind;
+    parameters["Delta"] = variation;
+    parameters["BalanceAfter"] = newTotalCurrency;
+    if (storeItem) {
+        if (const auto* weapon = dynamic_cast<const WeaponDatas::WeaponData*>(storeItem))
+            parameters["Discount"] = fmt::format("{:.2f}", weapon->Discount());
+        const auto* part = dynamic_cast<const WeaponDatas::UpgradablePart*>(storeItem);
+        parameters["ItemBought"] = part ? storeItem->Name() + std::to_string(part->GetUpgradeLevel() + 1) : storeItem->Name();
+        User::Profile* profile = ExistingProfile();
+        parameters["Energy"] = profile ? profile->Energy() : 0;
+    }
+    Log(currencyType + "CurrencyVar", parameters);
+}
+
+void KestrovaAnalystics::LogItemPurchased(const Store::IBuyable& storeItem, Store::Currency currency) {
+    User::Profile* profile = ExistingProfile();
+    int64_t price = 0;
+    int64_t balance = 0;
+    if (currency == Store::Currency::Hard) {
+        price = storeItem.HardCurrencyCost().value_or(0);
+        balance = profile ? profile->HardCurrency() : 0;
+    } else if (currency == Store::Currency::Soft) {
+        price = storeItem.SoftCurrencyCost().value_or(0);
+        balance = profile ? profile->SoftCurrency() : 0;
+    }
+    const auto* part = dynamic_cast<const WeaponDatas::UpgradablePart*>(&storeItem);
+    const auto* weapon = dynamic_cast<const WeaponDatas::WeaponData*>(&storeItem);
+    const bool energy = dynamic_cast<const Store::StoreEnergyPackData*>(&storeItem) != nullptr;
+    std::string kind = "NoKind";
+    if (currency == Store::Currency::Soft || currency == Store::Currency::Hard) {
+        kind = part ? "Upgrade" : weapon ? "Weapon" : (energy && currency == Store::Currency::Hard) ? "Energy" : "Shop";
+        const std::string currencyText = currency == Store::Currency::Hard ? "Hard" : "Soft";
+        CurrencyVariation(currencyText, kind, -price, balance, &storeItem);
+        if (part) {
+            const WeaponDatas::WeaponData* selected = profile ? profile->SelectedWeapon() : nullptr;
+            if (part->DeliveryTime().count() > 0 && selected &&
+                selected->WeaponCatagory() == WeaponDatas::Category::KestrovaRifle) {
+                Parameters waited;
+                WaitingDeliveryStep(waited);
+                Log("PPWaitingDelivery", waited);
+            }
+            AppendPreference("PPUpgrades", part->PartName());
+        } else if (weapon && weapon->WeaponCatagory() == WeaponDatas::Category::KestrovaRifle) {
+            AppendPreference("PPNewWeapons", weapon->name());
+        } else if (energy && currency == Store::Currency::Hard) {
+            Engine::PlayerPrefs::SetString("PPEnergy", "Refill");
+        }
+    }
+    Parameters parameters;
+    parameters["Currency"] = CurrencyName(currency);
+    parameters["Kind"] = kind;
+    parameters["Price"] = price;
+    if (part) parameters["UpgradeLevel"] = std::to_string(part->GetUpgradeLevel() + 1);
+    AddCurrentLevelDesc(parameters);
+    parameters["ItemId"] = storeItem.Name();
+    Log("BuyItem", parameters);
+}
+
+void KestrovaAnalystics::LogInstantDeliveryPurchased(const Store::IBuyable& storeItem, int32_t hardCurrencyCost) {
+    User::Profile* profile = ExistingProfile();
+    CurrencyVariation("Hard", "InstantDelivery", -static_cast<int64_t>(hardCurrencyCost),
+                      profile ? profile->HardCurrency() : 0, &storeItem);
+    Engine::PlayerPrefs::SetString("PPDelivery", "Instant");
+    const auto* part = dynamic_cast<const WeaponDatas::UpgradablePart*>(&storeItem);
+    Parameters parameters;
+    parameters["ItemId"] = storeItem.Name();
+    parameters["Kind"] = "InstantDelivery";
+    parameters["TopLevelsDesc"] = TopLevelDesc();
+    parameters["HardCurrencyCost"] = GetBucket(hardCurrencyCost, 1, 2);
+    parameters["Price"] = hardCurrencyCost;
+    parameters["UpgradeLevel"] = part ? std::to_string(part->GetUpgradeLevel() + 1) : std::string();
+    Log("BuyItem", parameters);
+}
+
+void KestrovaAnalystics::AddPurchaseContext(Parameters& parameters, const std::string& productId) {
+    parameters["Country"] = Platform::CurrentActivity().RegionCode();
+    // The price test exposes no group to the store yet: -1 stands for "no group".
+    parameters["PricingGroup"] = -1;
+    parameters["ItemId"] = productId;
+    User::Profile* profile = ExistingProfile();
+    parameters["Energy"] = profile ? profile->Energy() : 0;
+}
+
+void KestrovaAnalystics::PurchaseIapStart(const std::string& productId) {
+    Parameters parameters;
+    AddCurrentLevelDesc(parameters);
+    AddPurchaseContext(parameters, productId);
+    Log("IAP_01_Buy", parameters);
+}
+
+void KestrovaAnalystics::PurchaseIapFailed(const std::string& productId, const std::string& reason) {
+    Parameters parameters;
+    AddPurchaseContext(parameters, productId);
+    parameters["Reason"] = reason;
+    Log("IAP_02_Failed", parameters);
+}
+
+void KestrovaAnalystics::PurchaseIapSucceed(const Platform::PurchaseProduct& product) {
+    const int totalIaps = Engine::PlayerPrefs::GetInt("TotalIaps") + 1;
+    const float totalMoneys = Engine::PlayerPrefs::GetFloat("TotalMoneys") + static_cast<float>(product.localizedPrice);
+    Engine::PlayerPrefs::SetInt("TotalIaps", totalIaps);
+    Engine::PlayerPrefs::SetFloat("TotalMoneys", totalMoneys);
+    const bool hub = HVFramework::Core::Singleton<App>::IsVaild();
+    Parameters parameters;
+    AddCurrentLevelDesc(parameters);
+    parameters["SessionTimeSum"] = Engine::PlayerPrefs::GetFloat("TotalSessionTime") + (hub ? App::SessionLength() : 0.0f);
+    parameters["IAPsTotal"] = totalIaps;
+    parameters["IAPsMoney"] = totalMoneys;
+    parameters["Currency"] = product.isoCurrencyCode;
+    std::string uuid = Engine::SystemInfo::deviceUniqueIdentifier();
+    if (uuid.empty() && hub) uuid = App::Instance()->UserId();
+    parameters["UUID"] = uuid;
+    parameters["ItemId"] = product.id;
+    parameters["Country"] = Platform::CurrentActivity().RegionCode();
+    parameters["PricingGroup"] = -1;
+    Log("IAP_02_Succeed", parameters);
 }

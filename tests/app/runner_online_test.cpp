@@ -17,9 +17,11 @@
 #include "game/state/app/app.hpp"
 #include "game/state/app/app_types.hpp"
 #include "ui/framework/menu_framework_types.hpp"
+#include "store/store.hpp"
 #include "tests/app/runner_process.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/loopback_http_server.hpp"
+#include "tests/support/shipped_types.hpp"
 
 namespace {
 
@@ -37,8 +39,7 @@ protected:
     static void SaveAReturningPlayersGame(const fs::path& data) {
         Engine::Application::set_version(KESTROVA_VERSION);
         RestartEngineOn(data);
-        RegisterAppTypes();
-        Kestrova::UI::RegisterMenuFrameworkTypes();
+        TestSupport::RegisterShippedTypes();
         ASSERT_NE(App::Instance(), nullptr);
         ASSERT_TRUE(App::SaveGame());
         Engine::Reset();

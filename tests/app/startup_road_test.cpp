@@ -18,8 +18,10 @@
 #include "game/state/regions/region_list.hpp"
 #include "game/state/user/inventory.hpp"
 #include "game/state/weapons/weapon_data.hpp"
+#include "store/store.hpp"
 #include "tests/app/runner_process.hpp"
 #include "tests/support/engine_driver.hpp"
+#include "tests/support/shipped_types.hpp"
 
 namespace fs = std::filesystem;
 
@@ -41,8 +43,7 @@ protected:
     void WritePastTutorialSave(const fs::path& data) {
         Engine::Application::set_version(KESTROVA_VERSION);
         RestartEngineOn(data);
-        RegisterAppTypes();
-        Kestrova::UI::RegisterMenuFrameworkTypes();
+        TestSupport::RegisterShippedTypes();
         ASSERT_NE(App::Instance(), nullptr);
         User::Profile* profile = App::User();
         ASSERT_NE(profile, nullptr);

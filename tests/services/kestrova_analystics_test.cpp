@@ -1,69 +1,62 @@
-// The mission vocabulary of the analytics: event names by region and type, the level number text, and
-// which kinds of level log a start and a loss.
+// The analytics vocabulary's descriptor texts and purchase events.
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "engine/app/player_prefs.hpp"
 #include "framework/analytics/analystic_manager.hpp"
 #include "framework/analytics/recording_analystic_logger.hpp"
-#include "game/state/levels/level_data.hpp"
-#include "game/state/regions/level_list.hpp"
-#include "game/state/regions/region_data.hpp"
-#include "game/state/regions/region_list.hpp"
+#include "platform/native_activity.hpp"
 #include "services/analytics/kestrova_analystics.hpp"
-#include "tests/game/state/app_hub_fixture.hpp"
+#include "tests/support/engine_driver.hpp"
 
-namespace {
+namespace ServicesTests {
 
 using HVFramework::Services::Analystics::AnalysticManager;
 using HVFramework::Services::Analystics::RecordingAnalysticLogger;
 
-class KestrovaAnalysticsTest : public AppHubTests::AppHubTest {
+class KestrovaAnalysticsTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
-        AppHubTest::SetUp();
-        Hub();
-        logger = std::make_shared<RecordingAnalysticLogger>();
+        EngineTest::SetUp();
         AnalysticManager::Create();
-        HVFramework::Core::Singleton<AnalysticManager>::Instance()->AddLogger(logger);
-        KestrovaAnalystics::Install();
+        HVFramework::Core::Singleton<AnalysticManager>::Instance()->AddLogger(analytics);
     }
-    static LevelData* Level(int region, int index) { return App::User()->Regions().At(region)->NormalLevels()->At(index); }
-    std::shared_ptr<RecordingAnalysticLogger> logger;
+    std::shared_ptr<RecordingAnalysticLogger> analytics = std::make_shared<RecordingAnalysticLogger>();
 };
 
-}  // namespace
-
-TEST_F(KestrovaAnalysticsTest, StartWinAndLossAreNamedByRegionAndTypeAndCarryTheLevelNumber) {
-    LevelData* level = Level(1, 2);
-    Mission::LevelAnalytics().StartLevel(*level);
-    Mission::LevelAnalytics().WinLevel(*level);
-    Mission::LevelAnalytics().LoseLevel(*level, "");
-    Mission::LevelAnalytics().LoseLevel(*level, "BombExploded");
-    ASSERT_EQ(logger->Events().size(), 4u);
-    EXPECT_EQ(logger->Events()[0].eventId, "StartLevel_1_N");
-    EXPECT_EQ(logger->Events()[1].eventId, "WonLevel_1_N");
-    EXPECT_EQ(logger->Events()[2].eventId, "LoseLevel_1_N");
-    for (const auto& event : logger->Events()) EXPECT_EQ(event.parameters.at("LevelDesc"), "002");
-    EXPECT_EQ(logger->Events()[2].parameters.at("FailMessage"), "None");
-    EXPECT_EQ(logger->Events()[3].parameters.at("FailMessage"), "BombExploded");
-    EXPECT_TRUE(Mission::RecordedLevelAnalytics().lines.empty()) << "the stand-in no longer answers";
+TEST_F(KestrovaAnalysticsTest, PrefixesBucketsAndAbsentLevelsHaveTheirTexts) {
+    EXPECT_EQ(KestrovaAnalystics::GetRepetitionPrefix(-1), "Neg");
+    EXPECT_EQ(KestrovaAnalystics::GetRepetitionPrefix(0), "R");
+    EXPECT_EQ(KestrovaAnalystics::GetRepetitionPrefix(1), "M");
+    EXPECT_EQ(KestrovaAnalystics::GetRepetitionPrefix(2), "2");
+    const std::pair<int64_t, int64_t> buckets[] = {{0, 0}, {1, 1}, {3, 2}, {8, 8}, {100, 64}};
+    for (auto [value, bucket] : buckets) EXPECT_EQ(KestrovaAnalystics::GetBucket(value, 1, 2), bucket) << value;
+    EXPECT_EQ(KestrovaAnalystics::GetLevelDesc(nullptr), "None");
+    EXPECT_EQ(KestrovaAnalystics::TopLevelDesc(), "None") << "no hub is brought up for a text";
 }
 
-TEST_F(KestrovaAnalysticsTest, ATimeEventLevelLogsOnlyItsWinAndRepetitionsCountByWins) {
-    LevelData* level = Level(0, 1);
-    level->SetLevelType(LevelData::Type::TimeEvent);
-    Mission::LevelAnalytics().StartLevel(*level);
-    Mission::LevelAnalytics().LoseLevel(*level, "x");
-    Mission::LevelAnalytics().WinLevel(*level);
-    ASSERT_EQ(logger->Events().size(), 1u);
-    EXPECT_EQ(logger->Events()[0].eventId, "WonLevel_0_T");
-    EXPECT_EQ(logger->Events()[0].parameters.at("LevelDesc"), "000") << "counted by wins: none yet";
-
-    struct Case {
-        int number;
-        const char* prefix;
-    };
-    for (const Case& c : {Case{-1, "Neg"}, Case{0, "R"}, Case{1, "M"}, Case{2, "2"}})
-        EXPECT_EQ(KestrovaAnalystics::GetRepetitionPrefix(c.number), c.prefix);
+TEST_F(KestrovaAnalysticsTest, TheRealMoneyFunnelCarriesItsContextAndKeepsTheRunningTotals) {
+    Platform::DefaultRecordingActivity().SetRegionCode("DE");
+    KestrovaAnalystics::PurchaseIapStart("kestrova.hard.small");
+    KestrovaAnalystics::PurchaseIapFailed("kestrova.hard.small", "UserCancelled");
+    Platform::PurchaseProduct product{"kestrova.hard.small", Platform::ProductType::Consumable, true, "2,49 €", 2.49, "EUR", "Gems"};
+    KestrovaAnalystics::PurchaseIapSucceed(product);
+    KestrovaAnalystics::PurchaseIapSucceed(product);
+    ASSERT_EQ(analytics->Events().size(), 4u);
+    const auto& start = analytics->Events()[0];
+    EXPECT_EQ(start.eventId, "IAP_01_Buy");
+    EXPECT_EQ(start.parameters.at("LevelDesc"), "None");
+    EXPECT_EQ(start.parameters.at("Country"), "DE");
+    EXPECT_EQ(start.parameters.at("ItemId"), "kestrova.hard.small");
+    const auto& failed = analytics->Events()[1];
+    EXPECT_EQ(failed.eventId, "IAP_02_Failed");
+    EXPECT_EQ(failed.parameters.at("Reason"), "UserCancelled");
+    EXPECT_EQ(failed.parameters.count("LevelDesc"), 0u);
+    const auto& second = analytics->Events()[3];
+    EXPECT_EQ(second.eventId, "IAP_02_Succeed");
+    EXPECT_EQ(second.parameters.at("IAPsTotal"), 2);
+    EXPECT_NEAR(second.parameters.at("IAPsMoney").get<double>(), 4.98, 1e-4);
+    EXPECT_EQ(second.parameters.at("Currency"), "EUR");
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("TotalIaps"), 2);
 }
+
+}  // namespace ServicesTests

@@ -140,7 +140,13 @@ public:
     virtual void SubscribeLevelStateChanged(Mission::ILevelController& levelController) = 0;
 };
 class INetworkUser : public ISaveable {};
-class IAdsControl : public ISaveable {};
+// The ad facade ("Ads"): the sticky paying-user flag the store sets after a real-money purchase.
+class IAdsControl : public ISaveable {
+public:
+    virtual bool PayingUser() const = 0;
+    // Once true it stays true.
+    virtual void SetPayingUser(bool value) = 0;
+};
 
 // The daily objectives ("DailyObjectivesManager"): what the menus announce when they load.
 class IDailyObjectives : public ISaveable {

@@ -10,7 +10,7 @@ namespace {
 
 class NoChooserFactory final : public Store::PriceTest::IAP::IapIdChooserFactory {
 public:
-    std::shared_ptr<const Store::IIapIdChooser> CreateChooser() const override { return nullptr; }
+    std::shared_ptr<const Store::PriceTest::IAP::IapIdChooser> CreateChooser() const override { return nullptr; }
 };
 
 }  // namespace
@@ -34,7 +34,6 @@ std::unique_ptr<Store::PriceTest::IAP::IapIdChooserFactory> StandInPricingTest::
 
 void RegisterHubStandInTypes() {
     Engine::RegisterType<StandInMenusNavigator>("Hub.StandInMenusNavigator");
-    Engine::RegisterType<StandInStore>("Hub.StandInStore");
     Engine::RegisterType<StandInOffers>("Hub.StandInOffers");
     Engine::RegisterType<StandInStartupBanners>("Hub.StandInStartupBanners");
     Engine::RegisterType<StandInTournamentManager>("Hub.StandInTournamentManager");

@@ -32,15 +32,6 @@ private:
     HVFramework::Core::SaveValuePtr _record;
 };
 
-// Records what it was asked to sell; never has a pending delivery.
-class StandInStore final : public Engine::Behaviour, public KeptRecord<IStoreManager> {
-public:
-    void Register(Store::IBuyable& buyable) override { registered.push_back(&buyable); }
-    std::vector<Store::Order> PendingOrders() const override { return {}; }
-    // Borrowed: the profile that registered them owns them.
-    std::vector<Store::IBuyable*> registered;
-};
-
 class StandInOffers final : public Engine::Behaviour, public KeptRecord<IOffers> {
 public:
     WeaponDatas::WeaponData* BestDiscountWeapon() const override { return nullptr; }
@@ -149,7 +140,12 @@ public:
     int subscriptions = 0;
 };
 class StandInNetworkUser final : public Engine::Behaviour, public KeptRecord<INetworkUser> {};
-class StandInAdsControl final : public Engine::Behaviour, public KeptRecord<IAdsControl> {};
+class StandInAdsControl final : public Engine::Behaviour, public KeptRecord<IAdsControl> {
+public:
+    bool PayingUser() const override { return payingUser; }
+    void SetPayingUser(bool value) override { payingUser = payingUser || value; }
+    bool payingUser = false;
+};
 // Nothing to announce until a test says so.
 class StandInDailyObjectives final : public Engine::Behaviour, public KeptRecord<IDailyObjectives> {
 public:
@@ -179,7 +175,7 @@ public:
     int startupScreen = -1;
 };
 
-// Registers every stand-in component under "Hub.StandIn<Name>" (e.g. "Hub.StandInStore").
+// Registers every stand-in component under "Hub.StandIn<Name>" (e.g. "Hub.StandInOffers").
 void RegisterHubStandInTypes();
 
 }  // namespace Hub

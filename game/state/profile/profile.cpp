@@ -260,8 +260,8 @@ WeaponDatas::WeaponData* Profile::BestWeaponOwned() const {
 bool Profile::HasBoughtAnyUpgradeWithDeliveryTime() const {
     for (WeaponData* weapon : AllWeapons())
         if (weapon->Owend() && _weapons.HasAnyUpgradeWithDeliveryTime(*weapon)) return true;
-    for (const Store::Order& order : _store.PendingOrders())
-        if (order.Item() && _weapons.IsDelayedUpgradePart(*order.Item())) return true;
+    for (const auto& order : _store.PendingOrders())
+        if (order && order->Item() && _weapons.IsDelayedUpgradePart(*order->Item())) return true;
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/format/utils_text_forms.hpp"
 #include "framework/services/remote_config/remote_config.hpp"
 #include "game/state/bundles/bundles.hpp"
+#include "game/state/startup/app_initializer.hpp"
 #include "game/state/profile/profile.hpp"
 #include "game/state/regions/level_list.hpp"
 #include "game/state/regions/region_data.hpp"
@@ -108,7 +109,7 @@ Engine::IEnumerator MainPage::InitialzieCoroutine(int step) {
 
 Engine::IEnumerator MainPage::Initializing() {
     CrashReporting::Start();
-    IAP::Create();
+    AppInitializer::MakePurchaseBridge();
     HVFramework::Services::Ads::Create();
     App::Instance();
     if (auto* ads = HVFramework::Core::Singleton<HVFramework::Services::Ads>::Instance()) ads->Initialize();

@@ -20,11 +20,6 @@ void CrashReporting::Start() { CrashReportingStarted() = true; }
 
 bool CrashReporting::Started() { return CrashReportingStarted(); }
 
-void IAP::Awake() {
-    AutoCreateManager<IAP>::Awake();
-    _purchaseServiceInitialized = true;
-}
-
 namespace HVFramework::Services {
 
 void Ads::Initialize() {

@@ -1,6 +1,6 @@
 #pragma once
-// The small services the start-up brings up before the hub: the crash-reporting start, the purchase
-// bridge and the framework's ad manager. Each is a stand-in that records what the start-up asked of it,
+// The small services the start-up brings up before the hub: the crash-reporting start and the
+// framework's ad manager (the purchase bridge is the store's, made through AppInitializer's maker). Each is a stand-in that records what the start-up asked of it,
 // so the runner and tests can see the order; none of them touches the network.
 #include <memory>
 #include <vector>
@@ -13,18 +13,6 @@ class CrashReporting {
 public:
     static void Start();
     static bool Started();
-};
-
-// The real-money purchase bridge: one auto-created instance (a new object named "IAP", kept across scene
-// loads). Its creation initialises the platform purchase service; creating it again when it exists does
-// nothing (IAP::Create()).
-class IAP final : public HVFramework::Core::AutoCreateManager<IAP> {
-public:
-    void Awake() override;
-    bool PurchaseServiceInitialized() const { return _purchaseServiceInitialized; }
-
-private:
-    bool _purchaseServiceInitialized = false;
 };
 
 namespace HVFramework::Services {

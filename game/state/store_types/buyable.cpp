@@ -10,9 +10,15 @@ std::chrono::milliseconds BuyableInfo::DeliveryTime() const {
 }
 
 std::optional<std::string> BuyableInfo::ChosenIapId() const {
-    std::string id = _chooser ? _chooser->ChooseIapId(_iapId, _priceTestIapIds) : _iapId;
+    std::string id = _chooser ? _chooser->FindBestFitIap(*this) : _iapId;
     if (id.empty()) return std::nullopt;
     return id;
+}
+
+std::optional<ProductCatalogItem> BuyableInfo::IapId() const {
+    std::optional<std::string> id = ChosenIapId();
+    if (!id) return std::nullopt;
+    return ProductCatalog::Shipped().Find(*id);
 }
 
 }  // namespace Store

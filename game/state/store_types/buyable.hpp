@@ -12,25 +12,46 @@
 #include "engine/core/event.hpp"
 #include "framework/system/date_time.hpp"
 #include "game/state/authored_record.hpp"
+#include "game/state/store_types/product_catalog.hpp"
 
 namespace Store {
 
 enum class Currency : int32_t { Iap = 0, Soft = 1, Hard = 2, Free = 3 };
 
-// Picks the product id of a running price test from the default id and the record's product list.
-class IIapIdChooser {
+class BuyableInfo;
+
+namespace PriceTest::IAP {
+// One price-test variant of a price record: the product sold to the players of one pricing group.
+class IAPPricing {
 public:
-    virtual ~IIapIdChooser() = default;
-    virtual std::string ChooseIapId(const std::string& defaultId, const std::vector<std::string>& productIds) const = 0;
+    IAPPricing() = default;
+    IAPPricing(std::string iapId, int32_t pricingGroup) : _iapId(std::move(iapId)), _pricingGroup(pricingGroup) {}
+    const std::string& IapId() const { return _iapId; }
+    int32_t PricingGroup() const { return _pricingGroup; }
+
+    std::string _iapId;
+    int32_t _pricingGroup = 0;
 };
+
+// Picks the product id a price record sells while a price test runs.
+class IapIdChooser {
+public:
+    virtual ~IapIdChooser() = default;
+    virtual std::string FindBestFitIap(const BuyableInfo& info) const = 0;
+};
+}  // namespace PriceTest::IAP
 
 class IBuyable {
 public:
     virtual ~IBuyable() = default;
     Engine::Event<> BuyApplyChanged;
-    // The product id sold for real money; absent when none.
-    virtual std::optional<std::string> IapId() const = 0;
-    virtual std::vector<std::string> AllIapIds() const = 0;
+    // The item's raw asset name and its stable unique id; the store knows items only by the id.
+    virtual std::string Name() const = 0;
+    virtual std::string UniqueId() const = 0;
+    // The product-catalogue entry sold for real money; absent when none.
+    virtual std::optional<ProductCatalogItem> IapId() const = 0;
+    // Every product that may stand for the item (the price test's variants).
+    virtual std::vector<PriceTest::IAP::IAPPricing> AllIapIds() const = 0;
     virtual std::optional<int64_t> SoftCurrencyCost() const = 0;
     virtual std::optional<int32_t> HardCurrencyCost() const = 0;
     virtual bool IsSoftCurrencyPurchaseLocked() const = 0;
@@ -92,10 +113,16 @@ public:
     std::chrono::milliseconds DeliveryTime() const;
 
     // The product id to sell: the price test's choice when a chooser is set, else _iapId; absent when
-    // empty. Matching it to a store product is the store's.
+    // empty.
     std::optional<std::string> ChosenIapId() const;
-    void SetIdChooser(std::shared_ptr<const IIapIdChooser> chooser) { _chooser = std::move(chooser); }
+    // The shipped catalogue's entry for the chosen id, looked up at every read; absent when the id is
+    // empty or the catalogue holds no such product.
+    std::optional<ProductCatalogItem> IapId() const;
+    const std::string& DefaultIapId() const { return _iapId; }
+    const std::vector<PriceTest::IAP::IAPPricing>& AllIapIds() const { return _abTestIds; }
+    void SetIdChooser(std::shared_ptr<const PriceTest::IAP::IapIdChooser> chooser) { _chooser = std::move(chooser); }
 
+    // The price-test variants and the chooser stay behind: a copy always offers the default product.
     BuyableInfo Clone() const {
         BuyableInfo copy;
         copy._iapId = _iapId;
@@ -111,10 +138,10 @@ public:
     int32_t _hardCurrencyCost = -1;
     Delivery _deliveryTime;
     int32_t _skipDeliveryCost = -1;
-    std::vector<std::string> _priceTestIapIds;
+    std::vector<PriceTest::IAP::IAPPricing> _abTestIds;
 
 private:
-    std::shared_ptr<const IIapIdChooser> _chooser;
+    std::shared_ptr<const PriceTest::IAP::IapIdChooser> _chooser;
 };
 
 }  // namespace Store
@@ -136,6 +163,20 @@ struct FieldIO<Store::BuyableInfo::Delivery> {
     static void Copy(T& target, const T& source, const RemapFunction&) { target = source; }
 };
 template <>
+struct FieldIO<Store::PriceTest::IAP::IAPPricing> {
+    using T = Store::PriceTest::IAP::IAPPricing;
+    static bool Read(const FieldValue& j, T& out, FieldContext& ctx, std::string& error) {
+        using AuthoredRecord::Member;
+        T r;
+        if (!AuthoredRecord::ExpectObject(j, error) || !Member(j, "_iapId", r._iapId, ctx, error) ||
+            !Member(j, "_pricingGroup", r._pricingGroup, ctx, error))
+            return false;
+        out = r;
+        return true;
+    }
+    static void Copy(T& target, const T& source, const RemapFunction&) { target = source; }
+};
+template <>
 struct FieldIO<Store::BuyableInfo> {
     using T = Store::BuyableInfo;
     static bool Read(const FieldValue& j, T& out, FieldContext& ctx, std::string& error) {
@@ -146,7 +187,7 @@ struct FieldIO<Store::BuyableInfo> {
             !Member(j, "_hardCurrencyCost", r._hardCurrencyCost, ctx, error) ||
             !Member(j, "_deliveryTime", r._deliveryTime, ctx, error) ||
             !Member(j, "_skipDeliveryCost", r._skipDeliveryCost, ctx, error) ||
-            !Member(j, "_priceTestIapIds", r._priceTestIapIds, ctx, error))
+            !Member(j, "_abTestIds", r._abTestIds, ctx, error))
             return false;
         out = r;
         return true;

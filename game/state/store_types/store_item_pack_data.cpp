@@ -14,14 +14,6 @@ constexpr auto EnumNames(PackTag) {
 }
 }  // namespace
 
-std::vector<std::string> StoreItemPackData::AllIapIds() const {
-    std::vector<std::string> ids;
-    if (!_buyableInfo._iapId.empty()) ids.push_back(_buyableInfo._iapId);
-    for (const auto& id : _buyableInfo._priceTestIapIds)
-        if (!id.empty()) ids.push_back(id);
-    return ids;
-}
-
 HVFramework::Core::SaveValuePtr TimedStoreItemPackData::Save(HVFramework::Core::SaveDocument&) {
     using namespace HVFramework::Core;
     auto record = std::make_shared<SaveObject>();
@@ -43,6 +35,7 @@ void RegisterStorePackTypes() {
     Engine::RegisterType<StoreItemPackData>("Store.StoreItemPackData");
     Engine::RegisterType<TimedStoreItemPackData>("Store.TimedStoreItemPackData");
     Engine::RegisterType<StoreEnergyPackData>("Store.StoreEnergyPackData");
+    RegisterProductCatalogType();
 }
 
 }  // namespace Store

@@ -27,21 +27,23 @@ class IapIdChooserFactory {
 public:
     virtual ~IapIdChooserFactory() = default;
     // The chooser for one price record; absent when no price test runs.
-    virtual std::shared_ptr<const IIapIdChooser> CreateChooser() const = 0;
+    virtual std::shared_ptr<const IapIdChooser> CreateChooser() const = 0;
 };
 }  // namespace PriceTest::IAP
 
 class StoreItemPackData : public Engine::ScriptableObject, public IBuyable {
 public:
-    const std::string& UniqueId() const { return _uniqueId; }
     // Gives the pack's price record the factory's chooser.
     void SetIdChooser(const PriceTest::IAP::IapIdChooserFactory& chooserFactory) {
         _buyableInfo.SetIdChooser(chooserFactory.CreateChooser());
     }
     const BuyableInfo& Buyable() const { return _buyableInfo; }
 
-    std::optional<std::string> IapId() const override { return _buyableInfo.ChosenIapId(); }
-    std::vector<std::string> AllIapIds() const override;
+    std::string Name() const override { return name(); }
+    std::string UniqueId() const override { return _uniqueId; }
+    std::optional<ProductCatalogItem> IapId() const override { return _buyableInfo.IapId(); }
+    // Packs do not offer their price-test variants.
+    std::vector<PriceTest::IAP::IAPPricing> AllIapIds() const override { return {}; }
     std::optional<int64_t> SoftCurrencyCost() const override { return _buyableInfo.SoftCurrencyCost(); }
     std::optional<int32_t> HardCurrencyCost() const override { return _buyableInfo.HardCurrencyCost(); }
     bool IsSoftCurrencyPurchaseLocked() const override { return false; }

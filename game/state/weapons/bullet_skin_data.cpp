@@ -49,11 +49,6 @@ bool BulletSkinData::IsCached() const { return Levels::BundleCatalogue().IsBulle
 
 void BulletSkinData::WasSelected() { _lastTimeUsed = HVFramework::Core::AppDateTime::UtcNow(); }
 
-std::vector<std::string> BulletSkinData::AllIapIds() const {
-    auto id = IapId();
-    return {id.value_or(std::string())};
-}
-
 std::optional<int32_t> BulletSkinData::HardCurrencyCost() const {
     return DiscountedValue(integralHardCurrencyCost(), _discount.discount);
 }

@@ -34,8 +34,10 @@ public:
     System::DateTime LastTimeUsed() const { return _lastTimeUsed; }
     System::DateTime LastViewedTime() const { return _lastViewedTime; }
 
-    std::optional<std::string> IapId() const override { return _storeInfo.ChosenIapId(); }
-    std::vector<std::string> AllIapIds() const override;
+    std::string Name() const override { return LongItemData::Name(); }
+    std::string UniqueId() const override { return LongItemData::UniqueId(); }
+    std::optional<Store::ProductCatalogItem> IapId() const override { return _storeInfo.IapId(); }
+    std::vector<Store::PriceTest::IAP::IAPPricing> AllIapIds() const override { return _storeInfo.AllIapIds(); }
     // Skins never sell for soft currency, whatever the record holds.
     std::optional<int64_t> IntegralSoftCurrencyCost() const override { return std::nullopt; }
     std::optional<int64_t> SoftCurrencyCost() const override { return std::nullopt; }

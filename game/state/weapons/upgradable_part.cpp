@@ -103,12 +103,15 @@ std::string UpgradablePart::UniqueId() const {
     return (weapon ? weapon->UniqueId() : std::string()) + _uniqueId;
 }
 
-std::optional<std::string> UpgradablePart::IapId() const {
+std::optional<Store::ProductCatalogItem> UpgradablePart::IapId() const {
     const Upgrade* next = NextUpgrade();
     return next ? next->IapId() : std::nullopt;
 }
 
-std::vector<std::string> UpgradablePart::AllIapIds() const { return {IapId().value_or(std::string())}; }
+std::vector<Store::PriceTest::IAP::IAPPricing> UpgradablePart::AllIapIds() const {
+    const Upgrade* next = NextUpgrade();
+    return next ? next->AllIapIds() : std::vector<Store::PriceTest::IAP::IAPPricing>();
+}
 
 std::optional<int64_t> UpgradablePart::SoftCurrencyCost() const {
     const Upgrade* next = NextUpgrade();

@@ -71,7 +71,8 @@ public:
         void SetHardCurrencyCost(std::optional<int32_t> cost) { _storeInfo.SetHardCurrencyCost(cost); }
         std::chrono::milliseconds DeliveryTime() const { return _storeInfo.DeliveryTime(); }
         std::optional<int32_t> SkipDeliveryCost() const { return _storeInfo.SkipDeliveryCost(); }
-        std::optional<std::string> IapId() const { return _storeInfo.ChosenIapId(); }
+        std::optional<Store::ProductCatalogItem> IapId() const { return _storeInfo.IapId(); }
+        const std::vector<Store::PriceTest::IAP::IAPPricing>& AllIapIds() const { return _storeInfo.AllIapIds(); }
 
         Upgrade Clone() const;
         void Bind(WeaponData* weapon, std::string partName);
@@ -97,16 +98,16 @@ public:
     // The upgrade the next purchase buys; absent at the maximum or without a bound weapon.
     const Upgrade* NextUpgrade() const;
     // "<weapon name> <part name>".
-    std::string Name() const;
+    std::string Name() const override;
     // The title key used as a format: {0} the weapon's title, {1} the current level + 2. The lookup of
     // localized texts is the localization service's; the key itself is the format here.
     std::string Title() const;
     // The weapon's unique id followed by the part's suffix. An empty suffix (which would give the
     // part the weapon's own id) throws std::invalid_argument "Invalid upgrade UniqueId :...".
-    std::string UniqueId() const;
+    std::string UniqueId() const override;
 
-    std::optional<std::string> IapId() const override;
-    std::vector<std::string> AllIapIds() const override;
+    std::optional<Store::ProductCatalogItem> IapId() const override;
+    std::vector<Store::PriceTest::IAP::IAPPricing> AllIapIds() const override;
     std::optional<int64_t> SoftCurrencyCost() const override;
     std::optional<int32_t> HardCurrencyCost() const override;
     bool IsSoftCurrencyPurchaseLocked() const override { return false; }

@@ -114,8 +114,6 @@ void WeaponData::SetForceAvailable(bool value) {
     OnAvailabilityChanged();
 }
 
-std::vector<std::string> WeaponData::AllIapIds() const { return {IapId().value_or(std::string())}; }
-
 WeaponData::WeaponHardCurrencyOverride WeaponData::HardConfig() {
     return HVFramework::Services::RemoteConfig::Get<WeaponHardCurrencyOverride>(kHardCurrencyOverrideKey,
                                                                                 WeaponHardCurrencyOverride::Default());

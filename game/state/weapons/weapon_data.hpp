@@ -129,8 +129,10 @@ public:
     Engine::Event<> OnAvailabilityChanged;
 
     // --- prices and store face
-    std::optional<std::string> IapId() const override { return _storeInfo.ChosenIapId(); }
-    std::vector<std::string> AllIapIds() const override;
+    std::string Name() const override { return LongItemData::Name(); }
+    std::string UniqueId() const override { return LongItemData::UniqueId(); }
+    std::optional<Store::ProductCatalogItem> IapId() const override { return _storeInfo.IapId(); }
+    std::vector<Store::PriceTest::IAP::IAPPricing> AllIapIds() const override { return _storeInfo.AllIapIds(); }
     WeaponCurrencyType CurrencyType() const;
     static WeaponHardCurrencyOverride HardConfig();
     bool IsSoftCurrency() const;

@@ -17,6 +17,7 @@
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
+#include "tests/support/shipped_types.hpp"
 
 using namespace MissionTests;
 
@@ -189,7 +190,7 @@ TEST_F(MissionControllerTest, TheLoaderBringsTheDetailSceneOnlyWhenTheQualityAsk
     EXPECT_EQ(loaded, (std::vector<std::string>{"TestPlainScenery", mission})) << "no detail scene named, none loaded";
 
     NextRun();
-    RegisterAppTypes();
+    TestSupport::RegisterShippedTypes();
     Engine::Content::AddSource(source, 10);
     Hub();
     loaded.clear();

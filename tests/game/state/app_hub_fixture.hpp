@@ -18,7 +18,9 @@
 #include "game/state/app/app.hpp"
 #include "game/state/app/app_types.hpp"
 #include "ui/framework/menu_framework_types.hpp"
+#include "store/store.hpp"
 #include "tests/support/hosted_database_fixture.hpp"
+#include "tests/support/shipped_types.hpp"
 
 namespace AppHubTests {
 
@@ -26,9 +28,7 @@ class AppHubTest : public TestSupport::HostedDatabaseTest {
 protected:
     void SetUp() override {
         HostedDatabaseTest::SetUp();
-        RegisterAppTypes();
-        // The hub's template and the menus scene author the menu framework's components.
-        Kestrova::UI::RegisterMenuFrameworkTypes();
+        TestSupport::RegisterShippedTypes();
     }
 
     static App* Hub() {

@@ -178,9 +178,9 @@ TEST_F(AppHubTest, UnreadableSaveFilesAreMovedAsideBeforeTheNewGameIsSaved) {
 }
 
 TEST_F(AppHubTest, AManagerDestroyedDuringTheRunIsSkippedWhenSaving) {
-    App* hub = Hub();
+    Hub();
     ASSERT_NE(App::Store(), nullptr);
-    Engine::DestroyImmediate(hub->GetComponent<Hub::StandInStore>());
+    Engine::DestroyImmediate(dynamic_cast<Engine::Component*>(App::Store()));
     EXPECT_EQ(App::Store(), nullptr) << "the kept reference is a handle";
     ASSERT_TRUE(App::SaveGame());
     const std::vector<std::string> keys = RootKeys(SavedDocument());

@@ -28,8 +28,10 @@ namespace {
 class Sellable : public Store::IBuyable {
 public:
     explicit Sellable(std::string id) : id(std::move(id)) {}
-    std::optional<std::string> IapId() const override { return id; }
-    std::vector<std::string> AllIapIds() const override { return {id}; }
+    std::string Name() const override { return id; }
+    std::string UniqueId() const override { return id; }
+    std::optional<Store::ProductCatalogItem> IapId() const override { return Store::ProductCatalogItem{id}; }
+    std::vector<Store::PriceTest::IAP::IAPPricing> AllIapIds() const override { return {}; }
     std::optional<int64_t> SoftCurrencyCost() const override { return 1; }
     std::optional<int32_t> HardCurrencyCost() const override { return std::nullopt; }
     bool IsSoftCurrencyPurchaseLocked() const override { return false; }
@@ -69,7 +71,8 @@ public:
     std::map<std::string, int> levels;
 };
 
-class SellableRifle : public ItemData, public Sellable, public Store::IBuyableCollection, public LongItemData::IUpgradable {
+class SellableRifle : public ItemData,
+                      public Sellable, public Store::IBuyableCollection, public LongItemData::IUpgradable {
 public:
     SellableRifle() : Sellable("rifle") {}
     int64_t LongMaxQuantity() const override { return 1; }
@@ -90,10 +93,11 @@ protected:
     std::shared_ptr<Engine::MemorySource> source;
 };
 
-class FixedChooser : public Store::IIapIdChooser {
+// Sells the price record's last price-test variant.
+class FixedChooser : public Store::PriceTest::IAP::IapIdChooser {
 public:
-    std::string ChooseIapId(const std::string&, const std::vector<std::string>& ids) const override {
-        return ids.empty() ? "" : ids.back();
+    std::string FindBestFitIap(const Store::BuyableInfo& info) const override {
+        return info.AllIapIds().empty() ? "" : info.AllIapIds().back().IapId();
     }
 };
 
@@ -117,11 +121,14 @@ TEST_F(BuyableTest, APriceRecordHoldsMinusOneForAbsentAndBuildsItsDeliveryTime) 
     EXPECT_EQ(info.DeliveryTime().count(), 2'000'000'000LL * 86'400'000 + 3'600'000 + 120'000 + 3'000 + 4);
 
     info._iapId = "pack.small";
-    info._priceTestIapIds = {"pack.small.b"};
+    info._abTestIds = {{"pack.small.b", 3}};
     Store::BuyableInfo copy = info.Clone();
     EXPECT_EQ(copy.ChosenIapId(), "pack.small");
+    EXPECT_TRUE(copy.AllIapIds().empty()) << "a copy drops the price-test variants";
     info.SetIdChooser(std::make_shared<FixedChooser>());
     EXPECT_EQ(info.ChosenIapId(), "pack.small.b");
+    EXPECT_EQ(info.DefaultIapId(), "pack.small");
+    EXPECT_EQ(copy.Clone().ChosenIapId(), "pack.small") << "nor does it take the chooser";
     EXPECT_EQ(copy.DeliveryTime(), info.DeliveryTime());
 }
 
@@ -151,7 +158,7 @@ TEST_F(BuyableTest, TheInventoryRegistersPartsBeforeTheirItemAndRelaysUpgrades) 
     User::Inventory::InventoryData data;
     data._items = {rifle};
     std::vector<std::string> registered;
-    User::Inventory inventory(std::move(data), [&](Store::IBuyable& b) { registered.push_back(*b.IapId()); });
+    User::Inventory inventory(std::move(data), [&](Store::IBuyable& b) { registered.push_back(b.UniqueId()); });
     EXPECT_EQ(registered, (std::vector<std::string>{"scope", "clip", "rifle"}));
 
     std::vector<std::string> seen;

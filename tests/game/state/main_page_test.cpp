@@ -16,6 +16,7 @@
 #include "framework/services/remote_config/remote_config.hpp"
 #include "game/state/bundles/bundles.hpp"
 #include "game/state/startup/startup_services.hpp"
+#include "store/iap/iap.hpp"
 #include "tests/game/state/startup_fixture.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tests/support/loopback_http_server.hpp"
@@ -112,7 +113,7 @@ TEST_F(MainPageTest, TheServicesAreStartedBeforeTheConfigurationStep) {
     EXPECT_TRUE(CrashReporting::Started());
     IAP* iap = HVFramework::Core::Singleton<IAP>::Instance();
     ASSERT_NE(iap, nullptr);
-    EXPECT_TRUE(iap->PurchaseServiceInitialized());
+    EXPECT_TRUE(iap->Initializing() || iap->Initialized()) << "its creation starts the payment service";
     auto* ads = HVFramework::Core::Singleton<HVFramework::Services::Ads>::Instance();
     ASSERT_NE(ads, nullptr);
     EXPECT_EQ(ads->InitializeCalls(), 1);

@@ -40,7 +40,7 @@ public:
 
 class NoPriceTest : public Store::PriceTest::IAP::IapIdChooserFactory {
 public:
-    std::shared_ptr<const Store::IIapIdChooser> CreateChooser() const override {
+    std::shared_ptr<const Store::PriceTest::IAP::IapIdChooser> CreateChooser() const override {
         ++made;
         return nullptr;
     }

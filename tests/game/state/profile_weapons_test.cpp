@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/clock/app_date_time.hpp"
 #include "game/state/weapons/weapon_context.hpp"
 #include "game/state/weapons/weapon_queries.hpp"
 #include "tests/game/state/profile_fixture.hpp"
@@ -67,9 +68,11 @@ TEST_F(ProfileWeaponsTest, TheBestOwnedWeaponHasTheHighestFullyUpgradedDamage) {
 TEST_F(ProfileWeaponsTest, DelayedUpgradesCountForOwnedWeaponsAndPendingPartOrders) {
     User::Profile& p = MakeRealProfile();
     EXPECT_FALSE(p.HasBoughtAnyUpgradeWithDeliveryTime());  // the carbine's delayed upgrade is not owned
-    store.pending.emplace_back(Weapon("Carbine")->GetPartUpgrade("Muzzle"));
+    const System::DateTime now = HVFramework::Core::AppDateTime::UtcNow();
+    store.pending.push_back(std::make_shared<Store::Order>(Weapon("Carbine")->GetPartUpgrade("Muzzle"), now, 1));
     EXPECT_TRUE(p.HasBoughtAnyUpgradeWithDeliveryTime());
-    store.pending = {Store::Order(Weapon("Rifle")->GetPartUpgrade("Muzzle")), Store::Order(Weapon("Rifle"))};
+    store.pending = {std::make_shared<Store::Order>(Weapon("Rifle")->GetPartUpgrade("Muzzle"), now, 1),
+                     std::make_shared<Store::Order>(Weapon("Rifle"), now, 1)};
     EXPECT_FALSE(p.HasBoughtAnyUpgradeWithDeliveryTime());
     Weapon("Carbine")->SetAmount(1);
     EXPECT_TRUE(p.HasBoughtAnyUpgradeWithDeliveryTime());

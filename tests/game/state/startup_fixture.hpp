@@ -38,8 +38,10 @@
 #include "game/state/startup/startup_types.hpp"
 #include "game/state/startup/ui_main_popup.hpp"
 #include "ui/framework/menu_framework_types.hpp"
+#include "store/store.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/loopback_http_server.hpp"
+#include "tests/support/shipped_types.hpp"
 
 namespace StartupTest {
 
@@ -98,9 +100,8 @@ protected:
 
     // Types, content, scenes and services of one launch.
     void Prepare() {
-        RegisterAppTypes();
+        TestSupport::RegisterShippedTypes();
         RegisterStartupTypes();
-        Kestrova::UI::RegisterMenuFrameworkTypes();
         source = std::make_shared<Engine::MemorySource>("start-up test content");
         source->Set("scenes/Start.json", kStartScene);
         if (server) source->Set("resources/BundlesConfig.json", BundlesConfigWithServer(*server));

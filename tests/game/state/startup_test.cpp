@@ -21,10 +21,13 @@
 #include "game/state/startup/startup_services.hpp"
 #include "game/state/startup/startup_types.hpp"
 #include "game/state/startup/ui_main_popup.hpp"
+#include "store/iap/iap.hpp"
+#include "store/store.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "ui/framework/menu_framework_types.hpp"
 #include "tests/support/log_capture.hpp"
+#include "tests/support/shipped_types.hpp"
 
 namespace {
 
@@ -34,9 +37,8 @@ class StartupTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RegisterAppTypes();
+        TestSupport::RegisterShippedTypes();
         RegisterStartupTypes();
-        Kestrova::UI::RegisterMenuFrameworkTypes();
         source = std::make_shared<Engine::MemorySource>("start-up test scenes");
         Engine::Content::AddSource(source, 10);
         Engine::SceneManager::RegisterScene("Target", [](Engine::Scene) { Engine::GameObject::Create("InTarget"); });
@@ -114,7 +116,7 @@ TEST_F(StartupTest, TheStartupObjectBringsUpTheServicesAndTheHubAfterASecond) {
     EXPECT_TRUE(CrashReporting::Started());
     IAP* iap = HVFramework::Core::Singleton<IAP>::Instance();
     ASSERT_NE(iap, nullptr);
-    EXPECT_TRUE(iap->PurchaseServiceInitialized());
+    EXPECT_TRUE(iap->Initializing() || iap->Initialized()) << "its creation starts the payment service";
     EXPECT_EQ(iap->gameObject()->name(), "IAP");
     ASSERT_NE(HVFramework::Core::Singleton<App>::Instance(), nullptr);
 

@@ -199,7 +199,7 @@ class UpgradablePartTest : public WeaponTest::WeaponFixture {
 protected:
     WeaponData* ThreeScopes() {
         return Weapon("Rifle", R"("_title": "RIFLE", )" +
-                                   Parts({Part("Scope", {R"({"_storeInfo": {"_softCurrencyCost": 100, "_iapId": "scope1"}})",
+                                   Parts({Part("Scope", {R"({"_storeInfo": {"_softCurrencyCost": 100, "_iapId": "kestrova.hard.small", "_abTestIds": [{"_iapId": "kestrova.hard.medium", "_pricingGroup": 2}]}})",
                                                          R"({"_storeInfo": {"_softCurrencyCost": 200, "_deliveryTime": {"_hours": 1}, "_skipDeliveryCost": 5, "_hardCurrencyCost": 9}})",
                                                          R"({"_storeInfo": {"_softCurrencyCost": 300}})"}),
                                           Part("Clip", {"{}"})}));
@@ -218,7 +218,11 @@ TEST_F(UpgradablePartTest, TheNextUpgradeSetsPricesDeliveryAndTitleUntilThePartI
     EXPECT_EQ(scope->Name(), "Rifle Scope");
     EXPECT_EQ(scope->UniqueId(), "Rifle_Scope");
     EXPECT_EQ(scope->SoftCurrencyCost(), 100);
-    EXPECT_EQ(scope->IapId(), "scope1");
+    ASSERT_TRUE(scope->IapId()) << "the shipped catalogue sells the product";
+    EXPECT_EQ(scope->IapId()->id, "kestrova.hard.small");
+    ASSERT_EQ(scope->AllIapIds().size(), 1u);
+    EXPECT_EQ(scope->AllIapIds()[0].IapId(), "kestrova.hard.medium");
+    EXPECT_EQ(scope->AllIapIds()[0].PricingGroup(), 2);
     EXPECT_EQ(scope->Title(), "Rifle scope 2");
 
     rifle->Upgrades().Set("Scope", 1);
@@ -227,7 +231,7 @@ TEST_F(UpgradablePartTest, TheNextUpgradeSetsPricesDeliveryAndTitleUntilThePartI
     EXPECT_EQ(scope->SkipDeliveryCost(), 5);
     EXPECT_EQ(scope->HardCurrencyCost(), 9);  // sold for hard currency because it takes time to deliver
     EXPECT_EQ(scope->IapId(), std::nullopt);
-    EXPECT_EQ(scope->AllIapIds().size(), 1u);
+    EXPECT_TRUE(scope->AllIapIds().empty());
 
     rifle->Upgrades().Set("Scope", 3);
     EXPECT_EQ(scope->NextUpgrade(), nullptr);

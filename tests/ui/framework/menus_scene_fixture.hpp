@@ -17,6 +17,7 @@
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "tests/support/engine_driver.hpp"
+#include "tests/support/shipped_types.hpp"
 #include "ui/framework/menu_framework_types.hpp"
 #include "ui/framework/navigation/ui_control.hpp"
 
@@ -29,8 +30,7 @@ class MenusSceneTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RegisterAppTypes();
-        Kestrova::UI::RegisterMenuFrameworkTypes();
+        TestSupport::RegisterShippedTypes();
         ASSERT_NE(App::Instance(), nullptr);
         for (int i = 0; i < 3; ++i) App::User()->Regions().At(0)->NormalLevels()->At(i)->SetIsCompleted(true);
         ASSERT_FALSE(App::User()->TutorialBlockMenuAccess());

@@ -1,0 +1,30 @@
+#include "services/ads/control.hpp"
+
+#include "engine/core/type_builder.hpp"
+#include "framework/save/save_object.hpp"
+
+namespace HVFramework::Services::AdsModule {
+
+void Control::ShowIncentivizedVideo(Video::VideoLocation, const std::function<void(bool)>& completed) {
+    if (completed) completed(false);
+}
+
+HVFramework::Core::SaveValuePtr Control::Save(HVFramework::Core::SaveDocument&) {
+    auto record = std::make_shared<HVFramework::Core::SaveObject>();
+    record->Set(SaveTag::PayingUser, _payingUser);
+    record->Set(SaveTag::InterstitialShowedTime, _intersitialShowedTimes);
+    return record;
+}
+
+void Control::Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework::Core::SaveDocument&) {
+    using HVFramework::Core::SaveValue;
+    auto record = std::dynamic_pointer_cast<HVFramework::Core::SaveObject>(saveValue);
+    if (!record) return;
+    if (record->Has(SaveTag::PayingUser)) SetPayingUser(SaveValue::AsBool(record->Get(SaveTag::PayingUser)));
+    if (record->Has(SaveTag::InterstitialShowedTime))
+        _intersitialShowedTimes = SaveValue::AsInt(record->Get(SaveTag::InterstitialShowedTime));
+}
+
+void RegisterAdsTypes() { Engine::RegisterType<Control>("HVFramework.Services.AdsModule.Control"); }
+
+}  // namespace HVFramework::Services::AdsModule

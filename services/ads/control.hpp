@@ -1,0 +1,61 @@
+#pragma once
+// The game's ad facade, a component of the hub's object (App::Ads()), as far as the store and the saved
+// game need it: the sticky paying-user flag the store sets after a real-money purchase, the count of
+// interstitials shown, and the watched-video notice. Its record is saved under the hub's tag "Ads":
+// {"PayingUser": bool, "InterstitialShowedTime": number}.
+//
+// No ad network runs headless, so no rewarded video is ever ready: CanShowIncentivizedVideo is false and
+// ShowIncentivizedVideo reports false at once, as the ad rules do without a ready provider.
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/event.hpp"
+#include "engine/scene/behaviour.hpp"
+#include "game/state/app/hub_managers.hpp"
+
+namespace HVFramework::Services::AdsModule {
+
+class Video {
+public:
+    enum class VideoLocation : int32_t {
+        None = 0, Home = 1, Map = 2, Shop = 3, LevelEnd = 4, BuyEnergy = 5, NotEnoughEnergy = 6, TournamentEnergy = 7,
+        VideoBonusPopup = 8, NotEnoughCurrency = 9, SpinBonus = 10, LevelUp = 11, DailyObjectiveReroll = 12,
+        ReduceDeliveryTime = 13,
+    };
+};
+
+class Control final : public Engine::Behaviour, public Hub::IAdsControl {
+public:
+    enum class SaveTag : int32_t { PayingUser = 0, InterstitialShowedTime = 1 };
+
+    bool PayingUser() const override { return _payingUser; }
+    // Stores the old value or the new one: the flag never goes back to false.
+    void SetPayingUser(bool value) override { _payingUser = _payingUser || value; }
+    int32_t InterstitialShowedTimes() const { return _intersitialShowedTimes; }
+
+    bool CanShowIncentivizedVideo() const { return false; }
+    void ShowIncentivizedVideo(Video::VideoLocation location, const std::function<void(bool)>& completed);
+    // Raises WatchedVideo (a caller's video reported success).
+    void OnWatchedVideo() { WatchedVideo.Invoke(); }
+    Engine::Event<> WatchedVideo;
+
+    HVFramework::Core::SaveValuePtr Save(HVFramework::Core::SaveDocument& document) override;
+    // Anything but an object is ignored; a present "PayingUser" goes through the setter (a purchase of this
+    // run stays), a present count replaces the count; absent keys leave their values.
+    void Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework::Core::SaveDocument& document) override;
+
+private:
+    bool _payingUser = false;
+    int32_t _intersitialShowedTimes = 0;
+};
+
+constexpr auto EnumNames(Control::SaveTag) {
+    using P = std::pair<Control::SaveTag, std::string_view>;
+    return std::array{P{Control::SaveTag::PayingUser, "PayingUser"},
+                      P{Control::SaveTag::InterstitialShowedTime, "InterstitialShowedTime"}};
+}
+
+// Registers "HVFramework.Services.AdsModule.Control".
+void RegisterAdsTypes();
+
+}  // namespace HVFramework::Services::AdsModule

@@ -1,0 +1,18 @@
+#include "engine/core/type_builder.hpp"
+#include "game/state/startup/app_initializer.hpp"
+#include "services/ads/control.hpp"
+#include "store/iap/iap.hpp"
+#include "store/iap/iap_processing.hpp"
+#include "store/store.hpp"
+
+namespace Store {
+
+void RegisterStoreTypes() {
+    Engine::RegisterType<Store>("Store.Store");
+    Engine::RegisterType<IapProcessing>("IapProcessing");
+    Engine::RegisterType<IAPAnalytics>("IAPAnalytics");
+    HVFramework::Services::AdsModule::RegisterAdsTypes();
+    AppInitializer::SetPurchaseBridgeMaker([] { IAP::Create(); });
+}
+
+}  // namespace Store

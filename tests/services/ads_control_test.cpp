@@ -1,0 +1,87 @@
+// The ad facade's paying flag and its record.
+#include <gtest/gtest.h>
+
+#include "framework/save/save_document.hpp"
+#include "framework/save/save_object.hpp"
+#include "game/state/app/app.hpp"
+#include "game/state/app/app_types.hpp"
+#include "services/ads/control.hpp"
+#include "store/store.hpp"
+#include "tests/support/engine_driver.hpp"
+#include "tests/support/shipped_types.hpp"
+
+namespace ServicesTests {
+
+using HVFramework::Core::SaveDocument;
+using HVFramework::Core::SaveObject;
+using HVFramework::Core::SaveValue;
+using HVFramework::Services::AdsModule::Control;
+
+class AdsControlTest : public TestSupport::EngineTest {
+protected:
+    Control& Fresh() { return *Engine::GameObject::Create("Ads")->AddComponent<Control>(); }
+    SaveDocument document;
+};
+
+TEST_F(AdsControlTest, ThePayingFlagNeverGoesBackAndALoadKeepsAPurchaseOfThisRun) {
+    Control& ads = Fresh();
+    EXPECT_FALSE(ads.PayingUser());
+    ads.SetPayingUser(true);
+    ads.SetPayingUser(false);
+    EXPECT_TRUE(ads.PayingUser());
+    auto record = std::make_shared<SaveObject>();
+    record->Set("PayingUser", false);
+    ads.Load(record, document);
+    EXPECT_TRUE(ads.PayingUser()) << "a save from before the purchase does not undo it";
+}
+
+TEST_F(AdsControlTest, TheRecordKeepsBothValuesAndAbsentKeysKeepTheDefaults) {
+    Control& ads = Fresh();
+    auto partial = std::make_shared<SaveObject>();
+    partial->Set("InterstitialShowedTime", 4);
+    ads.Load(partial, document);
+    EXPECT_FALSE(ads.PayingUser());
+    EXPECT_EQ(ads.InterstitialShowedTimes(), 4);
+    ads.Load(SaveValue::From(std::string("not a record")), document);
+    EXPECT_EQ(ads.InterstitialShowedTimes(), 4);
+
+    ads.SetPayingUser(true);
+    auto saved = std::dynamic_pointer_cast<SaveObject>(ads.Save(document));
+    ASSERT_NE(saved, nullptr);
+    Control& loaded = Fresh();
+    loaded.Load(saved, document);
+    EXPECT_TRUE(loaded.PayingUser());
+    EXPECT_EQ(loaded.InterstitialShowedTimes(), 4);
+}
+
+TEST_F(AdsControlTest, TheHubCarriesTheFacadeAndSavesItsFlagUnderAds) {
+    TestSupport::RegisterShippedTypes();
+    ASSERT_NE(App::Instance(), nullptr);
+    auto* ads = dynamic_cast<Control*>(App::Ads());
+    ASSERT_NE(ads, nullptr);
+    ads->SetPayingUser(true);
+    auto document = App::SaveGameDocument();
+    ASSERT_NE(document, nullptr);
+    auto record = std::dynamic_pointer_cast<SaveObject>(document->Root()->Get("Ads"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(SaveValue::AsBool(record->Get("PayingUser")));
+
+    RestartEngineOn(dataDir());
+    ASSERT_NE(App::Instance(), nullptr);
+    EXPECT_TRUE(App::Ads()->PayingUser());
+}
+
+TEST_F(AdsControlTest, WithoutAnAdNetworkNoVideoIsReadyAndAShowReportsFalseAtOnce) {
+    Control& ads = Fresh();
+    EXPECT_FALSE(ads.CanShowIncentivizedVideo());
+    std::optional<bool> watched;
+    ads.ShowIncentivizedVideo(HVFramework::Services::AdsModule::Video::VideoLocation::ReduceDeliveryTime,
+                              [&](bool ok) { watched = ok; });
+    EXPECT_EQ(watched, false);
+    int notices = 0;
+    auto c = ads.WatchedVideo.Subscribe([&] { ++notices; });
+    ads.OnWatchedVideo();
+    EXPECT_EQ(notices, 1);
+}
+
+}  // namespace ServicesTests
