@@ -291,17 +291,17 @@ void Bundles::DeleteOldVersions(const Manifest& manifest) {
     if (!listed) return;
     std::set<std::string, std::less<>> claimed;
     for (const auto& b : manifest.Bundles) claimed.insert(BundleCode(*b));
-    bool removed = false;
+    bool cleaned = false;
     for (const fs::path& folder : folders) {
         std::string name = folder.filename().string();
         if (!IsBundleCode(name) || claimed.count(name)) continue;
         std::string why;
-        removed = true;
+        cleaned = true;
         // A folder that cannot be deleted is skipped; the others are still tried.
         if (!_cache->Remove(name, &why))
             Engine::Debug::LogWarning(fmt::format("Bundles: cannot delete the old version {}: {}", folder.string(), why));
     }
-    if (removed) _cache->Refresh();
+    if (cleaned) _cache->Refresh();
 }
 
 bool Bundles::QueueDownload(BundlesState* state) {
