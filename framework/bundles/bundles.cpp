@@ -267,9 +267,10 @@ void Bundles::DeleteBundlesByCode(const std::vector<std::string>& codes) {
     for (const fs::path& folder : _cache->Folders()) {
         std::string name = folder.filename().string();
         if (!IsBundleCode(name) || !wanted.count(name)) continue;
-        std::error_code ec;
-        fs::remove_all(folder, ec);
+        _cache->Remove(name);
     }
+    // A clean-up is a reason to look at the folder again: what it holds now is what the states answer.
+    _cache->Refresh();
 }
 
 bool Bundles::HasDownloadedBundle(std::string_view name) const {
@@ -290,13 +291,17 @@ void Bundles::DeleteOldVersions(const Manifest& manifest) {
     if (!listed) return;
     std::set<std::string, std::less<>> claimed;
     for (const auto& b : manifest.Bundles) claimed.insert(BundleCode(*b));
+    bool cleaned = false;
     for (const fs::path& folder : folders) {
         std::string name = folder.filename().string();
         if (!IsBundleCode(name) || claimed.count(name)) continue;
-        std::error_code ec;
-        fs::remove_all(folder, ec);  // a folder that cannot be deleted is skipped; the others are still tried
-        if (ec) Engine::Debug::LogWarning(fmt::format("Bundles: cannot delete the old version {}: {}", folder.string(), ec.message()));
+        std::string why;
+        cleaned = true;
+        // A folder that cannot be deleted is skipped; the others are still tried.
+        if (!_cache->Remove(name, &why))
+            Engine::Debug::LogWarning(fmt::format("Bundles: cannot delete the old version {}: {}", folder.string(), why));
     }
+    if (cleaned) _cache->Refresh();
 }
 
 bool Bundles::QueueDownload(BundlesState* state) {

@@ -130,6 +130,9 @@ Engine::IEnumerator Bundles::LoadTask(BundlesState* state) {
     while (!state->www->isDone()) co_yield nullptr;
     std::erase(_loadingList, state);
     std::shared_ptr<Engine::BundleCacheLoader> www = state->www;
+    // A load that failed or had to download is a reason to read the cache folder again; one that
+    // loaded the cached copy changed nothing there.
+    if (!www->fromCache() || !www->error().empty() || !www->assetBundle()) _cache->Refresh();
     if (www->error().empty() && www->assetBundle()) {
         _idleTime = Config()->IdleTime();
         LogDownload("Bundle Loaded", bundle->Name);
@@ -151,17 +154,20 @@ Engine::IEnumerator Bundles::LoadTask(BundlesState* state) {
 }
 
 Engine::IEnumerator Bundles::DownloadTask(BundlesState* state) {
-    // Whatever ends the task (also a stop): the state no longer refers to the request, and a bundle
-    // that nobody asked for leaves the queue (a requested one stays, for its retry).
+    // Whatever ends the task (also a stop): the state no longer refers to the request, a bundle that
+    // nobody asked for leaves the queue (a requested one stays, for its retry), and a download that
+    // started is a reason to read the cache folder again.
     struct EndOfDownload {
         Bundles* self;
         BundlesState* state;
         std::weak_ptr<bool> alive;
+        bool started = false;
         ~EndOfDownload() {
             if (alive.expired()) return;
             if (state->engineWebRequest && !state->engineWebRequest->isDone()) state->engineWebRequest->Abort();
             state->engineWebRequest.reset();
             if (!state->Requested) self->RemoveFromQueue(state);
+            if (started) self->_cache->Refresh();
         }
     } end{this, state, _alive};
 
@@ -205,6 +211,7 @@ Engine::IEnumerator Bundles::DownloadTask(BundlesState* state) {
 
     auto request = Engine::BundleWebRequest::Get(_cache, url, BundleCode(*bundle), bundle->Hash128(), bundle->CRC, _limits);
     state->engineWebRequest = request;
+    end.started = true;
     state->SetLastError(BundlesState::Error::None);
     float lastProgress = request->progress();
     float stallStart = Engine::Time::realtimeSinceStartup();

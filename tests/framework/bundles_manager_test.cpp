@@ -294,8 +294,12 @@ TEST_F(BundlesManagerTest, LoadAssetOfACachedButUnloadedBundleStartsItsLoadAndAn
 
 TEST_F(BundlesManagerTest, ADamagedCachedVersionIsDeletedAndDownloadedAfresh) {
     Ship({{"W", false, false, false, {"Rifle"}}});
+    AB::Bundle w;
+    w.Name = "W";
+    w.Hash = HashOf("W");
+    // Left damaged by an earlier run: the manager finds it when it reads its cache at start.
+    WriteAll(cacheRoot / AB::Bundles::BundleCode(w) / "bundle.zip", "damaged");
     Start();
-    WriteAll(cacheRoot / Code("W") / "bundle.zip", "damaged");
     ASSERT_TRUE(S("W").IsCached());
     bundles->Request(B("W"));
     ASSERT_TRUE(Pump([&] { return S("W").IsReady(); }));

@@ -78,9 +78,11 @@ TEST_F(BundlesProgressTest, ABundleServedInSlowPiecesShowsEachAsItArrivesAndIsGi
     EXPECT_EQ(failed.CurrentStatus, Status::ErrorDownloadFailed);
     EXPECT_EQ(failed.AvailabSize, 0) << "the bytes of a given-up download are not available";
 
-    // The retry gets every piece (the given-up body may still take one) and completes.
+    // The retry gets every piece (the given-up body may still take one) and completes. Its bytes arrive
+    // without the engine's clock moving, so frames that run faster than the server cannot stall it.
     server.ReleasePieces(2 * kPieces);
-    ASSERT_TRUE(Pump([&] { return S("W").IsReady(); }));
+    ASSERT_TRUE(Driver::StepUntil([&] { return S("W").engineWebRequest != nullptr; }, 200, 0.05f));
+    ASSERT_TRUE(ArriveWithoutTime([&] { return S("W").IsReady(); }));
     EXPECT_EQ(ReadAll(cacheRoot / Code("W") / "bundle.zip"), ReadAll(ServerFile("W")));
     const BundlesDownloadState done = bundles->GetDownloadState(group);
     EXPECT_EQ(done.CurrentStatus, Status::Cached);

@@ -154,7 +154,6 @@ void App::Update() {
 void App::OnDestroy() {
     _connections.clear();
     _profileConnections.clear();
-    if (Engine::Component* bundles = _bundles.get()) static_cast<::Bundles*>(bundles)->SetHub(nullptr);
     if (_levelsCatalogue && &Levels::BundleCatalogue() == _levelsCatalogue.get()) Levels::SetBundleCatalogue(nullptr);
     if (HVFramework::Core::Singleton<App>::Instance() == this) SetBundleDownloaderFactory(nullptr);
     _userProfile.reset();

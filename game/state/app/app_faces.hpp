@@ -6,6 +6,7 @@
 #include "framework/menu/menu_hub.hpp"
 #include <memory>
 
+#include "engine/core/object.hpp"
 #include "framework/audio/audio_hub.hpp"
 #include "game/state/bundles/bundles_hub.hpp"
 #include "game/state/levels/level_context.hpp"
@@ -14,8 +15,11 @@
 
 namespace AppFaces {
 
-class BundlesHubFace final : public IBundlesHub {
+// An engine object, so the bundle catalogue holds it by handle: it dies with the hub's faces, and the
+// catalogue then reads as without a hub.
+class BundlesHubFace final : public Engine::Object, public IBundlesHub {
 public:
+    BundlesHubFace() : Engine::Object("App.BundlesHub") {}
     bool AppExists() const override;
     bool InMenus() const override;
     User::RegionList* Regions() const override;

@@ -1,6 +1,7 @@
 #include "game/state/bundles/bundles.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 
 #include <fmt/format.h>
@@ -19,6 +20,12 @@ void AddOnce(Bundles::BundleList& list, const Bundles::Bundle* bundle) {
 }
 
 }  // namespace
+
+void Bundles::SetHub(IBundlesHub* hub) {
+    _hub.Reset(hub);
+    // Only an engine object can be held by handle; anything else would read as no hub at all.
+    assert((!hub || _hub) && "Bundles::SetHub: the hub must be a live engine object");
+}
 
 void Bundles::SetWeaponFacts(std::shared_ptr<IWeaponBundleFacts> facts) {
     _weaponFacts = facts ? std::move(facts) : std::make_shared<WeaponDataBundleFacts>();
@@ -159,20 +166,21 @@ Bundles::BundleList Bundles::GetScenerySecondaryScenesBundles(const LevelData& l
 
 Bundles::BundleList Bundles::GetModBundles() {
     if (!HasBundles()) return {};
-    if (!_modBundles) _modBundles = Resolve("mods", "ModManager", _hub ? _hub->ModsBundleName() : std::vector<std::string>{}, false);
+    IBundlesHub* hub = _hub.get();
+    if (!_modBundles) _modBundles = Resolve("mods", "ModManager", hub ? hub->ModsBundleName() : std::vector<std::string>{}, false);
     return *_modBundles;
 }
 
 Bundles::CompositeBundleDownloader Bundles::GetStarupBundleDownloader() {
     BundleList all = StartupCacheBundles();
-    if (_hub) {
-        if (User::RegionList* regions = _hub->Regions()) {
+    if (IBundlesHub* hub = _hub.get()) {
+        if (User::RegionList* regions = hub->Regions()) {
             LevelData* level = regions->SelectedLevel();
             RegionData* region = regions->Selected();
             if (level && region)
                 for (const Bundle* b : GetRegionBundles(*region, level)) AddOnce(all, b);
         }
-        if (WeaponData* weapon = _hub->SelectedWeapon())
+        if (WeaponData* weapon = hub->SelectedWeapon())
             for (const Bundle* b : GetWeaponBundles(weapon)) AddOnce(all, b);
     }
     return CompositeBundleDownloader(this, std::move(all));
@@ -180,12 +188,13 @@ Bundles::CompositeBundleDownloader Bundles::GetStarupBundleDownloader() {
 
 std::vector<WeaponDatas::WeaponData*> Bundles::GetImportantWeapons() const {
     std::vector<WeaponData*> out;
-    if (!_hub) return out;
-    out.push_back(_hub->SelectedWeapon());
-    out.push_back(_hub->BestDiscountWeapon());
-    out.push_back(_hub->OneTimeOfferWeapon());
-    if (_hub->StarterPackBannerToShow())
-        for (LongItemData* item : _hub->StarterPackItems())
+    IBundlesHub* hub = _hub.get();
+    if (!hub) return out;
+    out.push_back(hub->SelectedWeapon());
+    out.push_back(hub->BestDiscountWeapon());
+    out.push_back(hub->OneTimeOfferWeapon());
+    if (hub->StarterPackBannerToShow())
+        for (LongItemData* item : hub->StarterPackItems())
             if (auto* weapon = dynamic_cast<WeaponData*>(item)) out.push_back(weapon);
     return out;
 }

@@ -11,9 +11,9 @@
 // names (a quality variant, a region's lightmap). A name that can never be a bundle's (empty, or not a
 // plain file name) is bad content: one error line naming it, once per name per run.
 //
-// The hub (IBundlesHub) is a strict-ownership link: the hub owns this component and outlives it, and
-// clears the link (SetHub(nullptr)) before it goes. Without a hub the app is not valid, so the
-// framework's per-frame work does nothing. Main thread only.
+// The hub (IBundlesHub, implemented by an engine object) is held by handle: once the object that
+// answers it is destroyed the link tests false, and the catalogue answers as without a hub. Without a
+// hub the app is not valid, so the framework's per-frame work does nothing. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/core/ref.hpp"
 #include "framework/bundles/bundles.hpp"
 #include "framework/bundles/composite_bundle_downloader.hpp"
 #include "game/state/bundles/bundles_hub.hpp"
@@ -53,7 +54,8 @@ public:
     // The most recently used weapons that the weapon clean-up never drops.
     static constexpr int KeptRecentWeapons = 3;
 
-    void SetHub(IBundlesHub* hub) { _hub = hub; }
+    // `hub` must be an engine object (its handle is kept); absent clears the link.
+    void SetHub(IBundlesHub* hub);
     // Absent restores the weapon definitions' own facts (WeaponDataBundleFacts), the default.
     void SetWeaponFacts(std::shared_ptr<IWeaponBundleFacts> facts);
     // The face the levels and regions call (install it with Levels::SetBundleCatalogue).
@@ -61,8 +63,14 @@ public:
 
     // Framework hooks.
     void DoCustomCache() override;
-    bool IsAppValid() override { return _hub && _hub->AppExists(); }
-    bool CanDownload() override { return Base::CanDownload() && _hub && _hub->InMenus(); }
+    bool IsAppValid() override {
+        IBundlesHub* hub = _hub.get();
+        return hub && hub->AppExists();
+    }
+    bool CanDownload() override {
+        IBundlesHub* hub = _hub.get();
+        return Base::CanDownload() && hub && hub->InMenus();
+    }
     void DeleteUnusedBundles() override;
     // The framework's answer; absent is also a warning "Load asset failed:<name>".
     template <class T>
@@ -163,7 +171,7 @@ private:
     std::optional<BundleList> _sharedSceneryScenesBundles;
     std::optional<BundleList> _modBundles;
 
-    IBundlesHub* _hub = nullptr;
+    Engine::Ref<IBundlesHub> _hub;
     std::shared_ptr<IWeaponBundleFacts> _weaponFacts = std::make_shared<WeaponDataBundleFacts>();
     std::set<std::string, std::less<>> _reportedMissing;  // names already seen missing; dependencies as "dependency <name>"
 };

@@ -23,8 +23,8 @@ void Bundles::UncacheBaseBundle(const LongItemData* item) {
 
 void Bundles::TryUncacheScenery(const SceneryData* scenery, BundleList& drops) {
     if (!scenery) return;
-    if (_hub)
-        if (User::RegionList* regions = _hub->Regions())
+    if (IBundlesHub* hub = _hub.get())
+        if (User::RegionList* regions = hub->Regions())
             for (RegionData* region : regions->Regions())
                 if (region && region->ShouldKeepCached() && scenery->Equals(region->Scenery())) return;
     std::string s = Lower(scenery->SceneName());
@@ -50,7 +50,9 @@ void Bundles::UncacheTournament(const SceneryData* weekScenery) {
 }
 
 void Bundles::UncacheOldWeapons() {
-    std::vector<WeaponData*> weapons = _hub->InventoryWeapons();
+    IBundlesHub* hub = _hub.get();
+    if (!hub) return;
+    std::vector<WeaponData*> weapons = hub->InventoryWeapons();
     std::erase(weapons, nullptr);
     std::stable_sort(weapons.begin(), weapons.end(), [this](const WeaponData* a, const WeaponData* b) {
         return _weaponFacts->LastTimeUsed(*a) > _weaponFacts->LastTimeUsed(*b);
@@ -66,19 +68,22 @@ void Bundles::UncacheOldWeapons() {
 
 void Bundles::DeleteUnusedBundles() {
     Base::DeleteUnusedBundles();
-    if (!_hub) return;
-    if (User::RegionList* regions = _hub->Regions())
+    IBundlesHub* hub = _hub.get();
+    if (!hub) return;
+    if (User::RegionList* regions = hub->Regions())
         for (RegionData* region : regions->Regions())
             if (region && !region->ShouldKeepCached()) UncacheRegion(*region);
-    _hub->UncacheMenuMusicBundles();
-    if (std::optional<TournamentWeeks> tournament = _hub->Tournament())
+    hub->UncacheMenuMusicBundles();
+    if (std::optional<TournamentWeeks> tournament = hub->Tournament())
         for (SceneryData* week : tournament->allWeeks)
             if (week && week != tournament->currentWeek) UncacheTournament(week);
     if (ClearWeaponsCache()) UncacheOldWeapons();
 }
 
 bool Bundles::CacheNextRegion() {
-    if (User::RegionList* regions = _hub->Regions())
+    IBundlesHub* hub = _hub.get();
+    if (!hub) return false;
+    if (User::RegionList* regions = hub->Regions())
         for (RegionData* region : regions->Regions()) {
             if (!region || region->IsEmpty()) continue;
             if (!region->ShouldKeepCached() && !region->IsRequested()) continue;
@@ -100,7 +105,8 @@ bool Bundles::CacheNextWeapon() {
 
 void Bundles::DoCustomCache() {
     Base::DoCustomCache();
-    if (!_hub || !HasBundles() || !_hub->InMenus()) return;
+    IBundlesHub* hub = _hub.get();
+    if (!hub || !HasBundles() || !hub->InMenus()) return;
     if (Engine::Application::internetReachability() != Engine::NetworkReachability::ReachableViaLocalAreaNetwork) return;
     // One item per idle pause: regions first, then the weapons; neither is looked at again once done.
     if (!_allRegionsCached) {

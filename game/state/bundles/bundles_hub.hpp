@@ -1,14 +1,16 @@
 #pragma once
 // What the game's bundle catalogue reads of the hub and of the subsystems beside it (menus, store and
 // offers, mods, tournaments), and of the weapons, behind narrow interfaces so the catalogue stands
-// before those exist. The hub implements IBundlesHub; WeaponDataBundleFacts answers IWeaponBundleFacts
-// from the weapon definitions. The recording stand-ins answer what a test set and record the calls
-// that act.
+// before those exist. The hub implements IBundlesHub with an engine object, which the catalogue holds by
+// handle (so the link reads as absent once the hub is gone); WeaponDataBundleFacts answers
+// IWeaponBundleFacts from the weapon definitions. The recording stand-ins answer what a test set and
+// record the calls that act.
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/object.hpp"
 #include "framework/system/date_time.hpp"
 #include "game/state/items/item_kinds.hpp"
 
@@ -59,8 +61,9 @@ public:
     virtual bool WasRecentlyViewed(const WeaponDatas::WeaponData& weapon) const = 0;
 };
 
-// Answers from settable fields; records "UncacheMenuMusicBundles" in `calls`.
-class RecordingBundlesHub final : public IBundlesHub {
+// Answers from settable fields; records "UncacheMenuMusicBundles" in `calls`. An engine object, so the
+// catalogue's handle to it turns absent when a test destroys it.
+class RecordingBundlesHub final : public Engine::Object, public IBundlesHub {
 public:
     bool AppExists() const override { return appExists; }
     bool InMenus() const override { return inMenus; }

@@ -96,6 +96,7 @@ TEST_F(BundleWebRequestTest, AnAbortedDownloadDeletesItsPartialFile) {
 
 TEST_F(BundleWebRequestTest, ADamagedCachedCopyIsDeletedSoTheNextLoadDownloadsItAfresh) {
     WriteAll(cache->BundlePath(kCode), "damaged");
+    cache->Refresh();  // written behind the cache's back: seen once the cache reads its folder again
     ASSERT_TRUE(cache->HasVersion(kCode));
     auto loader = BundleCacheLoader::LoadFromCacheOrDownload(cache, Url(served), kCode, Hash128{}, crc);
     EXPECT_TRUE(loader->isDone());

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/bundles/content_cache.hpp"
 #include "tests/engine/bundles/bundle_test_files.hpp"
@@ -50,6 +53,70 @@ TEST_F(ContentCacheTest, ARootThatCannotBeMadeIsNotReadyAndSaysWhy) {
         }
     }
     EXPECT_EQ(ReadAll(dir / "file"), "x");
+}
+
+// What the cache answers is what it read when made, plus its own writes; questions never touch the
+// file system. Changes made behind its back show only once it reads the folder again.
+TEST_F(ContentCacheTest, TheCacheAnswersFromWhatItLastReadAndItsOwnWritesAndAsksTheFolderOnlyOnRefresh) {
+    const fs::path root = dataDir() / "cache";
+    const fs::path outside = dataDir() / "outside";
+    WriteAll(root / "kept" / "bundle.zip", "a version");
+    fs::create_directories(root / "empty");  // a folder without an archive is no version
+    WriteAll(root / "plainfile", "not a folder");
+    WriteAll(root / "v1.partial", "a download in progress");
+    WriteAll(outside / "bundle.zip", "reached only through a link");
+    fs::create_directory_symlink(outside, root / "linked");
+    WriteAll(dataDir() / "checked", "a checked download");
+
+    ContentCache cache(root);
+    ASSERT_TRUE(cache.ready());
+    auto folderNames = [&] {
+        std::vector<std::string> names;
+        bool ok = false;
+        for (const fs::path& p : cache.Folders(&ok)) names.push_back(p.filename().string());
+        EXPECT_TRUE(ok);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::uint64_t afterReading = cache.fileSystemCalls();
+    EXPECT_GT(afterReading, 0u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(cache.HasVersion("kept"));
+        for (const char* none : {"empty", "plainfile", "linked", "v1", "absent"}) EXPECT_FALSE(cache.HasVersion(none)) << none;
+        EXPECT_EQ(folderNames(), (std::vector<std::string>{"empty", "kept"}));
+        EXPECT_TRUE(cache.ready());
+    }
+    EXPECT_EQ(cache.fileSystemCalls(), afterReading) << "a question touched the file system";
+
+    // Its own writes are known at once, and are what the folder holds.
+    std::string error;
+    ASSERT_TRUE(cache.Store(dataDir() / "checked", "stored", error)) << error;
+    ASSERT_TRUE(cache.Remove("kept"));
+    EXPECT_TRUE(cache.HasVersion("stored"));
+    EXPECT_FALSE(cache.HasVersion("kept"));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"empty", "stored"}));
+    EXPECT_EQ(ReadAll(root / "stored" / "bundle.zip"), "a checked download");
+    EXPECT_FALSE(fs::exists(root / "kept"));
+
+    // Behind its back: unseen until the cache reads its folder again.
+    WriteAll(root / "later" / "bundle.zip", "put there by someone else");
+    fs::remove_all(root / "stored");
+    EXPECT_FALSE(cache.HasVersion("later"));
+    EXPECT_TRUE(cache.HasVersion("stored"));
+    const std::uint64_t beforeRefresh = cache.fileSystemCalls();
+    cache.Refresh();
+    EXPECT_GT(cache.fileSystemCalls(), beforeRefresh);
+    EXPECT_TRUE(cache.HasVersion("later"));
+    EXPECT_FALSE(cache.HasVersion("stored"));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"empty", "later"}));
+
+    // A root that went away is made again, empty.
+    fs::remove_all(root);
+    cache.Refresh();
+    EXPECT_TRUE(cache.ready());
+    EXPECT_TRUE(fs::is_directory(root));
+    EXPECT_FALSE(cache.HasVersion("later"));
+    EXPECT_EQ(ReadAll(outside / "bundle.zip"), "reached only through a link");
 }
 
 }  // namespace

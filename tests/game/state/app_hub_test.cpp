@@ -6,8 +6,10 @@
 #include "engine/app/player_prefs.hpp"
 #include "engine/app/system_info.hpp"
 #include "engine/localization/localization.hpp"
+#include "engine/scene/game_object.hpp"
 #include "framework/save/custom_prefs.hpp"
 #include "game/state/app/hub_stand_ins.hpp"
+#include "game/state/bundles/bundles.hpp"
 #include "game/state/parental/parental.hpp"
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
@@ -160,4 +162,23 @@ TEST_F(AppHubTest, GoreDefaultsComeFromTheConfigurationUntilThePlayerChooses) {
         EXPECT_EQ(parental->GetParentalLevel(), &parental->Levels()[c.entry]) << "clamped to the list";
         EXPECT_TRUE(parental->BloodOn()) << "any level but 0 counts as blood on";
     }
+}
+
+// The hub hands the bundle catalogue a handle: destroying the hub alone (the catalogue stays on its
+// object) leaves the catalogue answering as without a hub, with nothing cleared by hand.
+TEST_F(AppHubTest, TheBundleCatalogueAnswersAsWithoutAHubOnceTheHubIsDestroyed) {
+    App* hub = Hub();
+    Engine::Ref<::Bundles> catalogue(App::Bundles());
+    ASSERT_TRUE(catalogue);
+    ASSERT_TRUE(catalogue->IsAppValid());
+
+    Engine::DestroyImmediate(hub);
+    ASSERT_TRUE(catalogue) << "only the hub component was destroyed";
+    EXPECT_FALSE(catalogue->IsAppValid());
+    EXPECT_FALSE(catalogue->CanDownload());
+    EXPECT_TRUE(catalogue->GetImportantWeapons().empty());
+    catalogue->DeleteUnusedBundles();
+    catalogue->DoCustomCache();
+    TestSupport::Driver::StepFrames(3);
+    EXPECT_TRUE(catalogue->DownloadQueue().empty());
 }

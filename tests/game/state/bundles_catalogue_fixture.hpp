@@ -39,7 +39,6 @@ protected:
         facts = std::make_shared<StandInWeaponBundleFacts>();
     }
     void TearDown() override {
-        if (catalogue) catalogue->SetHub(nullptr);
         regionList.reset();
         BundlesFixture::TearDown();
     }

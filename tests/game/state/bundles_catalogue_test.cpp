@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,40 @@ TEST_F(BundlesCatalogueTest, WeaponsAndSkinsAskTheFaceForTheirOwnBundlesWhichRef
     EXPECT_FALSE(hunter->Request());
     EXPECT_FALSE(gold->IsReady());
     EXPECT_FALSE(gold->Request());
+}
+
+// The hub is held by handle: once the object answering it is destroyed (nobody cleared the link), the
+// catalogue answers as without a hub and its frames start nothing.
+TEST_F(BundlesCatalogueTest, OnceTheHubIsGoneTheCatalogueAnswersAsWithoutAHubAndItsFramesStartNothing) {
+    ShipAll({{"common", {}, false, {}, true}, {"city"}, {"hunter"}, {"hunter.low"}, {"ModBundle"}});
+    StartCatalogue();
+    Engine::Application::set_internetReachability(Engine::NetworkReachability::NotReachable);
+    RegionData* city = Region("cityRegion", "City", "MissionCity");
+    Campaign({city});
+    regionList->SetSelected(city);
+    city->Unlock();
+    regionList->SetSelectedLevel(*city->NormalLevelsData()[0].get());
+    auto gone = std::make_unique<RecordingBundlesHub>();
+    gone->regions = regionList.get();
+    gone->selectedWeapon = Weapon("Hunter");
+    catalogue->SetHub(gone.get());
+    ASSERT_TRUE(catalogue->IsAppValid());
+    ASSERT_TRUE(catalogue->CanDownload());
+    ASSERT_EQ(NamesOf(catalogue->GetStarupBundleDownloader().bundles()), (Names{"common", "city", "hunter", "hunter.low"}));
+
+    gone.reset();
+    EXPECT_FALSE(catalogue->IsAppValid());
+    EXPECT_FALSE(catalogue->CanDownload());
+    EXPECT_TRUE(catalogue->GetImportantWeapons().empty());
+    EXPECT_EQ(NamesOf(catalogue->GetStarupBundleDownloader().bundles()), (Names{"common"}));
+    EXPECT_TRUE(catalogue->GetModBundles().empty());
+    catalogue->DeleteUnusedBundles();
+    catalogue->DoCustomCache();
+    EXPECT_TRUE(catalogue->DownloadQueue().empty());
+    catalogue->Cache(B("common"));
+    TestSupport::Driver::StepSeconds(1.0f);
+    EXPECT_FALSE(S("common").engineWebRequest) << "a download started without a hub";
+    EXPECT_FALSE(S("common").IsCached());
 }
 
 }  // namespace
