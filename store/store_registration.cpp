@@ -1,6 +1,7 @@
 #include "engine/core/type_builder.hpp"
 #include "game/state/startup/app_initializer.hpp"
 #include "services/ads/control.hpp"
+#include "store/finish_level_reward_video_interactor.hpp"
 #include "store/iap/iap.hpp"
 #include "store/iap/iap_processing.hpp"
 #include "store/store.hpp"
@@ -11,6 +12,7 @@ void RegisterStoreTypes() {
     Engine::RegisterType<Store>("Store.Store");
     Engine::RegisterType<IapProcessing>("IapProcessing");
     Engine::RegisterType<IAPAnalytics>("IAPAnalytics");
+    Engine::RegisterType<FinishLevelRewardVideoInteractor>("FinishLevelRewardVideoInteractor");
     HVFramework::Services::AdsModule::RegisterAdsTypes();
     AppInitializer::SetPurchaseBridgeMaker([] { IAP::Create(); });
 }

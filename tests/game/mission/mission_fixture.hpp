@@ -71,6 +71,7 @@ protected:
     RecordingLevelController* LoadMission(const std::string& name = "TestMission") {
         Hub();
         MenuMusic();
+        RewardVideoHook();
         EXPECT_TRUE(Engine::SceneManager::LoadScene(name, Engine::LoadSceneMode::Additive));
         auto* controller = dynamic_cast<RecordingLevelController*>(LevelController::Instance());
         EXPECT_NE(controller, nullptr);
@@ -93,6 +94,17 @@ protected:
         if (auto* recording = hub->GetComponent<Hub::StandInMenuMusic>()) return recording;
         if (auto* real = dynamic_cast<Engine::Component*>(App::MenuMusic())) Engine::DestroyImmediate(real);
         return hub->gameObject()->AddComponent<Hub::StandInMenuMusic>();
+    }
+
+    // The hub's reward-video hook, swapped on first use for the stand-in that counts the mission starts
+    // it is told of (the shipped hook is inert and counts nothing).
+    static Hub::StandInFinishLevelRewardVideoInteractor* RewardVideoHook() {
+        App* hub = App::Instance();
+        if (!hub) return nullptr;
+        if (auto* recording = hub->GetComponent<Hub::StandInFinishLevelRewardVideoInteractor>()) return recording;
+        if (auto* shipped = dynamic_cast<Engine::Component*>(App::FinishLevelRewardVideoInteractor()))
+            Engine::DestroyImmediate(shipped);
+        return hub->gameObject()->AddComponent<Hub::StandInFinishLevelRewardVideoInteractor>();
     }
 
     // Every event thrown on the bus from now on, in order.

@@ -37,6 +37,7 @@ protected:
         MissionTest::SetUp();
         Hub();
         MenuMusic();
+        RewardVideoHook();
         // The shipped bundles (the first region, the lent rifle) come up as the loading page brings them.
         ::Bundles* bundles = App::Bundles();
         ASSERT_NE(bundles, nullptr);
@@ -130,7 +131,7 @@ TEST_F(MissionRoadTest, StartingRaisesNoStateChangeShowsTheHudAloneAndThrowsOneM
     EXPECT_EQ(busEvents[0].eventType, EventManager::EventType::MissionStart);
     EXPECT_FALSE(busEvents[0].sender);
     EXPECT_TRUE(busEvents[0].parameters.empty());
-    EXPECT_EQ(App::Instance()->GetComponent<Hub::StandInFinishLevelRewardVideoInteractor>()->missionStarts, 1)
+    EXPECT_EQ(RewardVideoHook()->missionStarts, 1)
         << "the reward-video hook hears of the start";
     TestSupport::Driver::StepFrames(5);
     EXPECT_EQ(busEvents.size(), 1u);
