@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a bounded time (FUZZ_SECONDS, default 60).
+# Builds the libFuzzer targets with clang and runs them within one fixed total time: FUZZ_TOTAL_SECONDS
+# (default 360) shared evenly by the targets, at least 10 s each; FUZZ_SECONDS, when set, gives each
+# target that time instead.
 # Each target keeps the corpus it grows in a cache folder outside the checkout, so every run goes on
 # from where the last one stopped; the committed seeds in fuzz/corpus/<target> are read, never written.
 # KESTROVA_JOBS caps the build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${FUZZ_SECONDS:-60}
+total=${FUZZ_TOTAL_SECONDS:-360}
 cache=${KESTROVA_FUZZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrova/fuzz}
 ls fuzz/*.cpp > /dev/null 2>&1 || { echo "no fuzz targets"; exit 0; }
+targets=$(ls fuzz/*.cpp | wc -l)
+seconds=${FUZZ_SECONDS:-$(( total / targets > 10 ? total / targets : 10 ))}
 logs=build/fuzz-logs
 mkdir -p "$logs"
 if ! { cmake --preset fuzz && cmake --build --preset fuzz -j "${KESTROVA_JOBS:-$(nproc)}"; } > "$logs/build.log" 2>&1; then

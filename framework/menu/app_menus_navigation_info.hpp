@@ -24,8 +24,10 @@ public:
     void SetNextScreenToShow(const Screen& screen) {
         CachedScreenInfo info;
         info.gameObjctName = screen.gameObject()->name();
-        for (const auto& window : screen.Windows())
-            if (window) info.windowTypeList.emplace_back(typeid(*window.get()));
+        for (const auto& handle : screen.Windows()) {
+            const auto* window = handle.get();
+            if (window) info.windowTypeList.emplace_back(typeid(*window));
+        }
         NextScreenToShow = std::move(info);
     }
 };

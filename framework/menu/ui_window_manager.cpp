@@ -169,8 +169,10 @@ UIPopupWindow* UIWindowManager::GetPopup(std::string_view name) {
 }
 
 UIPopupWindow* UIWindowManager::GetPopup(const std::type_info& type) {
-    for (const auto& popup : PopupWindows())
-        if (popup && typeid(*popup.get()) == type) return popup.get();
+    for (const auto& popup : PopupWindows()) {
+        UIPopupWindow* window = popup.get();
+        if (window && typeid(*window) == type) return window;
+    }
     return nullptr;
 }
 
