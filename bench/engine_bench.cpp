@@ -159,11 +159,7 @@ void Register() {
     repeat(benchmark::RegisterBenchmark("CreateAndDestroyObjects", CreateAndDestroyObjects)->Unit(benchmark::kMillisecond));
 }
 
-void PrintRatio(const BenchSupport::MedianReporter& reporter, const char* what, const std::string& a,
-                const std::string& b, const char* goal) {
-    double ratio = reporter.Ratio(a, b);
-    if (ratio >= 0) std::printf("%-58s %6.2fx   (goal %s)\n", what, ratio, goal);
-}
+using BenchSupport::PrintRatio;
 
 // Heap allocations of `fn` once warm (the first calls may fill caches).
 template <class Fn>

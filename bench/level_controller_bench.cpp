@@ -47,12 +47,10 @@ BENCHMARK(ControllerFrame)->Arg(10)->Arg(1000)->Repetitions(kRepetitions)->Repor
 }  // namespace
 
 int main(int argc, char** argv) {
-    Engine::Debug::AddSink([](const Engine::LogEntry&) {});
-    benchmark::Initialize(&argc, argv);
     BenchSupport::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("median controller frame, 1,000 of each registered / 10 of each: %.2fx (goal: at most 1.2x)\n",
-                reporter.Ratio("ControllerFrame/1000", "ControllerFrame/10"));
+    BenchSupport::RunQuietly(&argc, argv, reporter);
+    BenchSupport::PrintRatio(reporter, "median controller frame, 1,000 of each registered / 10 of each",
+                             "ControllerFrame/1000", "ControllerFrame/10", "at most 1.2x");
     benchmark::Shutdown();
     return 0;
 }

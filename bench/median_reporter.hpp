@@ -3,9 +3,12 @@
 // program can print ratios measured in the same run: the machines are shared, only ratios mean much.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/core/log.hpp"
 
 namespace BenchSupport {
 
@@ -26,5 +29,22 @@ public:
     }
     std::map<std::string, double> medians;
 };
+
+// Runs the registered benchmarks once into `reporter`, with the engine's log kept off the console so
+// the figures stand alone.
+inline void RunQuietly(int* argc, char** argv, MedianReporter& reporter) {
+    Engine::Debug::AddSink([](const Engine::LogEntry&) {});
+    benchmark::Initialize(argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
+// Prints "<what>: <median a / median b>x", with the goal when one is given; nothing when either is missing.
+inline void PrintRatio(const MedianReporter& reporter, const char* what, const std::string& a, const std::string& b,
+                       const char* goal = nullptr) {
+    const double ratio = reporter.Ratio(a, b);
+    if (ratio < 0) return;
+    if (goal) std::printf("%s: %.2fx (goal: %s)\n", what, ratio, goal);
+    else std::printf("%s: %.2fx\n", what, ratio);
+}
 
 }  // namespace BenchSupport

@@ -112,13 +112,11 @@ BENCHMARK(SwitchDirectly)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace
 
 int main(int argc, char** argv) {
-    Engine::Debug::AddSink([](const Engine::LogEntry&) {});  // keep the console for the figures
     Engine::Initialize(Engine::Settings{});
-    benchmark::Initialize(&argc, argv);
     BenchSupport::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double ratio = reporter.Ratio("SwitchThroughTheManager", "SwitchDirectly");
-    if (ratio >= 0) std::printf("switching two screens of 50 windows, window manager / direct (medians): %.2fx\n", ratio);
+    BenchSupport::RunQuietly(&argc, argv, reporter);
+    BenchSupport::PrintRatio(reporter, "switching two screens of 50 windows, window manager / direct (medians)",
+                             "SwitchThroughTheManager", "SwitchDirectly", "at most 1.5x");
     benchmark::Shutdown();
     return 0;
 }

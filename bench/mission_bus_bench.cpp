@@ -71,12 +71,11 @@ BENCHMARK(ThrownOnTheBus)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
 }  // namespace
 
 int main(int argc, char** argv) {
-    Engine::Debug::AddSink([](const Engine::LogEntry&) {});
-    benchmark::Initialize(&argc, argv);
     BenchSupport::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("median, one event to %d patterns on the bus / %d direct calls: %.2fx (goal: at most 3x)\n", kListeners,
-                kListeners, reporter.Ratio("ThrownOnTheBus", "DirectCalls"));
+    BenchSupport::RunQuietly(&argc, argv, reporter);
+    const std::string what = "median, one event to " + std::to_string(kListeners) + " patterns on the bus / " +
+                             std::to_string(kListeners) + " direct calls";
+    BenchSupport::PrintRatio(reporter, what.c_str(), "ThrownOnTheBus", "DirectCalls", "at most 3x");
     benchmark::Shutdown();
     return 0;
 }

@@ -83,12 +83,10 @@ BENCHMARK(TwoHundredAgentsOneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(
 }  // namespace
 
 int main(int argc, char** argv) {
-    Engine::Debug::AddSink([](const Engine::LogEntry&) {});
-    benchmark::Initialize(&argc, argv);
     BenchSupport::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double r = reporter.Ratio("TwoHundredAgentsOneFrame", "PathAcrossTheMesh");
-    if (r >= 0) std::printf("200 agents' frame / one path across the mesh (medians): %.2fx\n", r);
+    BenchSupport::RunQuietly(&argc, argv, reporter);
+    BenchSupport::PrintRatio(reporter, "200 agents' frame / one path across the mesh (medians)",
+                             "TwoHundredAgentsOneFrame", "PathAcrossTheMesh");
     benchmark::Shutdown();
     return 0;
 }

@@ -72,12 +72,10 @@ BENCHMARK(WriteRootThenReadDeepPosition)->Repetitions(5)->ReportAggregatesOnly(t
 }  // namespace
 
 int main(int argc, char** argv) {
-    Engine::Debug::AddSink([](const Engine::LogEntry&) {});  // keep the console for the figures
-    benchmark::Initialize(&argc, argv);
     BenchSupport::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double ratio = reporter.Ratio("ReadDeepPosition", "ReadRootPosition");
-    if (ratio >= 0) std::printf("world position read %d levels deep / at a root (medians): %.2fx\n", kDepth, ratio);
+    BenchSupport::RunQuietly(&argc, argv, reporter);
+    const std::string what = "world position read " + std::to_string(kDepth) + " levels deep / at a root (medians)";
+    BenchSupport::PrintRatio(reporter, what.c_str(), "ReadDeepPosition", "ReadRootPosition");
     benchmark::Shutdown();
     return 0;
 }
