@@ -8,6 +8,10 @@
 #include "ui/framework/navigation/ui_back_button_window.hpp"
 #include "ui/framework/navigation/ui_control.hpp"
 #include "ui/framework/navigation/ui_screen.hpp"
+#include "ui/framework/widgets/scroll_rect_center.hpp"
+#include "ui/framework/widgets/ui_carousel.hpp"
+#include "ui/framework/widgets/ui_centered_selector.hpp"
+#include "ui/framework/widgets/ui_scroll_to_middle.hpp"
 
 namespace Kestrova::UI {
 
@@ -21,6 +25,11 @@ void RegisterMenuFrameworkTypes() {
     Engine::RegisterType<MenuMusicResoucesData>("MenuMusicResoucesData");
     Engine::RegisterType<UIPlaySoundExt>("UIPlaySoundExt");
     Engine::RegisterType<Menus::UGUIPlaySoundExt>("Kestrova.UI.Menus.UGUIPlaySoundExt");
+    Engine::RegisterType<Menus::ScrollRectCenter>("Kestrova.UI.Menus.ScrollRectCenter");
+    Engine::RegisterType<Menus::UIScrollToMiddle>("Kestrova.UI.Menus.UIScrollToMiddle");
+    Engine::RegisterType<Menus::UICarouselPicture>("Kestrova.UI.Menus.UICarouselPicture");
+    Engine::RegisterType<Menus::UICarouselTween>("Kestrova.UI.Menus.UICarouselTween");
+    Engine::RegisterType<Menus::UICenteredSelector>("Kestrova.UI.Menus.UICenteredSelector");
 }
 
 }  // namespace Kestrova::UI
