@@ -5,6 +5,8 @@
 #include "liveops/liveops_types.hpp"
 #include "ui/framework/audio/menu_music.hpp"
 #include "ui/framework/audio/play_sound_ext.hpp"
+#include "ui/framework/hub/ui_hub.hpp"
+#include "ui/framework/hub/ui_menu_type_pin.hpp"
 #include "ui/framework/navigation/ui_back_button_window.hpp"
 #include "ui/framework/navigation/ui_control.hpp"
 #include "ui/framework/navigation/ui_screen.hpp"
@@ -25,6 +27,8 @@ void RegisterMenuFrameworkTypes() {
     Engine::RegisterType<MenuMusicResoucesData>("MenuMusicResoucesData");
     Engine::RegisterType<UIPlaySoundExt>("UIPlaySoundExt");
     Engine::RegisterType<Menus::UGUIPlaySoundExt>("Kestrova.UI.Menus.UGUIPlaySoundExt");
+    Engine::RegisterType<Menus::UIHub>("Kestrova.UI.Menus.UIHub");
+    Engine::RegisterType<Menus::UIMenuTypePin>("Kestrova.UI.Menus.UIMenuTypePin");
     Engine::RegisterType<Menus::ScrollRectCenter>("Kestrova.UI.Menus.ScrollRectCenter");
     Engine::RegisterType<Menus::UIScrollToMiddle>("Kestrova.UI.Menus.UIScrollToMiddle");
     Engine::RegisterType<Menus::UICarouselPicture>("Kestrova.UI.Menus.UICarouselPicture");
