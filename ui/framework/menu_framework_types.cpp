@@ -10,9 +10,13 @@
 #include "ui/framework/navigation/ui_back_button_window.hpp"
 #include "ui/framework/navigation/ui_control.hpp"
 #include "ui/framework/navigation/ui_screen.hpp"
+#include "ui/framework/widgets/screen_adaptation.hpp"
 #include "ui/framework/widgets/scroll_rect_center.hpp"
+#include "ui/framework/widgets/small_widgets.hpp"
+#include "ui/framework/widgets/type_effect.hpp"
 #include "ui/framework/widgets/ui_carousel.hpp"
 #include "ui/framework/widgets/ui_centered_selector.hpp"
+#include "ui/framework/widgets/ui_reward_item.hpp"
 #include "ui/framework/widgets/ui_scroll_to_middle.hpp"
 
 namespace Kestrova::UI {
@@ -34,6 +38,16 @@ void RegisterMenuFrameworkTypes() {
     Engine::RegisterType<Menus::UICarouselPicture>("Kestrova.UI.Menus.UICarouselPicture");
     Engine::RegisterType<Menus::UICarouselTween>("Kestrova.UI.Menus.UICarouselTween");
     Engine::RegisterType<Menus::UICenteredSelector>("Kestrova.UI.Menus.UICenteredSelector");
+    Engine::RegisterType<TypeEffect>("TypeEffect");
+    Engine::RegisterType<Menus::UIScaleChanged>("Kestrova.UI.Menus.UIScaleChanged");
+    Engine::RegisterType<::UIAdapter>("UIAdapter");
+    Engine::RegisterType<::UIDestoryByAspect>("UIDestoryByAspect");
+    Engine::RegisterType<::UIRewardItem>("UIRewardItem");
+    Engine::RegisterType<UIRegionSmallItem>("UIRegionSmallItem");
+    Engine::RegisterType<UISyncValue>("UISyncValue");
+    Engine::RegisterType<FillImage>("FillImage");
+    Engine::RegisterType<AutoRotate>("AutoRotate");
+    Engine::RegisterType<UIToggleMove>("UIToggleMove");
 }
 
 }  // namespace Kestrova::UI
