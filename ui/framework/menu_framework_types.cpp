@@ -10,6 +10,7 @@
 #include "ui/framework/navigation/ui_back_button_window.hpp"
 #include "ui/framework/navigation/ui_control.hpp"
 #include "ui/framework/navigation/ui_screen.hpp"
+#include "ui/framework/widgets/gradient.hpp"
 #include "ui/framework/widgets/screen_adaptation.hpp"
 #include "ui/framework/widgets/scroll_rect_center.hpp"
 #include "ui/framework/widgets/small_widgets.hpp"
@@ -39,6 +40,7 @@ void RegisterMenuFrameworkTypes() {
     Engine::RegisterType<Menus::UICarouselTween>("Kestrova.UI.Menus.UICarouselTween");
     Engine::RegisterType<Menus::UICenteredSelector>("Kestrova.UI.Menus.UICenteredSelector");
     Engine::RegisterType<TypeEffect>("TypeEffect");
+    Engine::RegisterType<Menus::Gradient>("Kestrova.UI.Menus.Gradient");
     Engine::RegisterType<Menus::UIScaleChanged>("Kestrova.UI.Menus.UIScaleChanged");
     Engine::RegisterType<::UIAdapter>("UIAdapter");
     Engine::RegisterType<::UIDestoryByAspect>("UIDestoryByAspect");
