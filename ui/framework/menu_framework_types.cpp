@@ -10,6 +10,7 @@
 #include "ui/framework/navigation/ui_back_button_window.hpp"
 #include "ui/framework/navigation/ui_control.hpp"
 #include "ui/framework/navigation/ui_screen.hpp"
+#include "ui/framework/widgets/caution_image_position.hpp"
 #include "ui/framework/widgets/gradient.hpp"
 #include "ui/framework/widgets/screen_adaptation.hpp"
 #include "ui/framework/widgets/scroll_rect_center.hpp"
@@ -17,6 +18,8 @@
 #include "ui/framework/widgets/type_effect.hpp"
 #include "ui/framework/widgets/ui_carousel.hpp"
 #include "ui/framework/widgets/ui_centered_selector.hpp"
+#include "ui/framework/widgets/ugui_camera_view_port.hpp"
+#include "ui/framework/widgets/ui_menu_load_addition_scene.hpp"
 #include "ui/framework/widgets/ui_reward_item.hpp"
 #include "ui/framework/widgets/ui_scroll_to_middle.hpp"
 
@@ -50,6 +53,9 @@ void RegisterMenuFrameworkTypes() {
     Engine::RegisterType<FillImage>("FillImage");
     Engine::RegisterType<AutoRotate>("AutoRotate");
     Engine::RegisterType<UIToggleMove>("UIToggleMove");
+    Engine::RegisterType<UIMenuLoadAdditionScene>("UIMenuLoadAdditionScene");
+    Engine::RegisterType<CautionImagePosition>("CautionImagePosition");
+    Engine::RegisterType<UGUICameraViewPort>("UGUICameraViewPort");
 }
 
 }  // namespace Kestrova::UI

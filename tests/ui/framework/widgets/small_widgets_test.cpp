@@ -11,9 +11,11 @@
 #include "tests/engine/ui/ui_fixture.hpp"
 #include "framework/format/utils_text_forms.hpp"
 #include "game/state/items/item_data_pack.hpp"
+#include "ui/framework/widgets/caution_image_position.hpp"
 #include "ui/framework/widgets/screen_adaptation.hpp"
 #include "ui/framework/widgets/small_widgets.hpp"
 #include "ui/framework/widgets/type_effect.hpp"
+#include "ui/framework/widgets/ugui_camera_view_port.hpp"
 #include "ui/framework/widgets/ui_reward_item.hpp"
 
 using namespace Engine;
@@ -210,6 +212,60 @@ TEST_F(SmallWidgetsTest, TheOnOffPairTheMirrorTheFillAndTheSpinner) {
     spin->_ignoreTimeScale = false;
     Engine::Step(0.25f);
     EXPECT_NEAR(spin->transform()->localEulerAngles().y, 10.0f, 1e-3f) << "stands still in a paused game";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmallWidgetsTest, CautionImagePositionPutsTheIconJustLeftOfTheTextAfterLayout) {
+    GameObject* label = Node("Label", {100, 40}, {300, 60}, nullptr, false);
+    auto* text = label->AddComponent<UI::Text>();
+    text->set_fontSize(20);
+    text->set_text("Hi all");  // 49 units wide
+    GameObject* icon = Node("Icon", {0, 40}, {30, 30});
+    icon->SetActive(false);
+    for (bool show : {true, false}) {
+        auto* placer = Node("Placer", {0, 0}, {10, 10}, nullptr, false)->AddComponent<CautionImagePosition>();
+        placer->Setup(text, icon, show);
+        Engine::Step(1 / 60.f);
+        EXPECT_FLOAT_EQ(icon->rectTransform()->anchoredPosition.x, 100 - 24.5f - 15);
+        EXPECT_FLOAT_EQ(icon->rectTransform()->anchoredPosition.y, 40) << "its height kept";
+        EXPECT_EQ(icon->activeSelf(), show);
+    }
+}
+
+TEST_F(SmallWidgetsTest, UGUICameraViewPortFitsItsCameraBetweenTheMarkersWhileTheyShow) {
+    Screen::SetResolution(1000, 500);
+    GameObject* sourceObject = GameObject::Create("Source", false);
+    sourceObject->transform()->set_position({0, 0, -10});
+    auto* source = sourceObject->AddComponent<Camera>();
+    source->orthographic = true;
+    source->orthographicSize = 5;  // 20 x 10 metres on a 2:1 screen
+    GameObject* topLeft = GameObject::Create("TopLeft", false);
+    topLeft->transform()->set_position({-5, 2.5f, 0});
+    GameObject* bottomRight = GameObject::Create("BottomRight", false);
+    bottomRight->transform()->set_position({5, -2.5f, 0});
+    GameObject* viewObject = GameObject::Create("View", false);
+    viewObject->SetActive(false);
+    auto* view = viewObject->AddComponent<Camera>();
+    viewObject->AddComponent<UGUICameraViewPort>()->Setup(source, topLeft->transform(), bottomRight->transform(), 4);
+    viewObject->SetActive(true);
+
+    Engine::Step(1 / 60.f);
+    EXPECT_NEAR(view->rect.x, 0.25f, 1e-4f);
+    EXPECT_NEAR(view->rect.y, 0.25f, 1e-4f);
+    EXPECT_NEAR(view->rect.width, 0.5f, 1e-4f);
+    EXPECT_NEAR(view->rect.height, 0.5f, 1e-4f);
+    EXPECT_NEAR(view->orthographicSize, 2.0f, 1e-4f) << "fullSize times the viewport's height";
+    EXPECT_TRUE(view->enabled());
+
+    topLeft->SetActive(false);
+    Engine::Step(1 / 60.f);
+    EXPECT_FALSE(view->enabled()) << "hidden markers switch the camera off";
+    topLeft->SetActive(true);
+    Engine::Step(1 / 60.f);
+    EXPECT_TRUE(view->enabled());
 }
 
 }  // namespace
