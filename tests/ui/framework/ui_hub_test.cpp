@@ -13,6 +13,7 @@
 #include "game/state/weapons/upgradable_part.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
+#include "ui/framework/hub/ui_menu_type_pin.hpp"
 
 namespace MenusSceneTests {
 namespace {
@@ -104,6 +105,22 @@ TEST_F(HubTest, ShowingTheHubSelectsMissionAndTheArsenalEntryOpensTheArsenal) {
     ASSERT_TRUE(SetToggle("Menus/Windows/HubWindow/MenuRow/Upgrade", true));
     Settle();
     EXPECT_EQ(CurrentName(), "MissionUpgrade");
+}
+
+TEST_F(HubTest, ALockedEntryOpensNothing) {
+    Toggle("Package")->gameObject()->GetComponent<Kestrova::UI::Menus::UIMenuTypePin>()->Setup(
+        Kestrova::UI::Menus::MenuType::Package, true);
+    ASSERT_TRUE(SetToggle("Menus/Windows/HubWindow/MenuRow/Package", true));
+    Settle();
+    EXPECT_EQ(CurrentName(), "Hub");
+    EXPECT_TRUE(Toggle("Package")->isOn());
+
+    Toggle("Package")->gameObject()->GetComponent<Kestrova::UI::Menus::UIMenuTypePin>()->Setup(
+        Kestrova::UI::Menus::MenuType::Package, false);
+    ASSERT_TRUE(SetToggle("Menus/Windows/HubWindow/MenuRow/Mission", true));
+    ASSERT_TRUE(SetToggle("Menus/Windows/HubWindow/MenuRow/Package", true));
+    Settle();
+    EXPECT_EQ(CurrentName(), "Packages") << "unlocked, it opens the packages";
 }
 
 TEST_F(HubTest, BadgesLightForReadyPartOrdersOfTheSelectedWeaponAndOfOthers) {

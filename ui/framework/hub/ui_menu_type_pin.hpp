@@ -13,6 +13,11 @@ class UIMenuTypePin : public Engine::Behaviour {
 public:
     MenuType NowType() const { return _nowType; }
     bool Islocked() const { return _islocked; }
+    // For code that builds the toggle instead of a description.
+    void Setup(MenuType type, bool locked) {
+        _nowType = type;
+        _islocked = locked;
+    }
 
     static void Reflect(auto& t) { t.Field("_nowType", &UIMenuTypePin::_nowType).Field("_islocked", &UIMenuTypePin::_islocked); }
 
