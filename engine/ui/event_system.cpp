@@ -73,7 +73,15 @@ void Send(GameObject* from, Fn&& fn, Ref<GameObject>* owner = nullptr) {
     if (owner) *owner = at;
     if (!h) return;
     CallScope scope;
-    fn(*h);
+    // Every enabled handler on the answering object hears the event (a scroll view and the snapping
+    // component beside it both follow one drag), in component order.
+    Ref<GameObject> target = at;
+    for (Handler* each : at->GetComponents<Handler>()) {
+        if (!target) return;
+        auto* b = dynamic_cast<Behaviour*>(each);
+        if (b && !b->enabled()) continue;
+        fn(*each);
+    }
 }
 
 // The hovered object follows the topmost hit with an enter handler.

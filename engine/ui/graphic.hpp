@@ -5,9 +5,11 @@
 // Authored fields: "color" ([r, g, b] or [r, g, b, a], white by default), "material" (a name, empty for
 // the default), "raycastTarget" (true by default).
 #include <string>
+#include <vector>
 
 #include "engine/math/color.hpp"
 #include "engine/scene/behaviour.hpp"
+#include "engine/ui/mesh_effect.hpp"
 #include "engine/core/type_builder.hpp"
 
 namespace Engine {
@@ -55,6 +57,11 @@ public:
     void set_material(std::string name) { material_ = std::move(name); }
     bool raycastTarget() const { return raycastTarget_; }
     void set_raycastTarget(bool value) { raycastTarget_ = value; }
+
+    // The graphic's mesh: its rectangle as two triangles (bottom left, top left, top right; top right,
+    // bottom right, bottom left) in its colour, uv 0..1, then rewritten by every enabled mesh modifier on
+    // its object (engine/ui/mesh_effect.hpp).
+    std::vector<UIVertex> BuildMesh() const;
 
     static void Reflect(auto& t) {
         t.Field("color", &Graphic::color_).Field("material", &Graphic::material_).Field("raycastTarget", &Graphic::raycastTarget_);

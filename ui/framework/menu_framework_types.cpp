@@ -5,9 +5,23 @@
 #include "liveops/liveops_types.hpp"
 #include "ui/framework/audio/menu_music.hpp"
 #include "ui/framework/audio/play_sound_ext.hpp"
+#include "ui/framework/hub/ui_hub.hpp"
+#include "ui/framework/hub/ui_menu_type_pin.hpp"
 #include "ui/framework/navigation/ui_back_button_window.hpp"
 #include "ui/framework/navigation/ui_control.hpp"
 #include "ui/framework/navigation/ui_screen.hpp"
+#include "ui/framework/widgets/caution_image_position.hpp"
+#include "ui/framework/widgets/gradient.hpp"
+#include "ui/framework/widgets/screen_adaptation.hpp"
+#include "ui/framework/widgets/scroll_rect_center.hpp"
+#include "ui/framework/widgets/small_widgets.hpp"
+#include "ui/framework/widgets/type_effect.hpp"
+#include "ui/framework/widgets/ui_carousel.hpp"
+#include "ui/framework/widgets/ui_centered_selector.hpp"
+#include "ui/framework/widgets/ugui_camera_view_port.hpp"
+#include "ui/framework/widgets/ui_menu_load_addition_scene.hpp"
+#include "ui/framework/widgets/ui_reward_item.hpp"
+#include "ui/framework/widgets/ui_scroll_to_middle.hpp"
 
 namespace Kestrova::UI {
 
@@ -21,6 +35,27 @@ void RegisterMenuFrameworkTypes() {
     Engine::RegisterType<MenuMusicResoucesData>("MenuMusicResoucesData");
     Engine::RegisterType<UIPlaySoundExt>("UIPlaySoundExt");
     Engine::RegisterType<Menus::UGUIPlaySoundExt>("Kestrova.UI.Menus.UGUIPlaySoundExt");
+    Engine::RegisterType<Menus::UIHub>("Kestrova.UI.Menus.UIHub");
+    Engine::RegisterType<Menus::UIMenuTypePin>("Kestrova.UI.Menus.UIMenuTypePin");
+    Engine::RegisterType<Menus::ScrollRectCenter>("Kestrova.UI.Menus.ScrollRectCenter");
+    Engine::RegisterType<Menus::UIScrollToMiddle>("Kestrova.UI.Menus.UIScrollToMiddle");
+    Engine::RegisterType<Menus::UICarouselPicture>("Kestrova.UI.Menus.UICarouselPicture");
+    Engine::RegisterType<Menus::UICarouselTween>("Kestrova.UI.Menus.UICarouselTween");
+    Engine::RegisterType<Menus::UICenteredSelector>("Kestrova.UI.Menus.UICenteredSelector");
+    Engine::RegisterType<TypeEffect>("TypeEffect");
+    Engine::RegisterType<Menus::Gradient>("Kestrova.UI.Menus.Gradient");
+    Engine::RegisterType<Menus::UIScaleChanged>("Kestrova.UI.Menus.UIScaleChanged");
+    Engine::RegisterType<::UIAdapter>("UIAdapter");
+    Engine::RegisterType<::UIDestoryByAspect>("UIDestoryByAspect");
+    Engine::RegisterType<::UIRewardItem>("UIRewardItem");
+    Engine::RegisterType<UIRegionSmallItem>("UIRegionSmallItem");
+    Engine::RegisterType<UISyncValue>("UISyncValue");
+    Engine::RegisterType<FillImage>("FillImage");
+    Engine::RegisterType<AutoRotate>("AutoRotate");
+    Engine::RegisterType<UIToggleMove>("UIToggleMove");
+    Engine::RegisterType<UIMenuLoadAdditionScene>("UIMenuLoadAdditionScene");
+    Engine::RegisterType<CautionImagePosition>("CautionImagePosition");
+    Engine::RegisterType<UGUICameraViewPort>("UGUICameraViewPort");
 }
 
 }  // namespace Kestrova::UI
