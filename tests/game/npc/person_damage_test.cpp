@@ -6,6 +6,8 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/mission/level_controller.hpp"
+#include "game/state/user/inventory.hpp"
+#include "game/state/weapons/weapon_data.hpp"
 #include "tests/game/npc/person_fixture.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/log_capture.hpp"
@@ -104,6 +106,29 @@ TEST_F(PersonTest, DamageAppliesTheMultiplierThrowsNoiseAndTellsTheObject) {
     order.clear();
     EXPECT_TRUE(head->TakeDamages(5.0, false, false));
     EXPECT_TRUE(order.empty());
+}
+
+TEST_F(PersonTest, ASilencedPlayerWeaponLeavesDamageQuietWhileAnExplosionOtherwiseMakesNoiseToo) {
+    SelectLevel();
+    auto* rifle = dynamic_cast<WeaponDatas::WeaponData*>(App::User()->Inventory().FindUniqueId("weapon_hunter"));
+    ASSERT_NE(rifle, nullptr);
+    rifle->SetAmount(1);
+    App::User()->Regions().At(0)->NormalLevels()->At(0)->SetIsCompleted(true);
+    App::User()->SetSelectedWeapon(rifle);
+    auto* controller = LoadPersons({PersonObject("Quiet", {})});
+    Person::Person* person = Find("Quiet");
+    ASSERT_NE(person, nullptr);
+    RecordBus();
+    person->TakeDamages(1.0, false, true);
+    EXPECT_EQ(CountShotNoise(busEvents), 1) << "an explosion's damage makes noise as well";
+    WeaponDatas::WeaponData* weapon = controller->PlayerWeapon();
+    ASSERT_NE(weapon, nullptr);
+    // The weapon's computed parameters as a silencer upgrade leaves them.
+    const_cast<WeaponDatas::Params&>(weapon->UpgradeParams()).SetSilenced(true);
+    person->TakeDamages(1.0, false, false);
+    person->TakeDamages(100.0, true, false);
+    EXPECT_EQ(CountShotNoise(busEvents), 1);
+    const_cast<WeaponDatas::Params&>(weapon->UpgradeParams()).SetSilenced(false);
 }
 
 TEST_F(PersonTest, HealthReachingExactlyZeroKills) {
