@@ -213,17 +213,34 @@ TEST_F(PersonFeedbackTest, OnTheKillCameraTheKillUsesItsEffectRestoresSpeedAndTh
 
 TEST_F(PersonFeedbackTest, TheAnimatorSpeedFollowsTheBodyAndIdlesNeedANonZeroMinimum) {
     SelectLevel();
-    Person::Person* hans = LoadHans({{"_animationSpeed", 0.5}, {"_enabledIdles", {"Idle1"}}});
-    hans->Rigidbody()->set_isKinematic(true);
-    TestSupport::Driver::StepSeconds(2.0f);
-    EXPECT_FALSE(hans->PersionAnimtor()->GetBool("Idle1"));
-    hans->Rigidbody()->set_isKinematic(false);
+    controller = LoadPersons({PersonObject("Still", {{"_enabledIdles", {"Idle1"}}}),
+                              PersonObject("Fidget", {{"_enabledIdles", {"Idle1"}}, {"_idleChangeMinTime", 0.5},
+                                                      {"_idleChangeMaxTime", 0.5}}),
+                              PersonObject("Walker", {{"_animationSpeed", 0.5}})});
+    Person::Person* still = Find("Still");
+    Person::Person* fidget = Find("Fidget");
+    ASSERT_TRUE(still && fidget);
+    for (Person::Person* p : {still, fidget}) {
+        p->Rigidbody()->set_isKinematic(true);
+        p->PersionAnimtor()->set_recording(true);
+    }
+    TestSupport::Driver::StepSeconds(4.0f);
+    auto entered = [](Person::Person* p) {
+        int n = 0;
+        for (const auto& line : p->PersionAnimtor()->recorded()) n += line == "enter Idle1";
+        return n;
+    };
+    EXPECT_EQ(entered(still), 0) << "a minimum of 0 switches idle variations off";
+    EXPECT_GE(entered(fidget), 2);
+
+    Person::Person* walker = Find("Walker");
     Briefing()->OnStartMission();
     TestSupport::Driver::StepFrames(1);
-    hans->Rigidbody()->set_velocity({0.8f, 0, 0});
+    walker->Rigidbody()->set_velocity({0.8f, 0, 0});
     TestSupport::Driver::StepFrames(1);
-    EXPECT_GT(hans->PersionAnimtor()->GetFloat("Speed"), 0.0f);
-    EXPECT_LT(hans->PersionAnimtor()->GetFloat("Speed"), 0.4f + 1e-4f);
+    float speed = walker->PersionAnimtor()->GetFloat("Speed");
+    EXPECT_GT(speed, 0.0f);
+    EXPECT_LT(speed, 0.4f + 1e-4f) << "smoothed toward the body's speed times the animation speed";
 }
 
 TEST_F(PersonFeedbackTest, ColliderScalesOfZeroLeaveTheHitCollidersAsAuthored) {
