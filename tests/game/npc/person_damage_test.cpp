@@ -22,6 +22,13 @@ int CountShotNoise(const std::vector<EventManager::Event>& events) {
     }));
 }
 
+// A freeze controller that counts its shatters.
+class CountingFreezeController final : public Engine::Behaviour, public Person::IFreezeController {
+public:
+    void ShatterExplosion() override { ++shatters; }
+    int shatters = 0;
+};
+
 }  // namespace
 
 TEST_F(PersonTest, HealthIsHalfTheLevelsEffectiveDamageAndThePersonRegistersWithTheController) {
@@ -67,6 +74,21 @@ TEST_F(PersonTest, ARepetitionLevelPlacesNoHeadAttachmentButStillDressesBodyAndH
         ASSERT_NE(her->RightHandAttachmentInstance(), nullptr);
         Engine::SceneManager::UnloadSceneAsync("TestMission");
         TestSupport::Driver::StepFrames(3);
+    }
+}
+
+TEST_F(PersonTest, ARegionHeadChanceOfZeroNeverPlacesARandomHeadWhileOtherPlacesStillAre) {
+    DescribeRegion(0.0f);
+    SelectLevel();
+    std::vector<nlohmann::json> persons;
+    for (int i = 0; i < 8; ++i) persons.push_back(PersonObject("Bare" + std::to_string(i), {}));
+    LoadPersons(persons);
+    for (int i = 0; i < 8; ++i) {
+        Person::Person* person = Find("Bare" + std::to_string(i));
+        ASSERT_NE(person, nullptr);
+        EXPECT_EQ(person->HeadAttachmentInstance(), nullptr);
+        ASSERT_NE(person->BodyAttachmentInstance(), nullptr);
+        EXPECT_EQ(person->BodyAttachmentInstance()->name(), "RegionVest(Clone)");
     }
 }
 
@@ -161,9 +183,13 @@ TEST_F(PersonTest, ALethalHitFreezesUnderASucceedingFreezeModButAnExplosionStill
     EXPECT_DOUBLE_EQ(ice->CurrentHealth(), 0.0);
     EXPECT_EQ(ice->gameObject()->tag(), "ExplosionImmue");
 
-    // Shattering needs a freeze controller; without one the person only stops being alive.
+    auto* freezer = ice->gameObject()->AddComponent<CountingFreezeController>();
+    int shattered = 0;
+    Engine::Connection shatter = ice->OnFreezeShatter.Subscribe([&] { ++shattered; });
     ice->ShatterFrozen();
     EXPECT_FALSE(ice->IsAlive());
+    EXPECT_EQ(freezer->shatters, 1);
+    EXPECT_EQ(shattered, 1);
 
     Person::Person* blast = Find("Blast");
     ASSERT_NE(blast, nullptr);
