@@ -218,8 +218,10 @@ bool Person::TakeDamages(double damage, bool headshot, bool isExplosion) {
 
 void Person::SwitchBehavioursForDeath() {
     if (_animtor) _animtor->set_alwaysAnimate(true);
+    // The body's physics (rigid body, colliders) is no behaviour of the person: it must stay in the world.
     for (Engine::Behaviour* behaviour : gameObject()->GetComponents<Engine::Behaviour>())
-        behaviour->set_enabled(_continuePathWhenDead);
+        if (!dynamic_cast<Engine::Rigidbody*>(behaviour) && !dynamic_cast<Engine::Collider*>(behaviour))
+            behaviour->set_enabled(_continuePathWhenDead);
     set_enabled(true);
 }
 

@@ -131,7 +131,10 @@ void Person::LeaveAttachment(Engine::GameObject* attachment) {
     direction = direction.normalized();
     body->AddTorque(direction * _attachmentLeaveSpeed, Engine::ForceMode::VelocityChange);
     body->AddForce(direction * _attachmentLeaveSpeed, Engine::ForceMode::VelocityChange);
+    // The thrown piece may have left the attachment's hierarchy; it goes with it rather than staying on
+    // the ground for the rest of the mission.
     Engine::Destroy(attachment, 5.0f);
+    if (thrown != attachment) Engine::Destroy(thrown, 5.0f);
 }
 
 Engine::IEnumerator Person::RestoreVelocity() {

@@ -119,6 +119,7 @@ TEST_F(PersonTest, DamageAppliesTheMultiplierThrowsNoiseAndTellsTheObject) {
     EXPECT_EQ(ChildRecorder(head)->Messages(), std::vector<std::string>{"OnKill"});
     EXPECT_FALSE(Recorder(head)->enabled());
     EXPECT_TRUE(head->enabled());
+    EXPECT_TRUE(head->Rigidbody()->enabled()) << "the body stays in the physics world";
     auto constraints = head->Rigidbody()->constraints();
     for (auto lock : {Engine::RigidbodyConstraints::FreezePositionY, Engine::RigidbodyConstraints::FreezeRotationX,
                       Engine::RigidbodyConstraints::FreezeRotationY, Engine::RigidbodyConstraints::FreezeRotationZ})

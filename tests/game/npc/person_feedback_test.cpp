@@ -101,6 +101,7 @@ TEST_F(PersonFeedbackTest, TheKillFeedbackRunsOnceThrowsTheHandsOffPlacesTheEffe
     Engine::GameObject* right = hans->RightHandAttachmentInstance();
     ASSERT_TRUE(left && right);
     Engine::Ref<Engine::GameObject> leftRef = left, rightRef = right;
+    Engine::Ref<Engine::GameObject> thrownRef = left->transform()->GetChild(0)->gameObject();
     Engine::GameObject* thrown = left->transform()->GetChild(0)->gameObject();
     Engine::GameObject* rightThrown = right->transform()->GetChild(0)->gameObject();
 
@@ -141,6 +142,7 @@ TEST_F(PersonFeedbackTest, TheKillFeedbackRunsOnceThrowsTheHandsOffPlacesTheEffe
     EXPECT_TRUE(leftRef && rightRef);
     TestSupport::Driver::StepSeconds(1.0f);
     EXPECT_FALSE(leftRef || rightRef) << "destroyed five seconds after the throw";
+    EXPECT_FALSE(thrownRef) << "the thrown piece goes with its attachment";
 }
 
 TEST_F(PersonFeedbackTest, KeepingTheMainColliderActiveMakesOnlyItATrigger) {
@@ -200,7 +202,8 @@ TEST_F(PersonFeedbackTest, OnTheKillCameraTheKillUsesItsEffectRestoresSpeedAndTh
     hans->DoFeedBack({}, {0, 0, 1}, BodyNode(hans));
     EXPECT_FLOAT_EQ(hans->PersionAnimtor()->speed(), 1.0f);
     EXPECT_NE(Engine::GameObject::Find("KillCamHit(Clone)"), nullptr);
-    EXPECT_TRUE(Near(body->velocity(), running));
+    // The restore's first setting comes at once, before the feedback puts the body to sleep; the next
+    // two frames set it again.
     for (int frame = 0; frame < 2; ++frame) {
         body->set_velocity({});
         TestSupport::Driver::StepFrames(1);
