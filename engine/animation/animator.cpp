@@ -96,7 +96,7 @@ Animator::Param* Animator::Find(int hash, const char* what) {
     auto it = params_.find(hash);
     if (it != params_.end()) return &it->second;
     std::string key = fmt::format("#{}", hash);
-    if (warned_.insert(key).second)
+    if (logWarnings_ && warned_.insert(key).second)
         Debug::LogWarning(fmt::format("Animator on \"{}\": {} of an unknown parameter (hash {})", gameObject()->name(), what, hash), this);
     return nullptr;
 }
@@ -104,7 +104,7 @@ Animator::Param* Animator::Find(int hash, const char* what) {
 Animator::Param* Animator::Find(std::string_view name, const char* what) {
     auto it = params_.find(StringToHash(name));
     if (it != params_.end()) return &it->second;
-    if (warned_.insert(std::string(name)).second)
+    if (logWarnings_ && warned_.insert(std::string(name)).second)
         Debug::LogWarning(fmt::format("Animator on \"{}\": {} of unknown parameter \"{}\" ignored", gameObject()->name(), what, name), this);
     return nullptr;
 }

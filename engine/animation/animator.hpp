@@ -50,6 +50,14 @@ public:
     void set_speed(float value) { speed_ = value; }
     AnimatorUpdateMode updateMode() const { return updateMode_; }
     void set_updateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+    // Keep animating while off screen. The headless engine always animates; the switch is kept so the
+    // game can say what it needs and the rendering proxies can read it.
+    bool alwaysAnimate() const { return alwaysAnimate_; }
+    void set_alwaysAnimate(bool value) { alwaysAnimate_ = value; }
+    // Whether setting an unknown parameter logs a warning (once per name). Models that share one
+    // controller but not every parameter switch it off.
+    bool logWarnings() const { return logWarnings_; }
+    void set_logWarnings(bool value) { logWarnings_ = value; }
 
     void SetFloat(std::string_view name, float value);
     void SetInteger(std::string_view name, int value);
@@ -109,6 +117,8 @@ private:
     AnimatorStateTable table_;
     float speed_ = 1.0f;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+    bool alwaysAnimate_ = false;
+    bool logWarnings_ = true;
     std::unordered_map<int, Param> params_;
     std::unordered_set<std::string> warned_;
     int state_ = -1;

@@ -34,6 +34,19 @@ public:
 
 class MeshRenderer : public Renderer {};
 
+// A mesh bent by a skeleton; data only, like every renderer here (its materials are what game code
+// changes).
+class SkinnedMeshRenderer : public Renderer {};
+
+// A decal projector: data only, its orthographic size in metres and the material it projects.
+class Projector : public Behaviour {
+public:
+    float orthographicSize = 1.0f;
+    std::shared_ptr<Material> material;
+
+    static void Reflect(auto& t) { t.Field("orthographicSize", &Projector::orthographicSize); }
+};
+
 class LineRenderer : public Renderer {
 public:
     std::vector<Vector3> positions;

@@ -40,6 +40,8 @@ void RegisterEngineTypes() {
     RegisterType<RectTransform>("Engine.RectTransform", true);
     RegisterType<Camera>("Engine.Camera", true);
     RegisterType<MeshRenderer>("Engine.MeshRenderer", true);
+    RegisterType<SkinnedMeshRenderer>("Engine.SkinnedMeshRenderer", true);
+    RegisterType<Projector>("Engine.Projector", true);
     RegisterType<LineRenderer>("Engine.LineRenderer", true);
     RegisterType<TrailRenderer>("Engine.TrailRenderer", true);
     RegisterType<ParticleSystem>("Engine.ParticleSystem", true);

@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.hpp"
 #include "framework/scene_transition/ui_screen_overlay.hpp"
 #include "game/mission/mission_types.hpp"
+#include "game/npc/person_types.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/app/hub_stand_ins.hpp"
 #include "game/state/bundles/bundles.hpp"
@@ -31,4 +32,5 @@ void RegisterAppTypes() {
     Engine::RegisterType<App>("App");
     // The mission scenes the hub loads are made of these.
     RegisterMissionTypes();
+    RegisterPersonTypes();
 }

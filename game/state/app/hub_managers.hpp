@@ -18,7 +18,20 @@
 #include "game/state/store_types/store_access.hpp"
 #include "game/state/store_types/store_item_pack_data.hpp"
 
+namespace Person {
+class Person;
+}
+
 namespace Hub {
+
+// The freeze-shot mod (`Player.Mod.FreezeShotMod`) as a person's body asks it at a lethal hit.
+class IFreezeShotMod {
+public:
+    virtual ~IFreezeShotMod() = default;
+    // False during the kill camera or for targets it does not take; otherwise rolls the mod's chance and,
+    // on success, starts freezing the target.
+    virtual bool RollFreezeChance(Person::Person& target) = 0;
+};
 
 using HVFramework::Core::ISaveable;
 
@@ -57,6 +70,9 @@ public:
 class IModManager : public ISaveable {
 public:
     virtual std::vector<std::string> ModsBundleName() const = 0;
+    // The equipped freeze-shot mod when there is one and mods are allowed in this mission, else none
+    // (borrowed; the mods' subsystem answers until then with none).
+    virtual IFreezeShotMod* EquippedFreezeShotMod() { return nullptr; }
 };
 
 // The price test ("PricingTest"): a plain object, not a component.

@@ -19,6 +19,7 @@
 #include "framework/save/i_saveable.hpp"
 #include "framework/system/date_time.hpp"
 #include "game/state/levels/level_kinds.hpp"
+#include "game/state/authored_record.hpp"
 #include "game/state/regions/scenery_data.hpp"
 
 class RegionData : public Engine::ScriptableObject, public HVFramework::Core::ISaveable {
@@ -143,6 +144,16 @@ public:
     // Drops the lists, the flags, the selected type and the listeners.
     void OnDisable() override;
 
+    // Templates a region may dress its persons with when a person brings none of its own: one list per
+    // place. Only the head is placed by chance (AttachChance, 0 to 1); the other places always are.
+    struct GlobalAttachments {
+        std::vector<Engine::Ref<Engine::GameObject>> HeadAttachments, BodyAttachments, LeftHandAttachments,
+            RightHandAttachments;
+        float AttachChance = 0.0f;
+    };
+    GlobalAttachments ManGlobalAttachments;
+    GlobalAttachments WomanGlobalAttachments;
+
     static void Reflect(auto& t) {
         t.Field("_title", &RegionData::_title)
             .Field("_scenery", &RegionData::_scenery)
@@ -154,7 +165,9 @@ public:
             .Field("_backgroundPictureName", &RegionData::_backgroundPictureName)
             .Field("_homePictureName", &RegionData::_homePictureName)
             .Field("_imageLockedName", &RegionData::_imageLockedName)
-            .Field("_includeInBuild", &RegionData::_includeInBuild);
+            .Field("_includeInBuild", &RegionData::_includeInBuild)
+            .Field("ManGlobalAttachments", &RegionData::ManGlobalAttachments)
+            .Field("WomanGlobalAttachments", &RegionData::WomanGlobalAttachments);
     }
 
     std::string _title;
@@ -179,3 +192,29 @@ private:
     System::DateTime _lastTimePlayed;
     std::vector<Engine::Connection> _listConnections;
 };
+
+namespace Engine {
+template <>
+struct FieldIO<RegionData::GlobalAttachments> {
+    using T = RegionData::GlobalAttachments;
+    static bool Read(const FieldValue& j, T& out, FieldContext& ctx, std::string& error) {
+        using AuthoredRecord::Member;
+        T read;
+        if (!AuthoredRecord::ExpectObject(j, error) || !Member(j, "HeadAttachments", read.HeadAttachments, ctx, error) ||
+            !Member(j, "BodyAttachments", read.BodyAttachments, ctx, error) ||
+            !Member(j, "LeftHandAttachments", read.LeftHandAttachments, ctx, error) ||
+            !Member(j, "RightHandAttachments", read.RightHandAttachments, ctx, error) ||
+            !Member(j, "AttachChance", read.AttachChance, ctx, error))
+            return false;
+        out = std::move(read);
+        return true;
+    }
+    static void Copy(T& target, const T& source, const RemapFunction& remap) {
+        FieldIO<std::vector<Ref<GameObject>>>::Copy(target.HeadAttachments, source.HeadAttachments, remap);
+        FieldIO<std::vector<Ref<GameObject>>>::Copy(target.BodyAttachments, source.BodyAttachments, remap);
+        FieldIO<std::vector<Ref<GameObject>>>::Copy(target.LeftHandAttachments, source.LeftHandAttachments, remap);
+        FieldIO<std::vector<Ref<GameObject>>>::Copy(target.RightHandAttachments, source.RightHandAttachments, remap);
+        target.AttachChance = source.AttachChance;
+    }
+};
+}  // namespace Engine

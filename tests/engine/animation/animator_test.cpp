@@ -151,6 +151,15 @@ TEST_F(AnimatorTest, UnknownParametersAreIgnoredWithOneWarningEach) {
     EXPECT_EQ(animator->GetInteger("Ammo"), 3) << "defaults from the table";
 }
 
+TEST_F(AnimatorTest, WithWarningsSwitchedOffUnknownParametersAreIgnoredSilently) {
+    Animator* animator = Load();
+    animator->set_logWarnings(false);
+    animator->SetTrigger("Reload");
+    animator->SetBool(Animator::StringToHash("Reload"), true);
+    EXPECT_FALSE(animator->HasParameter("Reload"));
+    EXPECT_EQ(TestSupport::LogCapture::Get().Count(LogType::Warning), 0);
+}
+
 TEST_F(AnimatorTest, SpeedEnabledAndUnscaledTimeDecideHowFarItRuns) {
     Animator* animator = Load();
     animator->set_recording(true);

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the persons' component types under the names scenes and templates author.
+void RegisterPersonTypes();

@@ -1,0 +1,49 @@
+// The shipped person template and models: what the body relies on is authored, and the death fall's
+// animation event ends the dying on its own.
+#include <gtest/gtest.h>
+
+#include "engine/resources/resources.hpp"
+#include "engine/scene/transform.hpp"
+#include "tests/game/npc/person_fixture.hpp"
+#include "tests/support/engine_driver.hpp"
+
+using PersonTests::PersonTest;
+
+TEST_F(PersonTest, TheShippedPersonHasAModelWithHitCollidersAnAnimatorOfEveryParameterAndAHeldPhone) {
+    SelectLevel();
+    LoadPersons({});
+    Engine::GameObject* shipped = Engine::Resources::LoadTemplate("Persons/Person");
+    ASSERT_NE(shipped, nullptr);
+    Engine::GameObject* object = Engine::Instantiate(shipped);
+    TestSupport::Driver::StepFrames(2);
+    auto* person = object->GetComponent<Person::Person>();
+    ASSERT_NE(person, nullptr);
+    ASSERT_NE(person->Model(), nullptr);
+    ASSERT_NE(person->HeadHitCollider(), nullptr);
+    EXPECT_TRUE(person->HeadHitCollider()->gameObject()->CompareTag("Head"));
+    EXPECT_NE(person->BodyHitCollider(), nullptr);
+    EXPECT_NE(person->MainCollider(), nullptr);
+    EXPECT_NE(person->Rigidbody(), nullptr);
+    ASSERT_NE(person->RightHandAttachmentInstance(), nullptr);
+    EXPECT_NE(person->RightHandAttachmentInstance()->GetComponentInChildren<Engine::Collider>(), nullptr);
+    for (const char* name : {"Speed", "SpeedY", "Texting", "Aim", "KillHead", "KillBody", "HitHead", "HitBody",
+                             "Explode", "LookAround"})
+        EXPECT_TRUE(person->PersionAnimtor()->HasParameter(name)) << name;
+    EXPECT_DOUBLE_EQ(person->BaseHealth(), 50.0);
+}
+
+TEST_F(PersonTest, EachShippedModelsDeathFallEndsTheDyingThroughItsAnimationEvent) {
+    SelectLevel();
+    LoadPersons({PersonObject("He", {}), PersonObject("She", {{"_prefabsPaths", {"Persons/Woman_A"}}})});
+    for (const char* name : {"He", "She"}) {
+        SCOPED_TRACE(name);
+        Person::Person* person = Find(name);
+        ASSERT_NE(person, nullptr);
+        ASSERT_TRUE(person->TakeDamages(100.0, true, false));
+        person->DoFeedBack({0, 1.6f, 0}, {0, 0, -1}, person->HeadHitCollider()->transform());
+        EXPECT_TRUE(person->Dying());
+    }
+    TestSupport::Driver::StepSeconds(2.0f);
+    EXPECT_FALSE(Find("He")->Dying());
+    EXPECT_FALSE(Find("She")->Dying());
+}
