@@ -5,6 +5,7 @@
 #include "store/iap/iap.hpp"
 #include "store/iap/iap_processing.hpp"
 #include "store/store.hpp"
+#include "store/ui_buy_weapon_thanks.hpp"
 
 namespace Store {
 
@@ -13,6 +14,7 @@ void RegisterStoreTypes() {
     Engine::RegisterType<IapProcessing>("IapProcessing");
     Engine::RegisterType<IAPAnalytics>("IAPAnalytics");
     Engine::RegisterType<FinishLevelRewardVideoInteractor>("FinishLevelRewardVideoInteractor");
+    Engine::RegisterType<Kestrova::UI::Menus::UIBuyWeaponThanks>("Kestrova.UI.Menus.UIBuyWeaponThanks");
     HVFramework::Services::AdsModule::RegisterAdsTypes();
     AppInitializer::SetPurchaseBridgeMaker([] { IAP::Create(); });
 }

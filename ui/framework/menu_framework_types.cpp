@@ -10,6 +10,8 @@
 #include "ui/framework/navigation/ui_back_button_window.hpp"
 #include "ui/framework/navigation/ui_control.hpp"
 #include "ui/framework/navigation/ui_screen.hpp"
+#include "ui/framework/reward/ui_gift_confirmation_cell.hpp"
+#include "ui/framework/reward/ui_gift_confirmation_popup.hpp"
 #include "ui/framework/widgets/caution_image_position.hpp"
 #include "ui/framework/widgets/gradient.hpp"
 #include "ui/framework/widgets/screen_adaptation.hpp"
@@ -56,6 +58,8 @@ void RegisterMenuFrameworkTypes() {
     Engine::RegisterType<UIMenuLoadAdditionScene>("UIMenuLoadAdditionScene");
     Engine::RegisterType<CautionImagePosition>("CautionImagePosition");
     Engine::RegisterType<UGUICameraViewPort>("UGUICameraViewPort");
+    Engine::RegisterType<Menus::UIGiftConfirmationPopup>("Kestrova.UI.Menus.UIGiftConfirmationPopup");
+    Engine::RegisterType<Menus::UIGiftConfirmationCell>("Kestrova.UI.Menus.UIGiftConfirmationCell");
 }
 
 }  // namespace Kestrova::UI
