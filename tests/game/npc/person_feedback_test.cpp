@@ -329,12 +329,14 @@ TEST_F(PersonFeedbackTest, NoWallBloodWhenTheQualityAllowsNoneOrTheLevelDisables
         int32_t maxWallFx;
         bool disableWallBlood;
     };
-    for (Case c : {Case{"no wall effects", 0, false}, Case{"level disables it", 4, true}}) {
+    for (Case c : {Case{"level disables it", 4, true}, Case{"no wall effects", 0, false}}) {
         SCOPED_TRACE(c.name);
         SelectLevel();
         QualityLimits limits(c.maxWallFx, 2);
         const std::string name = std::string("Fallen") + (c.disableWallBlood ? "D" : "Q");
         controller = LoadPersons({PersonObject(name, {})}, {{"_disableWallBlood", c.disableWallBlood}});
+        // Room in the pool, so that only the person's own check can keep the wall clean.
+        controller->WallFXPool()->set_MaxObjects(4);
         Person::Person* person = Find(name);
         ASSERT_NE(person, nullptr);
         ASSERT_TRUE(person->TakeDamages(100.0, false, false));
@@ -343,6 +345,7 @@ TEST_F(PersonFeedbackTest, NoWallBloodWhenTheQualityAllowsNoneOrTheLevelDisables
         EXPECT_FALSE(person->Dying()) << "the fall still ends";
         TestSupport::Driver::StepSeconds(0.5f);
         EXPECT_EQ(Engine::GameObject::Find("WallBlood(Clone)"), nullptr);
+        EXPECT_EQ(controller->WallFXPool()->count(), 1) << "the blood decal alone";
         Engine::SceneManager::UnloadSceneAsync("TestMission");
         TestSupport::Driver::StepFrames(3);
     }
