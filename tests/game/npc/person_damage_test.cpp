@@ -127,8 +127,11 @@ TEST_F(PersonTest, DamageAppliesTheMultiplierThrowsNoiseAndTellsTheObject) {
 
     // A dead person answers true again and reports the shot again, killing nothing more.
     order.clear();
+    std::vector<std::pair<double, bool>> deadShots;
+    Engine::Connection deadShot = head->OnShot.Subscribe([&](double d, bool h) { deadShots.emplace_back(d, h); });
     EXPECT_TRUE(head->TakeDamages(5.0, false, false));
     EXPECT_TRUE(order.empty());
+    EXPECT_EQ(deadShots, (std::vector<std::pair<double, bool>>{{5.0, false}}));
 }
 
 TEST_F(PersonTest, ASilencedPlayerWeaponLeavesDamageQuietWhileAnExplosionOtherwiseMakesNoiseToo) {
@@ -220,8 +223,10 @@ TEST_F(PersonTest, ABusShotNamingThePersonKillsItAndRunsItsFeedbackList) {
     ASSERT_NE(person, nullptr);
     EventManager::ThrowEvent(EventManager::EventType::IsShot, Engine::GameObject::Find("Player"));
     EXPECT_TRUE(person->IsAlive()) << "another sender is not this person";
+    EXPECT_FALSE(person->PersionAnimtor()->GetBool("KillBody"));
     EventManager::ThrowEvent(EventManager::EventType::IsShot, person->gameObject());
     EXPECT_FALSE(person->IsAlive());
+    EXPECT_TRUE(person->PersionAnimtor()->GetBool("KillBody")) << "the bus shot plays the body kill itself";
     auto shown = std::find_if(busEvents.begin(), busEvents.end(), [](const EventManager::Event& ev) {
         return ev.eventType == EventManager::EventType::Custom && ev.parameters == std::vector<std::string>{"Shown"};
     });

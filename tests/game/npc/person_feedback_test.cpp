@@ -40,6 +40,30 @@ Engine::Transform* HeadNode(Person::Person* person) { return person->HeadHitColl
 
 bool Near(Engine::Vector3 a, Engine::Vector3 b) { return Engine::Vector3::Distance(a, b) < 1e-3f; }
 
+// Replaces every quality level's wall-effect and kill-hit limits while it lives, then puts them back.
+class QualityLimits {
+public:
+    QualityLimits(int32_t wallFx, int32_t killHits) : quality_(App::Quality()), kept_(quality_->_levels) {
+        std::vector<Quality::Level> levels = quality_->Levels();
+        for (Quality::Level& level : levels) {
+            level._maxWallFX = wallFx;
+            level._maxKillHits = killHits;
+        }
+        quality_->_levels = levels;
+        quality_->ApplyLevel();
+    }
+    ~QualityLimits() {
+        quality_->_levels = kept_;
+        quality_->ApplyLevel();
+    }
+    QualityLimits(const QualityLimits&) = delete;
+    QualityLimits& operator=(const QualityLimits&) = delete;
+
+private:
+    Quality* quality_;
+    std::vector<Quality::Level> kept_;
+};
+
 }  // namespace
 
 class PersonFeedbackTest : public PersonTest {
@@ -196,6 +220,9 @@ TEST_F(PersonFeedbackTest, OnTheKillCameraTheKillUsesItsEffectRestoresSpeedAndTh
     hans->SetIsOnKillCam(true);
     TestSupport::Driver::StepFrames(1);
     EXPECT_FLOAT_EQ(hans->PersionAnimtor()->speed(), 0.5f);
+    // From rest, one frame toward the kept speed with the kill camera's smoothing of 10.
+    EXPECT_NEAR(hans->PersionAnimtor()->GetFloat("Speed"), running.magnitude() * 10.0f * TestSupport::Driver::kFrame,
+                1e-3f);
     EXPECT_TRUE(Near(body->velocity(), {})) << "held still until the kill feedback";
 
     ASSERT_TRUE(hans->TakeDamages(100.0, false, false));
@@ -242,8 +269,8 @@ TEST_F(PersonFeedbackTest, TheAnimatorSpeedFollowsTheBodyAndIdlesNeedANonZeroMin
     walker->Rigidbody()->set_velocity({0.8f, 0, 0});
     TestSupport::Driver::StepFrames(1);
     float speed = walker->PersionAnimtor()->GetFloat("Speed");
-    EXPECT_GT(speed, 0.0f);
-    EXPECT_LT(speed, 0.4f + 1e-4f) << "smoothed toward the body's speed times the animation speed";
+    EXPECT_NEAR(speed, 0.4f * 20.0f * TestSupport::Driver::kFrame, 1e-3f)
+        << "smoothed with factor 20 toward the body's speed times the animation speed";
 }
 
 TEST_F(PersonFeedbackTest, ColliderScalesOfZeroLeaveTheHitCollidersAsAuthored) {
@@ -274,4 +301,52 @@ TEST_F(PersonFeedbackTest, TheEndOfTheFallClearsDyingAndMarksTheWallATenthOfASec
     EXPECT_TRUE(Near(wall->transform()->position(), kill->transform()->position()));
     Engine::Quaternion expected = kill->transform()->rotation() * Engine::Quaternion::Euler(90, 0, 0);
     EXPECT_LT(Engine::Quaternion::Angle(wall->transform()->rotation(), expected), 0.1f);
+}
+
+TEST_F(PersonFeedbackTest, KillEffectsBeyondTheQualitysLimitDestroyTheOldest) {
+    SelectLevel();
+    QualityLimits limits(4, 2);
+    controller = LoadPersons({PersonObject("First", {}), PersonObject("Second", {}), PersonObject("Third", {})});
+    std::vector<Engine::Ref<Engine::GameObject>> effects;
+    for (const char* name : {"First", "Second", "Third"}) {
+        Person::Person* person = Find(name);
+        ASSERT_NE(person, nullptr) << name;
+        ASSERT_TRUE(person->TakeDamages(100.0, false, false));
+        person->DoFeedBack({0, 1, 0}, {0, 0, -1}, BodyNode(person));
+        Engine::Transform* placed = BodyNode(person)->parent()->Find("BloodHit(Clone)");
+        ASSERT_NE(placed, nullptr) << name;
+        effects.emplace_back(placed->gameObject());
+    }
+    TestSupport::Driver::StepFrames(1);
+    EXPECT_EQ(controller->KillHitPool()->count(), 2);
+    EXPECT_FALSE(effects[0]) << "the oldest goes";
+    EXPECT_TRUE(effects[1] && effects[2]);
+}
+
+TEST_F(PersonFeedbackTest, NoWallBloodWhenTheQualityAllowsNoneOrTheLevelDisablesIt) {
+    struct Case {
+        const char* name;
+        int32_t maxWallFx;
+        bool disableWallBlood;
+    };
+    for (Case c : {Case{"level disables it", 4, true}, Case{"no wall effects", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        SelectLevel();
+        QualityLimits limits(c.maxWallFx, 2);
+        const std::string name = std::string("Fallen") + (c.disableWallBlood ? "D" : "Q");
+        controller = LoadPersons({PersonObject(name, {})}, {{"_disableWallBlood", c.disableWallBlood}});
+        // Room in the pool, so that only the person's own check can keep the wall clean.
+        controller->WallFXPool()->set_MaxObjects(4);
+        Person::Person* person = Find(name);
+        ASSERT_NE(person, nullptr);
+        ASSERT_TRUE(person->TakeDamages(100.0, false, false));
+        person->DoFeedBack({0, 1, 0}, {0, 0, -1}, BodyNode(person));
+        person->Model()->OnFallEnded();
+        EXPECT_FALSE(person->Dying()) << "the fall still ends";
+        TestSupport::Driver::StepSeconds(0.5f);
+        EXPECT_EQ(Engine::GameObject::Find("WallBlood(Clone)"), nullptr);
+        EXPECT_EQ(controller->WallFXPool()->count(), 1) << "the blood decal alone";
+        Engine::SceneManager::UnloadSceneAsync("TestMission");
+        TestSupport::Driver::StepFrames(3);
+    }
 }
