@@ -243,6 +243,21 @@ TEST_F(OptionsTest, TheLoginStateShowsItsPanelAndLogoutRefreshesIt) {
     EXPECT_TRUE(Shown("FacebookLoggedIn")) << "a session change refreshes the open window";
 }
 
+TEST_F(OptionsTest, ThePrivacyPolicyButtonOpensThePageAndTheLevelOpensTheWindowDirectly) {
+    ShowOptions();
+    Engine::Application::ClearOpenedURLs();
+    ASSERT_TRUE(Click(std::string(kWindow) + "PrivacyPolicy"));
+    ASSERT_EQ(Engine::Application::openedURLs().size(), 1u);
+    EXPECT_TRUE(Engine::Application::openedURLs()[0].starts_with("https://")) << Engine::Application::openedURLs()[0];
+
+    UIOptions* options = Options();
+    options->CloseOptionsInGame();
+    EXPECT_FALSE(options->gameObject()->activeSelf());
+    options->OpenOptionsInGame();
+    EXPECT_TRUE(options->gameObject()->activeSelf());
+    EXPECT_TRUE(Menus()->WindowsManager()->Idle()) << "no window manager is involved";
+}
+
 TEST_F(OptionsTest, ABackupToastsItsOutcomeAndHidesTheOverlay) {
     ShowOptions();
     ASSERT_TRUE(Click(std::string(kWindow) + "Backup"));
