@@ -10,6 +10,8 @@
 #include "ui/framework/navigation/ui_back_button_window.hpp"
 #include "ui/framework/navigation/ui_control.hpp"
 #include "ui/framework/navigation/ui_screen.hpp"
+#include "ui/framework/options/ui_option_button.hpp"
+#include "ui/framework/options/ui_options.hpp"
 #include "ui/framework/reward/ui_gift_confirmation_cell.hpp"
 #include "ui/framework/reward/ui_gift_confirmation_popup.hpp"
 #include "ui/framework/widgets/caution_image_position.hpp"
@@ -33,6 +35,8 @@ void RegisterMenuFrameworkTypes() {
     Engine::RegisterType<Menus::UIScreen>("Kestrova.UI.Menus.UIScreen");
     Engine::RegisterType<Menus::UIControl>("Kestrova.UI.Menus.UIControl");
     Engine::RegisterType<Menus::UIBackButtonWindow>("Kestrova.UI.Menus.UIBackButtonWindow");
+    Engine::RegisterType<Menus::UIOptions>("Kestrova.UI.Menus.UIOptions");
+    Engine::RegisterType<Menus::UIOptionButton>("Kestrova.UI.Menus.UIOptionButton");
     Engine::RegisterType<MenuMusic>("MenuMusic");
     Engine::RegisterType<MenuMusicResoucesData>("MenuMusicResoucesData");
     Engine::RegisterType<UIPlaySoundExt>("UIPlaySoundExt");

@@ -99,6 +99,10 @@ public:
     virtual bool IsLoggedIn() const = 0;
     // The logged-in user's name; empty without one.
     virtual std::string LocalUserName() const = 0;
+    // Ends the session; SessionStateChanged follows.
+    virtual void Logout() = 0;
+    // Raised on every login and logout.
+    Engine::Event<> SessionStateChanged;
 };
 
 // The game-services sign-in: the local user's id after every successful sign-in.

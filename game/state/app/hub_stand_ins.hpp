@@ -127,7 +127,13 @@ class StandInFacebookManager final : public Engine::Behaviour, public IFacebookM
 public:
     bool IsLoggedIn() const override { return loggedIn; }
     std::string LocalUserName() const override { return loggedIn ? localUserName : std::string(); }
+    void Logout() override {
+        ++logouts;
+        loggedIn = false;
+        SessionStateChanged.Invoke();
+    }
     bool loggedIn = false;
+    int logouts = 0;
     std::string localUserName;
 };
 

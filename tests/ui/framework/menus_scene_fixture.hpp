@@ -31,6 +31,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         TestSupport::RegisterShippedTypes();
+        BeforeHub();
         ASSERT_NE(App::Instance(), nullptr);
         for (int i = 0; i < 3; ++i) App::User()->Regions().At(0)->NormalLevels()->At(i)->SetIsCompleted(true);
         ASSERT_FALSE(App::User()->TutorialBlockMenuAccess());
@@ -45,6 +46,8 @@ protected:
             });
         });
     }
+    // Content and settings a test puts in place before the hub starts and reads them.
+    virtual void BeforeHub() {}
     // Opens the menus at the screen and plays until the hub announced them and every window settled.
     void OpenMenus(App::MenusScreen screen = App::MenusScreen::Hub) {
         const int before = menusLoads;
