@@ -10,6 +10,8 @@
 #include "ui/framework/navigation/ui_back_button_window.hpp"
 #include "ui/framework/navigation/ui_control.hpp"
 #include "ui/framework/navigation/ui_screen.hpp"
+#include "ui/framework/top_bar/animated_numerical_text.hpp"
+#include "ui/framework/top_bar/ui_top_bar.hpp"
 #include "ui/framework/widgets/caution_image_position.hpp"
 #include "ui/framework/widgets/gradient.hpp"
 #include "ui/framework/widgets/screen_adaptation.hpp"
@@ -56,6 +58,10 @@ void RegisterMenuFrameworkTypes() {
     Engine::RegisterType<UIMenuLoadAdditionScene>("UIMenuLoadAdditionScene");
     Engine::RegisterType<CautionImagePosition>("CautionImagePosition");
     Engine::RegisterType<UGUICameraViewPort>("UGUICameraViewPort");
+    Engine::RegisterType<Menus::UITopBar>("Kestrova.UI.Menus.UITopBar");
+    Engine::RegisterType<AnimatedNumericalText>("Kestrova.UI.AnimatedNumericalText");
+    // The mission runtime locks the bars before any bar of the run may exist.
+    Menus::UITopBar::InstallFace();
 }
 
 }  // namespace Kestrova::UI
