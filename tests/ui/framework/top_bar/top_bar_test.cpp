@@ -62,6 +62,10 @@ protected:
             slots.push_back(Node("Slot" + std::to_string(i), {0, 0}, {20, 20}, root));
             layout.energySprites.push_back(slots.back());
         }
+        for (int i = 0; i < 5; ++i) {
+            tournamentSlots.push_back(Node("TournamentSlot" + std::to_string(i), {0, 0}, {20, 20}, root));
+            layout.tournamentEnergySprites.push_back(tournamentSlots.back());
+        }
         countdown = Node("Countdown", {0, 0}, {100, 40}, root, false)->AddComponent<UI::Text>();
         layout.energyRechargeTimeLabel = countdown;
         energyBg = Node("EnergyBg", {0, 0}, {100, 40}, root);
@@ -101,6 +105,7 @@ protected:
     GameObject* root = nullptr;
     UITopBar* bar = nullptr;
     std::vector<GameObject*> slots;
+    std::vector<GameObject*> tournamentSlots;
     UI::Text* countdown = nullptr;
     GameObject* energyBg = nullptr;
     UI::Text* level = nullptr;
@@ -156,6 +161,7 @@ TEST_F(TopBarTest, RechargeButtonNeedsTheTutorialAndEnergyBelowTheMaximum) {
         RestartEngineOn(dataDir());
         SetUp();
         slots.clear();
+        tournamentSlots.clear();
     }
 }
 
@@ -184,6 +190,20 @@ TEST_F(TopBarTest, PvpViewHidesDefaultElementsAndRefreshesNoEnergyRow) {
     TestSupport::Driver::StepFrames(1);
     EXPECT_TRUE(defaultElement->activeSelf());
     EXPECT_EQ(SlotsShown(), (std::vector<bool>{true, false, false, false, false}));
+}
+
+TEST_F(TopBarTest, TournamentViewShowsTheTournamentEnergyAndHidesTheDefaultElements) {
+    auto* tournament = dynamic_cast<Hub::StandInTournamentManager*>(App::TournamentManager());
+    ASSERT_NE(tournament, nullptr);
+    tournament->SetEnergy(2);
+    Build();
+    UITopBar::SetViewState(ViewState::Tournament);
+    TestSupport::Driver::StepFrames(1);
+    EXPECT_FALSE(defaultElement->activeSelf());
+    std::vector<bool> shown;
+    for (GameObject* slot : tournamentSlots) shown.push_back(slot->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(SlotsShown(), (std::vector<bool>{true, true, true, false, false})) << "the mission energy is left as it was";
 }
 
 TEST_F(TopBarTest, ShownEnergyMovesAtFiveUnitsPerUnscaledSecond) {
@@ -293,6 +313,7 @@ TEST_F(TopBarPromotionTest, PromotionAtAnExtremeExpiryShowsTheMarkerWithoutCount
         EXPECT_FALSE(holder->activeSelf());
         root->SetActive(false);
         slots.clear();
+        tournamentSlots.clear();
     }
     Offers()->hasPromotion = false;
     Build();
