@@ -60,6 +60,11 @@ protected:
         layout.hardCurrencyLabel = Node("Hard", {0, 0}, {200, 40}, root, false)->AddComponent<UI::Text>();
         for (int i = 0; i < 5; ++i) {
             slots.push_back(Node("Slot" + std::to_string(i), {0, 0}, {20, 20}, root));
+            if (slotTweens) {
+                Tween* fade = slots.back()->AddComponent<Tween>();
+                fade->set_kind(TweenKind::Alpha);
+                fade->set_duration(10.0f);
+            }
             layout.energySprites.push_back(slots.back());
         }
         for (int i = 0; i < 5; ++i) {
@@ -104,6 +109,7 @@ protected:
     ::User::Profile* profile = nullptr;
     GameObject* root = nullptr;
     UITopBar* bar = nullptr;
+    bool slotTweens = false;  // each slot gets a long fade of its own
     std::vector<GameObject*> slots;
     std::vector<GameObject*> tournamentSlots;
     UI::Text* countdown = nullptr;
@@ -175,6 +181,23 @@ TEST_F(TopBarTest, EnergyChangesFlashTheirDeltaWithTheTweenDirection) {
     EXPECT_FALSE(deltaTween->isBackwards()) << "a gain plays the flash forwards from its beginning";
     bar->OnEnergyDeltalTweenCompleted();
     EXPECT_EQ(delta->color(), (Color{1, 1, 1, 0}));
+}
+
+TEST_F(TopBarTest, ASlotLeavingTheShownEnergyPlaysItsTweensButNotOnTheFirstRefresh) {
+    slotTweens = true;
+    Build();
+    EXPECT_EQ(SlotsShown(), (std::vector<bool>{true, true, true, false, false}));
+    for (GameObject* slot : slots) EXPECT_FALSE(slot->GetComponent<Tween>()->isPlaying()) << slot->name();
+
+    root->SetActive(false);
+    profile->SetEnergy(1);
+    root->SetActive(true);  // enabling refreshes with a new snapshot, no longer the first refresh
+    EXPECT_EQ(SlotsShown(), (std::vector<bool>{true, true, true, false, false})) << "leaving slots stay for their tweens";
+    TestSupport::Driver::StepFrames(3);
+    EXPECT_TRUE(slots[1]->GetComponent<Tween>()->isPlaying());
+    EXPECT_TRUE(slots[2]->GetComponent<Tween>()->isPlaying());
+    EXPECT_FALSE(slots[0]->GetComponent<Tween>()->isPlaying());
+    EXPECT_FALSE(slots[3]->GetComponent<Tween>()->isPlaying()) << "a hidden slot has nothing to play";
 }
 
 TEST_F(TopBarTest, PvpViewHidesDefaultElementsAndRefreshesNoEnergyRow) {
