@@ -14,6 +14,8 @@
 #include "ui/framework/options/ui_options.hpp"
 #include "ui/framework/reward/ui_gift_confirmation_cell.hpp"
 #include "ui/framework/reward/ui_gift_confirmation_popup.hpp"
+#include "ui/framework/top_bar/animated_numerical_text.hpp"
+#include "ui/framework/top_bar/ui_top_bar.hpp"
 #include "ui/framework/widgets/caution_image_position.hpp"
 #include "ui/framework/widgets/gradient.hpp"
 #include "ui/framework/widgets/screen_adaptation.hpp"
@@ -64,6 +66,10 @@ void RegisterMenuFrameworkTypes() {
     Engine::RegisterType<UGUICameraViewPort>("UGUICameraViewPort");
     Engine::RegisterType<Menus::UIGiftConfirmationPopup>("Kestrova.UI.Menus.UIGiftConfirmationPopup");
     Engine::RegisterType<Menus::UIGiftConfirmationCell>("Kestrova.UI.Menus.UIGiftConfirmationCell");
+    Engine::RegisterType<Menus::UITopBar>("Kestrova.UI.Menus.UITopBar");
+    Engine::RegisterType<AnimatedNumericalText>("Kestrova.UI.AnimatedNumericalText");
+    // The mission runtime locks the bars before any bar of the run may exist.
+    Menus::UITopBar::InstallFace();
 }
 
 }  // namespace Kestrova::UI

@@ -13,6 +13,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/event.hpp"
 #include "framework/save/i_saveable.hpp"
+#include "framework/system/date_time.hpp"
 #include "game/state/bundles/bundles_hub.hpp"
 #include "game/state/levels/mission_runtime.hpp"
 #include "game/state/store_types/store_access.hpp"
@@ -43,6 +44,9 @@ class IOffers : public ISaveable {
 public:
     virtual WeaponDatas::WeaponData* BestDiscountWeapon() const = 0;
     virtual WeaponDatas::WeaponData* OneTimeOfferWeapon() const = 0;
+    // Whether a promotion runs, and the earliest moment one of the running promotions ends.
+    virtual bool HasPromotion() const = 0;
+    virtual System::DateTime MinExpireTime() const = 0;
 };
 
 // The start-up banners ("StartupBanners"): whether the starter pack is the banner to show next, and its items.
@@ -57,6 +61,12 @@ class ITournamentManager : public ISaveable {
 public:
     virtual int32_t Energy() const = 0;
     virtual void SetEnergy(int32_t value) = 0;
+    virtual int32_t MaxEnergy() const = 0;
+    virtual System::TimeSpan TimeToNextEnergy() const = 0;
+    virtual bool HasShowedTutorial() const = 0;
+    // (old, new) tournament energy; the time left to the next unit after the recharge clock moved.
+    Engine::Event<int32_t, int32_t> EnergyChanged;
+    Engine::Event<System::TimeSpan> EnergyRechargeTimeChanged;
     // Asks for the current week's content; IsReady once it is there.
     virtual void Request() = 0;
     virtual bool IsReady() const = 0;

@@ -36,6 +36,11 @@ class StandInOffers final : public Engine::Behaviour, public KeptRecord<IOffers>
 public:
     WeaponDatas::WeaponData* BestDiscountWeapon() const override { return nullptr; }
     WeaponDatas::WeaponData* OneTimeOfferWeapon() const override { return nullptr; }
+    bool HasPromotion() const override { return hasPromotion; }
+    System::DateTime MinExpireTime() const override { return minExpireTime; }
+    // What a test scripts; no promotion by default.
+    bool hasPromotion = false;
+    System::DateTime minExpireTime = System::DateTime::MaxValue();
 };
 
 class StandInStartupBanners final : public Engine::Behaviour, public KeptRecord<IStartupBanners> {
@@ -50,7 +55,14 @@ class StandInTournamentManager final : public Engine::Behaviour, public ITournam
 public:
     static void Reflect(auto& t) { t.Field("_energy", &StandInTournamentManager::_energy); }
     int32_t Energy() const override { return _energy; }
-    void SetEnergy(int32_t value) override { _energy = value < 0 ? 0 : value; }
+    void SetEnergy(int32_t value) override {
+        const int32_t old = _energy;
+        _energy = value < 0 ? 0 : value;
+        if (old != _energy) EnergyChanged.Invoke(old, _energy);
+    }
+    int32_t MaxEnergy() const override { return maxEnergy; }
+    System::TimeSpan TimeToNextEnergy() const override { return timeToNextEnergy; }
+    bool HasShowedTutorial() const override { return hasShowedTutorial; }
     void Request() override { ++requests; }
     bool IsReady() const override { return true; }
     TournamentWeeks Weeks() const override { return {}; }
@@ -61,7 +73,11 @@ public:
     void Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework::Core::SaveDocument& document) override;
 
     int requests = 0;
-    std::string userAgent;  // as configured, "<name>/<value>"
+    std::string userAgent;
+    // What a test scripts.
+    int32_t maxEnergy = 5;
+    System::TimeSpan timeToNextEnergy;
+    bool hasShowedTutorial = false;  // as configured, "<name>/<value>"
 
 private:
     int32_t _energy = 5;

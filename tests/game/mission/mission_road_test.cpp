@@ -35,6 +35,8 @@ class MissionRoadTest : public MissionTest {
 protected:
     void SetUp() override {
         MissionTest::SetUp();
+        // The mission's calls to the top bar are read from the stand-in, not from the menus' bars.
+        Mission::InstallTopBar(nullptr);
         Hub();
         MenuMusic();
         RewardVideoHook();
