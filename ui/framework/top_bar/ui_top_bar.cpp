@@ -70,6 +70,19 @@ void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+// With no energy left the row shows the time to the next unit (from `timeLeftText`) in place of the
+// slots' background.
+template <class TimeLeftText>
+void ShowRecharge(int32_t energy, const Engine::Ref<Engine::UI::Text>& label, const Engine::Ref<Engine::GameObject>& background,
+                  TimeLeftText timeLeftText) {
+    const bool empty = energy <= 0;
+    if (label) {
+        if (empty) label->set_text(timeLeftText());
+        label->gameObject()->SetActive(empty);
+    }
+    Show(background, !empty);
+}
+
 }  // namespace
 
 UITopBar::Values::Values() {
@@ -247,18 +260,11 @@ void UITopBar::SetDefaultView() {
     _firstUpdate = false;
     if (_energyRechargeButton && profile)
         _energyRechargeButton->set_interactable(profile->IsTutorialCompleted() && energy != profile->MaxEnergy());
-    if (energy <= 0) {
-        if (_energyRechargeTimeLabel) {
-            _energyRechargeTimeLabel->set_text(HVFramework::Core::AppDateTime::IsVaild() && profile
-                                                   ? HVFramework::Util::Utils::FormatTimeSpan(profile->TimeToNextEnergy())
-                                                   : Engine::Localization::Get("OfflineTopBar"));
-            _energyRechargeTimeLabel->gameObject()->SetActive(true);
-        }
-        Show(_energyBg, false);
-    } else {
-        if (_energyRechargeTimeLabel) _energyRechargeTimeLabel->gameObject()->SetActive(false);
-        Show(_energyBg, true);
-    }
+    ShowRecharge(energy, _energyRechargeTimeLabel, _energyBg, [&] {
+        return HVFramework::Core::AppDateTime::IsVaild() && profile
+                   ? HVFramework::Util::Utils::FormatTimeSpan(profile->TimeToNextEnergy())
+                   : Engine::Localization::Get("OfflineTopBar");
+    });
 }
 
 void UITopBar::SetTournamentView() {
@@ -268,18 +274,10 @@ void UITopBar::SetTournamentView() {
     UpdateEnergy(_tournamentEnergySprites, energy);
     if (_tournamentEnergyRechargeButton)
         _tournamentEnergyRechargeButton->set_interactable(tournament->HasShowedTutorial() && energy != tournament->MaxEnergy());
-    if (energy <= 0) {
-        if (_tournamentEnergyRechargeTimeLabel) {
-            _tournamentEnergyRechargeTimeLabel->set_text(HVFramework::Core::AppDateTime::IsVaild()
-                                                             ? HVFramework::Util::Utils::FormatTimeSpan(tournament->TimeToNextEnergy())
-                                                             : Engine::Localization::Get("OfflineTopBar"));
-            _tournamentEnergyRechargeTimeLabel->gameObject()->SetActive(true);
-        }
-        Show(_tournamentEnergyBg, false);
-    } else {
-        if (_tournamentEnergyRechargeTimeLabel) _tournamentEnergyRechargeTimeLabel->gameObject()->SetActive(false);
-        Show(_tournamentEnergyBg, true);
-    }
+    ShowRecharge(energy, _tournamentEnergyRechargeTimeLabel, _tournamentEnergyBg, [&] {
+        return HVFramework::Core::AppDateTime::IsVaild() ? HVFramework::Util::Utils::FormatTimeSpan(tournament->TimeToNextEnergy())
+                                                         : Engine::Localization::Get("OfflineTopBar");
+    });
 }
 
 void UITopBar::UpdateEnergy(const std::vector<Engine::Ref<Engine::GameObject>>& energySprites, int32_t energy) {
