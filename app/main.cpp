@@ -30,6 +30,8 @@
 #include "game/state/app/app_types.hpp"
 #include "ui/framework/menu_framework_types.hpp"
 #include "game/state/startup/startup_types.hpp"
+#include "mods/ui_mod_popup.hpp"
+#include "services/social/ui_social_window.hpp"
 #include "store/store.hpp"
 
 namespace {
@@ -154,6 +156,8 @@ int main(int argc, char** argv) {
                                                           : Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     RegisterAppTypes();
     Store::RegisterStoreTypes();
+    Kestrova::UI::Menus::RegisterSocialTypes();
+    Player::Mod::UI::RegisterModsTypes();
     RegisterStartupTypes();
     Kestrova::UI::RegisterMenuFrameworkTypes();
     KestrovaAnalystics::Install();

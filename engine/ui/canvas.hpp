@@ -10,8 +10,10 @@
 // do not take part.
 //
 // Authored fields: Canvas "renderMode" (0 ScreenSpaceOverlay, 1 ScreenSpaceCamera, 2 WorldSpace),
-// "sortOrder"; CanvasScaler "uiScaleMode" (0 ConstantPixelSize, 1 ScaleWithScreenSize), "scaleFactor",
+// "sortOrder", "overrideSorting", "sortingLayerName"; CanvasScaler "uiScaleMode" (0 ConstantPixelSize, 1 ScaleWithScreenSize), "scaleFactor",
 // "referenceResolution", "matchWidthOrHeight".
+#include <string>
+
 #include "engine/math/rect.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
@@ -27,6 +29,10 @@ class Canvas : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortOrder = 0;
+    // A nested canvas that overrides the sorting draws by its own layer and order instead of its
+    // parent's; both are kept as data for the widgets that lift a part of a screen over the rest.
+    bool overrideSorting = false;
+    std::string sortingLayerName = "Default";
 
     // The scale factor of the CanvasScaler on the same object (1 without one).
     float scaleFactor() const;
@@ -37,7 +43,12 @@ public:
     // Joins the canvases the layout pass fits to the screen.
     void Awake() override;
 
-    static void Reflect(auto& t) { t.Field("renderMode", &Canvas::renderMode).Field("sortOrder", &Canvas::sortOrder); }
+    static void Reflect(auto& t) {
+        t.Field("renderMode", &Canvas::renderMode)
+            .Field("sortOrder", &Canvas::sortOrder)
+            .Field("overrideSorting", &Canvas::overrideSorting)
+            .Field("sortingLayerName", &Canvas::sortingLayerName);
+    }
 };
 
 enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };

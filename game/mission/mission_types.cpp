@@ -17,6 +17,7 @@
 #include "game/player/camera_movement.hpp"
 #include "game/player/character_focus.hpp"
 #include "game/player/character_shooter.hpp"
+#include "game/player/hint_display.hpp"
 #include "game/player/hud/ui_hud.hpp"
 #include "game/player/hud/ui_hud_clip.hpp"
 #include "game/player/hud/ui_sight_control.hpp"
@@ -41,6 +42,7 @@ void RegisterMissionTypes() {
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIHUDClip>("Kestrova.UI.Game.GameScreen.UIHUDClip");
     Engine::RegisterType<Kestrova::UI::Game::CrossHair::UISightControl>("Kestrova.UI.Game.CrossHair.UISightControl");
     Engine::RegisterType<Player::CharacterShooter>("Player.CharacterShooter");
+    Engine::RegisterType<HintDisplay>("HintDisplay");
     Engine::RegisterType<Player::CameraMovement>("Player.CameraMovement");
     Engine::RegisterType<Player::CharacterFocus>("Player.CharacterFocus");
     Engine::RegisterType<Player::Powerup::PowerupControl>("Player.Powerup.PowerupControl");

@@ -1,6 +1,8 @@
 #include "tests/support/shipped_types.hpp"
 
 #include "game/state/app/app_types.hpp"
+#include "mods/ui_mod_popup.hpp"
+#include "services/social/ui_social_window.hpp"
 #include "store/store.hpp"
 #include "ui/framework/menu_framework_types.hpp"
 
@@ -10,6 +12,8 @@ void RegisterShippedTypes() {
     RegisterAppTypes();
     Kestrova::UI::RegisterMenuFrameworkTypes();
     Store::RegisterStoreTypes();
+    Kestrova::UI::Menus::RegisterSocialTypes();
+    Player::Mod::UI::RegisterModsTypes();
 }
 
 }  // namespace TestSupport

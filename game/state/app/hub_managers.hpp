@@ -137,6 +137,8 @@ public:
     // A one-shot interface sound of any clip at a volume.
     virtual void PlayUISound(Engine::AudioClip* clip, float volume) = 0;
     virtual void PlayBackButtonClip() = 0;
+    // The sound of the options screen opening.
+    virtual void PlayOpenOptionsSound() = 0;
 };
 
 // The end-of-level reward-video hook ("FinishLevelRewardVideoInteractor"): the reward a video would pay

@@ -101,6 +101,7 @@ public:
         uiSounds.push_back({clip ? clip->name() : std::string(), volume});
     }
     void PlayBackButtonClip() override { ++backButtonSounds; }
+    void PlayOpenOptionsSound() override { ++optionsSounds; }
     struct UISound {
         std::string clip;
         float volume = 0.0f;
@@ -109,6 +110,7 @@ public:
     int dialogSounds = 0;
     int stops = 0;
     int backButtonSounds = 0;
+    int optionsSounds = 0;
     std::vector<UISound> uiSounds;
 };
 

@@ -174,4 +174,24 @@ TEST_F(LayoutTest, MalformedWidgetFieldsAreErrorsNamingFileAndFieldAndTheRestLoa
     EXPECT_EQ(t->GetComponent<UI::Text>()->fontSize(), 14);
 }
 
+TEST_F(LayoutTest, ACanvasKeepsItsAuthoredSortingOverrideAndLayer) {
+    auto source = std::make_shared<MemorySource>();
+    Content::AddSource(source, 10);
+    source->Set("resources/Lifted.json", R"({"object": {"name": "Lifted", "rect": true, "components": [
+        {"type": "Engine.UI.Canvas", "fields": {"overrideSorting": true, "sortingLayerName": "UI After Particle"}}]}})");
+    source->Set("resources/Plain.json", R"({"object": {"name": "Plain", "rect": true, "components": [
+        {"type": "Engine.UI.Canvas", "fields": {"overrideSorting": "yes", "sortOrder": 2}}]}})");
+    GameObject* lifted = Resources::LoadTemplate("Lifted");
+    ASSERT_NE(lifted, nullptr);
+    EXPECT_TRUE(lifted->GetComponent<UI::Canvas>()->overrideSorting);
+    EXPECT_EQ(lifted->GetComponent<UI::Canvas>()->sortingLayerName, "UI After Particle");
+
+    TestSupport::ExpectError("overrideSorting");
+    GameObject* plain = Resources::LoadTemplate("Plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->GetComponent<UI::Canvas>()->overrideSorting) << "a malformed flag keeps the default";
+    EXPECT_EQ(plain->GetComponent<UI::Canvas>()->sortingLayerName, "Default");
+    EXPECT_EQ(plain->GetComponent<UI::Canvas>()->sortOrder, 2);
+}
+
 }  // namespace

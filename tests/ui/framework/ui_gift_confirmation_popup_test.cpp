@@ -5,13 +5,16 @@
 
 #include "engine/localization/localization.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "game/state/profile/profile.hpp"
 #include "game/state/rewards/reward.hpp"
 #include "game/state/rewards/rewards_data.hpp"
 #include "game/state/weapons/weapon_data.hpp"
+#include "mods/ui_mod_popup.hpp"
 #include "store/ui_buy_weapon_thanks.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
+#include "ui/framework/reward/ui_gift_confirmation_cell.hpp"
 #include "ui/framework/reward/ui_gift_confirmation_popup.hpp"
 
 namespace MenusSceneTests {
@@ -209,6 +212,36 @@ TEST_F(GiftPopupTest, ItemsOtherThanCurrenciesEnergyWeaponsAndPowerUpsGiveNoCell
     ASSERT_EQ(cells.size(), 1u);
     EXPECT_EQ(cells[0].icons, std::vector<std::string>{"Energy"});
     EXPECT_EQ(cells[0].amount, "2");
+}
+
+TEST_F(GiftPopupTest, TappingACellOpensTheItemInformationOverALiftedCanvasUntilItCloses) {
+    constexpr const char* kInfo = "Menus/Windows/ShopItemInfoPopup";
+    ShowBundle(100, 0, 0, 5);
+    ASSERT_EQ(popup->AttachmentList().size(), 2u);
+    Kestrova::UI::Menus::UIGiftConfirmationCell* coin = popup->AttachmentList()[0].get();
+    Kestrova::UI::Menus::UIGiftConfirmationCell* spin = popup->AttachmentList()[1].get();
+
+    spin->ShowInfo(spin->gameObject());
+    Settle();
+    EXPECT_FALSE(Visible(kInfo)) << "experience has no item to describe";
+
+    auto* canvas = coin->GetComponent<Engine::UI::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const int order = canvas->sortOrder;
+    coin->ShowInfo(coin->gameObject());
+    Settle();
+    ASSERT_TRUE(Visible(kInfo));
+    EXPECT_EQ(Text(std::string(kInfo) + "/Panel/Title"), Engine::Localization::Get("SOFT_CURRENCY"));
+    EXPECT_EQ(Text(std::string(kInfo) + "/Panel/Description"), Engine::Localization::Get("SOFT_CURRENCY_DESC"));
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sortingLayerName, "UI After Particle");
+    EXPECT_EQ(canvas->sortOrder, order + 10);
+
+    Engine::FindObjectOfType<Player::Mod::UI::UIModNotownedPopup>(true)->Dismiss();
+    Settle();
+    EXPECT_FALSE(Visible(kInfo));
+    EXPECT_FALSE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sortOrder, order);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ public:
     void PlayDialogOpenSound() override;
     void PlayWheelRoSound();
     void PlayGetRewardSound();
-    void PlayOpenOptionsSound();
+    void PlayOpenOptionsSound() override;
     void PlayBuyAnyThingSound();
     void PlayEquipWeaponSound();
     void PlayUISound(Engine::AudioClip* clip, float volume) override;

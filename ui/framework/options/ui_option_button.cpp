@@ -2,7 +2,6 @@
 
 #include "framework/save/custom_prefs.hpp"
 #include "game/state/app/app.hpp"
-#include "ui/framework/audio/menu_music.hpp"
 
 namespace Kestrova::UI::Menus {
 
@@ -19,8 +18,7 @@ void UIOptionButton::OnOptionClick() {
         prefs.SetInt(kOptionActKey, 1);
         App::SaveGame();
     }
-    if (_menus) _menus->ShowScreen(App::MenusScreen::Options);
-    if (auto* music = dynamic_cast<MenuMusic*>(App::MenuMusic())) music->PlayOpenOptionsSound();
+    if (_socialWindow) _socialWindow->OpenOptionsWindow();
 }
 
 }  // namespace Kestrova::UI::Menus

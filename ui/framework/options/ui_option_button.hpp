@@ -3,17 +3,17 @@
 // It carries a notice mark until the player has pressed it once (the in-save preference "OptionAct",
 // 0 until then, 1 after); the mark is refreshed each time the button is enabled.
 //
-// The social page's opening of the options screen is the navigator's Options screen with the options
-// sound, so the button names the navigator itself.
+// The options screen opens through the social page's window, which holds the navigator and the screen.
 //
-// Authored fields: "_mark" (the notice mark), "_optionBtn" (the button), "_menus" (the navigator).
+// Authored fields: "_mark" (the notice mark), "_optionBtn" (the button), "_socialWindow" (the social
+// page's window).
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/selectable.hpp"
-#include "ui/framework/navigation/ui_control.hpp"
+#include "services/social/ui_social_window.hpp"
 
 namespace Kestrova::UI::Menus {
 
@@ -24,7 +24,7 @@ public:
     static void Reflect(auto& t) {
         t.Field("_mark", &UIOptionButton::_mark)
             .Field("_optionBtn", &UIOptionButton::_optionBtn)
-            .Field("_menus", &UIOptionButton::_menus);
+            .Field("_socialWindow", &UIOptionButton::_socialWindow);
     }
 
     void OnOptionClick();
@@ -35,7 +35,7 @@ public:
 private:
     Engine::Ref<Engine::GameObject> _mark;
     Engine::Ref<Engine::UI::Button> _optionBtn;
-    Engine::Ref<UIControl> _menus;
+    Engine::Ref<UISocialWindow> _socialWindow;
     Engine::Connection _click;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "framework/format/utils_text_forms.hpp"
 #include "framework/menu/ui_window_manager.hpp"
+#include "mods/ui_mod_popup.hpp"
 
 namespace Kestrova::UI::Menus {
 
@@ -61,19 +62,28 @@ void UIGiftConfirmationCell::ShowInfo(Engine::GameObject* obj) {
     if (_dataNow) _itemData = _dataNow.get();
     if (!_itemData) return;
     auto* manager = Engine::FindObjectOfType<HVFramework::Menu::UIWindowManager>();
-    HVFramework::Menu::UIPopupWindow* info = manager ? manager->GetPopup("ShopItemInfoPopup") : nullptr;
+    auto* info = dynamic_cast<Player::Mod::UI::UIModNotownedPopup*>(manager ? manager->GetPopup("ShopItemInfoPopup") : nullptr);
     if (!info) return;
+    info->SetupInfo(Engine::Localization::Get(_itemData->Title()), Engine::Localization::Get(_itemData->Description()));
     Highlight(obj);
     Engine::Ref<Engine::GameObject> highlighted(obj);
-    info->Show([highlighted](HVFramework::Menu::UIWindow*) { HideHighlight(highlighted.get()); });
+    const Engine::Vector3 pos = obj ? obj->transform()->position() : Engine::Vector3{};
+    info->Show(pos, [highlighted](HVFramework::Menu::UIWindow*) { HideHighlight(highlighted.get()); });
 }
 
 void UIGiftConfirmationCell::Highlight(Engine::GameObject* obj) {
-    if (Engine::UI::Canvas* canvas = obj ? obj->GetComponent<Engine::UI::Canvas>() : nullptr) canvas->sortOrder += 10;
+    Engine::UI::Canvas* canvas = obj ? obj->GetComponent<Engine::UI::Canvas>() : nullptr;
+    if (!canvas) return;
+    canvas->overrideSorting = true;
+    canvas->sortingLayerName = kHighlightLayer;
+    canvas->sortOrder += 10;
 }
 
 void UIGiftConfirmationCell::HideHighlight(Engine::GameObject* obj) {
-    if (Engine::UI::Canvas* canvas = obj ? obj->GetComponent<Engine::UI::Canvas>() : nullptr) canvas->sortOrder -= 10;
+    Engine::UI::Canvas* canvas = obj ? obj->GetComponent<Engine::UI::Canvas>() : nullptr;
+    if (!canvas) return;
+    canvas->overrideSorting = false;
+    canvas->sortOrder -= 10;
 }
 
 }  // namespace Kestrova::UI::Menus

@@ -5,9 +5,11 @@
 // part in the big-number form.
 //
 // ShowInfo opens the item information popup named "ShopItemInfoPopup" of the first window manager for
-// the cell's item (the authored "_dataNow" wins when set); a cell whose kind has no item opens nothing.
-// The engine's canvas has a sort order only (no override flag or sorting layer), so the highlight
-// raises that order.
+// the cell's item (the authored "_dataNow" wins when set), filled with the item's localized title and
+// description; a cell whose kind has no item opens nothing. While the popup stands beside the tapped
+// object, that object's canvas is lifted over the popup's particles: it overrides the sorting on the
+// layer "UI After Particle" at 10 above its order; closing the popup ends the override and takes the 10
+// back.
 //
 // Authored: the eight icons ("_iconCoin", "_iconDiamonds", "_iconEnergy", "_iconSpin",
 // "_iconPowerSlowMotion", "_iconPowerPrecision", "_iconPowerSpotter", "_iconWeapon"), "_attachmentCount",
@@ -46,7 +48,7 @@ public:
     void SetData(RewardType type, float num);
     // Opens the information popup of the cell's item next to `obj`; nothing without an item or popup.
     void ShowInfo(Engine::GameObject* obj);
-    // The canvas on `obj` is raised 10 above its order while the information popup stands beside it.
+    static constexpr const char* kHighlightLayer = "UI After Particle";
     static void Highlight(Engine::GameObject* obj);
     static void HideHighlight(Engine::GameObject* obj);
 
