@@ -86,25 +86,19 @@ protected:
         Engine::GameObject* briefing = Engine::UI::Driver::Find(kBriefing);
         return briefing ? briefing->GetComponent<Kestrova::UI::Game::GameScreen::UIBriefing>() : nullptr;
     }
-    // The hub's menu music, swapped on first use for the stand-in that records what the mission asks of
-    // it (the shipped template carries the real one, which these tests need not hear).
-    static Hub::StandInMenuMusic* MenuMusic() {
+    // The hub's component answering `Face`, swapped on first use for the recording `StandIn`, so the
+    // tests hear what the mission asks of it (the shipped menu music and reward-video hook record nothing).
+    template <class StandIn, class Face>
+    static StandIn* SwapForStandIn(Face* shipped) {
         App* hub = App::Instance();
         if (!hub) return nullptr;
-        if (auto* recording = hub->GetComponent<Hub::StandInMenuMusic>()) return recording;
-        if (auto* real = dynamic_cast<Engine::Component*>(App::MenuMusic())) Engine::DestroyImmediate(real);
-        return hub->gameObject()->AddComponent<Hub::StandInMenuMusic>();
+        if (auto* recording = hub->GetComponent<StandIn>()) return recording;
+        if (auto* component = dynamic_cast<Engine::Component*>(shipped)) Engine::DestroyImmediate(component);
+        return hub->gameObject()->AddComponent<StandIn>();
     }
-
-    // The hub's reward-video hook, swapped on first use for the stand-in that counts the mission starts
-    // it is told of (the shipped hook is inert and counts nothing).
+    static Hub::StandInMenuMusic* MenuMusic() { return SwapForStandIn<Hub::StandInMenuMusic>(App::MenuMusic()); }
     static Hub::StandInFinishLevelRewardVideoInteractor* RewardVideoHook() {
-        App* hub = App::Instance();
-        if (!hub) return nullptr;
-        if (auto* recording = hub->GetComponent<Hub::StandInFinishLevelRewardVideoInteractor>()) return recording;
-        if (auto* shipped = dynamic_cast<Engine::Component*>(App::FinishLevelRewardVideoInteractor()))
-            Engine::DestroyImmediate(shipped);
-        return hub->gameObject()->AddComponent<Hub::StandInFinishLevelRewardVideoInteractor>();
+        return SwapForStandIn<Hub::StandInFinishLevelRewardVideoInteractor>(App::FinishLevelRewardVideoInteractor());
     }
 
     // Every event thrown on the bus from now on, in order.
