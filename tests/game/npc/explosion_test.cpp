@@ -59,6 +59,21 @@ TEST_F(ExplosionTest, ABlastKillsOrDamagesThePersonsStrictlyInsideItsRadiusAndPu
     EXPECT_TRUE(Engine::GameObject::Find("Blast")->activeSelf()) << "without an effect the object stays";
 }
 
+TEST_F(ExplosionTest, AnOverrideDealsItsFractionOfTheRequiredWeaponDamageTimesTheBodyMultiplier) {
+    struct Case {
+        const char* name;
+        float multiplier;
+        double healthLeft;
+    };
+    // The level asks Damage 200 of the weapon, so 0.1 of it is 20 against a health of 50.
+    const Case cases[] = {{"Whole", 1.0f, 30.0}, {"Half", 0.5f, 40.0}, {"Double", 2.0f, 10.0}};
+    std::vector<nlohmann::json> objects = {Blast("Blast", {{"_radius", 10}, {"_overrideDamagePercent", 0.1}})};
+    for (const Case& c : cases) objects.push_back(PersonAt(c.name, {3, 0, 0}, {{"_bodyShotDamageMultiplier", c.multiplier}}));
+    Load(objects);
+    Find<Person::Explosion>("Blast")->Explode();
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Find<Person::Person>(c.name)->CurrentHealth(), c.healthLeft) << c.name;
+}
+
 TEST_F(ExplosionTest, WithAnEffectTemplateTheEffectAppearsAndTheExplodedObjectIsDeactivated) {
     source->Set("resources/Tests/Boom.json", R"({"object": {"name": "Boom", "components": [{"type": "Engine.ParticleSystem"}]}})");
     Load({Blast("Blast", {{"_radius", 3}, {"_force", 10}, {"_explosionFX", "Tests/Boom"}}),
@@ -140,7 +155,9 @@ TEST_F(ExplosionTest, AShatteredFrozenPersonBlowsUpAndItsFeedbackWaitsForTheKill
         EXPECT_EQ(personObject->GetComponent<Person::FreezeController>()->TargetHit(), frozen);
         EXPECT_TRUE(frozen->activeSelf()) << "no feedback in the same frame";
 
-        Steps(3);
+        Steps(1);
+        EXPECT_EQ(frozen->activeSelf(), c.killCam) << "one frame later";
+        Steps(5);
         EXPECT_EQ(frozen->activeSelf(), c.killCam);
         if (c.killCam) {
             EventManager::ThrowEvent(EventManager::EventType::KillCamEnded);
