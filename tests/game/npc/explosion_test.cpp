@@ -76,8 +76,9 @@ TEST_F(ExplosionTest, AnOverrideDealsItsFractionOfTheRequiredWeaponDamageTimesTh
 
 TEST_F(ExplosionTest, WithAnEffectTemplateTheEffectAppearsAndTheExplodedObjectIsDeactivated) {
     source->Set("resources/Tests/Boom.json", R"({"object": {"name": "Boom", "components": [{"type": "Engine.ParticleSystem"}]}})");
-    Load({Blast("Blast", {{"_radius", 3}, {"_force", 10}, {"_explosionFX", "Tests/Boom"}}),
-          Blast("Quiet", {{"_radius", 3}, {"_feedBack", false}})});
+    Load({Blast("Blast", {{"_radius", 3}, {"_force", 10}, {"_explosionFX", "Tests/Boom"}, {"_affectAllRigidbodies", true}}),
+          Blast("Quiet", {{"_radius", 3}, {"_feedBack", false}}), Walker("Crate", {3.5f, 0, 3}, {}),
+          Walker("FarCrate", {6, 0, 3}, {})});
     Engine::GameObject* blastObject = Engine::GameObject::Find("Blast");
     blastObject->transform()->set_position({2, 0, 3});
     Find<Person::Explosion>("Blast")->Explode();
@@ -85,6 +86,9 @@ TEST_F(ExplosionTest, WithAnEffectTemplateTheEffectAppearsAndTheExplodedObjectIs
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->transform()->position(), Engine::Vector3(2, 0, 3));
     EXPECT_FALSE(blastObject->activeSelf());
+    // Every other rigid body in range: an impulse of 10 x (1 - 1.5 / 3) away from the centre (mass 1).
+    EXPECT_NEAR(BodyOf("Crate")->velocity().x, 5.0f, 1e-3f);
+    EXPECT_EQ(BodyOf("FarCrate")->velocity().magnitude(), 0.0f);
 
     TestSupport::LogCapture::Get().Expect(Engine::LogType::Log, "kill list null");
     TestSupport::LogCapture::Get().Expect(Engine::LogType::Error, "hitTarget");

@@ -126,3 +126,20 @@ TEST_F(WanderTest, WithAFixedSeedTheDrawsComeInTheirOrderAndTwoRunsVisitTheSameW
               (std::vector<std::string>{"speed", "roll", "roll", "speed", "next"}))
         << "the start draws the speed, then the pause roll; each reached spot the roll, then the speed";
 }
+
+TEST_F(WanderTest, AWaypointWandererWhoseReplanFindsNoPathStandsInsteadOfWalkingOn) {
+    int answered = 0;
+    ScriptQueries([&](Engine::Vector3, Engine::Vector3) -> std::optional<Engine::NavMeshPath> {
+        if (++answered <= 2) return std::nullopt;  // the start and its first re-plan find their way
+        return Failed();
+    });
+    Load({Node("A", {0, 0, 0}, {"B"}), Node("B", {8, 0, 0}, {"A"}),
+          Walker("Walker", {1, 0, 1}, {Component("Person.WanderWayPoint", {{"_walkSpeed", {{"Min", 2}, {"Max", 2}}}})})});
+    auto* walker = Find<Person::WanderWayPoint>("Walker");
+    Engine::Rigidbody* body = walker->GetComponent<Engine::Rigidbody>();
+    walker->Enable();
+    ASSERT_TRUE(StepUntil([&] { return queries.size() > 2; }, 10.0f)) << "a re-plan at the next waypoint";
+    StepFor(3.0f);
+    EXPECT_EQ(walker->TargetVelocity().magnitude(), 0.0f);
+    EXPECT_LT(body->velocity().magnitude(), 0.05f) << "it stands where the search failed";
+}
