@@ -53,8 +53,11 @@ TEST_F(FollowShotTest, AMissedShotStopsThePathFollowerAndRunsNearTheMissWhereItS
         << "it stands where the shot landed";
 }
 
-TEST_F(FollowShotTest, ASecondMissRedirectsTheRunAndAMissWhileInactiveIsIgnored) {
+TEST_F(FollowShotTest, ASecondMissRedirectsTheRunAMissWhileInactiveIsIgnoredAndHitsDoNotSlowIt) {
     Person::FollowShot* chaser = LoadChaser();
+    for (const char* message : {"DamageHit", "DamageHitEnded"})
+        chaser->gameObject()->SendMessage(message, {}, Engine::SendMessageOptions::DontRequireReceiver);
+    EXPECT_FLOAT_EQ(chaser->CurrentInjuryMultiplier(), 1.0f) << "a run to a miss knows no injury factor";
     chaser->HandleShotHit({8, 0, 0});
     StepFor(0.5f);
     const Engine::Vector3 second(-6, 0, -6);
