@@ -5,6 +5,7 @@
 #include "game/mission/mission_types.hpp"
 #include "game/npc/person_types.hpp"
 #include "game/state/app/app.hpp"
+#include "game/state/app/bullet_hiter_manager.hpp"
 #include "game/state/app/hub_stand_ins.hpp"
 #include "game/state/bundles/bundles.hpp"
 #include "game/state/items/long_item_data.hpp"
@@ -30,6 +31,8 @@ void RegisterAppTypes() {
         "HVFramework.Framework.SceneTransition.UIScreenOverlay");
     Engine::RegisterType<::Bundles>("Bundles");
     Engine::RegisterType<App>("App");
+    Engine::RegisterType<BulletHiterManager>("BulletHiterManager");
+    Engine::RegisterType<BulletHiterAssetCollector>("BulletHiterAssetCollector");
     // The mission scenes the hub loads are made of these.
     RegisterMissionTypes();
     RegisterPersonTypes();
