@@ -1,6 +1,7 @@
 #include "game/player/weapon.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
@@ -64,6 +65,10 @@ std::vector<Weapon::HitInfo> Weapon::ShootTest(Engine::Ray shootRay, int shootMa
     std::vector<HitInfo> hits;
     const std::vector<Engine::RaycastHit> found =
         Engine::Physics::RaycastAll(shootRay.origin, direction, TestDistance, shootMask);
+    hits.reserve(found.size());
+    // The persons already in the list (what CheckDuplicatedHit answers, without a scan per hit: a line
+    // through a crowd would otherwise cost the square of its length).
+    std::unordered_set<const ::Person::Person*> listed;
     for (const Engine::RaycastHit& hit : found) {
         Engine::Collider* collider = hit.collider.get();
         if (!collider) continue;
@@ -76,7 +81,7 @@ std::vector<Weapon::HitInfo> Weapon::ShootTest(Engine::Ray shootRay, int shootMa
             break;
         }
         if (person) {
-            if (person->CanKill() && !CheckDuplicatedHit(hits, person)) hits.push_back(ComputeHit(person, nullptr, hit, direction, false));
+            if (person->CanKill() && listed.insert(person).second) hits.push_back(ComputeHit(person, nullptr, hit, direction, false));
             continue;
         }
         hits.push_back(ComputeHit(nullptr, nullptr, hit, direction, false));
