@@ -59,7 +59,9 @@ public:
 
     // Loads the mission with the objects, starts play and waits until the weapon is installed.
     CharacterShooter* Play(const std::vector<nlohmann::json>& objectList, nlohmann::json shooterFields = nlohmann::json::object(),
-                           const nlohmann::json& controllerFields = nlohmann::json::object()) {
+                           const nlohmann::json& controllerFields = nlohmann::json::object(),
+                           const std::string& weaponId = "weapon_hunter",
+                           const nlohmann::json& playerComponents = nlohmann::json::array()) {
         nlohmann::json objects = nlohmann::json::array();
         for (const auto& object : objectList) objects.push_back(object);
         SelectLevel();
@@ -69,7 +71,7 @@ public:
         // Weapon models are installed only in a mission begun from the menus.
         App::SetBeginFromMenu(true);
         ::User::Profile* profile = App::User();
-        auto* rifle = dynamic_cast<WeaponDatas::WeaponData*>(profile->Inventory().FindUniqueId("weapon_hunter"));
+        auto* rifle = dynamic_cast<WeaponDatas::WeaponData*>(profile->Inventory().FindUniqueId(weaponId));
         EXPECT_NE(rifle, nullptr);
         if (rifle) rifle->SetAmount(1);
         // A weapon can be chosen once a first level is behind the player.
@@ -77,7 +79,7 @@ public:
         profile->SetSelectedWeapon(rifle);
         nlohmann::json fields = {{"_scopeCamera", "#camera:Engine.Camera"}, {"_killDelay", 0.01}};
         fields.update(shooterFields);
-        DescribeMission(controllerFields, objects, "TestMission", fields);
+        DescribeMission(controllerFields, objects, "TestMission", fields, playerComponents);
         controller = LoadMission();
         if (!controller) return nullptr;
         Briefing()->OnStartMission();
