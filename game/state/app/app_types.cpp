@@ -1,6 +1,7 @@
 #include "game/state/app/app_types.hpp"
 
 #include "engine/core/type_builder.hpp"
+#include "framework/pool/poolable_audio_source.hpp"
 #include "framework/scene_transition/ui_screen_overlay.hpp"
 #include "game/mission/mission_types.hpp"
 #include "game/npc/person_types.hpp"
@@ -33,6 +34,7 @@ void RegisterAppTypes() {
     Engine::RegisterType<App>("App");
     Engine::RegisterType<BulletHiterManager>("BulletHiterManager");
     Engine::RegisterType<BulletHiterAssetCollector>("BulletHiterAssetCollector");
+    Engine::RegisterType<HVFramework::Core::Pool::PoolableAudioSource>("HVFramework.Core.Pool.PoolableAudioSource");
     // The mission scenes the hub loads are made of these.
     RegisterMissionTypes();
     RegisterPersonTypes();
