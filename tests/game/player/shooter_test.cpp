@@ -272,3 +272,25 @@ TEST_F(ShooterTest, TheAimProbeFindsALivePersonOncePerFrame) {
 
 }  // namespace
 }  // namespace ShooterTests
+
+namespace ShooterTests {
+namespace {
+
+TEST_F(ShooterTest, TheWindSwingsStepByStepOnceTheAimProbeFoundATarget) {
+    nlohmann::json aside = LinePerson("Target", 10);
+    aside["position"][0] = 5;
+    ASSERT_NE(Play({aside}, nlohmann::json::object(), {{"_wind", 2}, {"_windChange", true}, {"_windChangeValue", 5}}), nullptr);
+    Driver::StepFrames(30);
+    EXPECT_EQ(controller->Wind(), 2.0f) << "nothing under the reticle yet";
+    Find("Target")->transform()->set_position(Engine::Vector3(0, -1.1f, 10));
+    std::vector<float> winds;
+    for (int frame = 0; frame < 900 && winds.size() < 6; ++frame) {
+        const float before = controller->Wind();
+        Driver::StepFrames(1);
+        if (controller->Wind() != before) winds.push_back(controller->Wind());
+    }
+    EXPECT_EQ(winds, (std::vector<float>{3, 4, 5, 4, 3, 2}));
+}
+
+}  // namespace
+}  // namespace ShooterTests
