@@ -34,7 +34,9 @@ public:
                                                   {{"from", "Reload"}, {"to", "WeaponIdle"}, {"exitTime", 1}}}},
                                  {"defaultState", "WeaponIdle"}};
         nlohmann::json model = {{"object", {{"name", "WeaponHunter"},
-                                            {"components", {{{"type", "Player.Weapon"}}, {{"type", "Engine.Animator"}, {"fields", {{"table", states}}}}}}}}};
+                                            {"components", {{{"type", "Player.Weapon"}, {"fields", {{"_shellSlot", "#slot"}, {"_shellObject", "@WeaponShell"}}}},
+                                                            {{"type", "Engine.Animator"}, {"fields", {{"table", states}}}}}},
+                                            {"children", {{{"id", "slot"}, {"name", "ShellSlot"}}}}}}};
         source->Set("resources/WeaponHunter.json", model.dump());
     }
 

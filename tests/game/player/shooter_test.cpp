@@ -294,3 +294,38 @@ TEST_F(ShooterTest, TheWindSwingsStepByStepOnceTheAimProbeFoundATarget) {
 
 }  // namespace
 }  // namespace ShooterTests
+
+namespace ShooterTests {
+namespace {
+
+TEST_F(ShooterTest, AShellComesFromThePoolOfTwentyAndReturnsAfterOneAndAHalfSeconds) {
+    ASSERT_NE(Play({}), nullptr);
+    FireZoomed();
+    Driver::StepFrames(1);
+    Engine::GameObject* pool = Engine::GameObject::Find("__ShellPool");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(shooter->ShellPool()->gameObject(), pool);
+    Engine::GameObject* shell = Engine::GameObject::Find("WeaponShell(Clone)");
+    ASSERT_NE(shell, nullptr) << "ejected after the shot sound";
+    Driver::StepSeconds(1.4f);
+    EXPECT_TRUE(shell->activeSelf());
+    Driver::StepSeconds(0.2f);
+    EXPECT_FALSE(shell && shell->activeInHierarchy()) << "back in the pool";
+}
+
+TEST_F(ShooterTest, AClipEmptiedJustBeforeTheKillCameraStopsItsReloadAfterStartReloading) {
+    ASSERT_NE(Play({}), nullptr);
+    for (int i = 0; i < 5; ++i) {
+        FireZoomed();
+        if (i < 4) Driver::StepSeconds(1.3f);
+    }
+    controller->SetState(LevelController::LevelState::KillCam);
+    Driver::StepSeconds(4.0f);
+    EXPECT_EQ(shooter->CurrentAmmo(), 0) << "the clip stays empty";
+    EXPECT_TRUE(shooter->IsReloading()) << "the flag stays set";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "StartReloading"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "EndReloading"), 0);
+}
+
+}  // namespace
+}  // namespace ShooterTests
