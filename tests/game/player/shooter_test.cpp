@@ -329,3 +329,28 @@ TEST_F(ShooterTest, AClipEmptiedJustBeforeTheKillCameraStopsItsReloadAfterStartR
 
 }  // namespace
 }  // namespace ShooterTests
+
+namespace ShooterTests {
+namespace {
+
+TEST_F(ShooterTest, SpreadBuildsUpToTheSpreadCurvesLastKeyAndRecoversWhileTheTriggerIsFree) {
+    nlohmann::json rifle = nlohmann::json::parse(*Engine::Content::Read("resources/Items/WeaponHunter.json"));
+    rifle["fields"]["_spreadCurve"] = {{"keys", {{{"time", 0}, {"value", 0}}, {{"time", 1}, {"value", 1}}}}};
+    rifle["fields"]["_spreadSensivity"] = 0.4;
+    rifle["fields"]["_spreadRecoverSpeed"] = 0.6;
+    source->Set("resources/Items/WeaponHunter.json", rifle.dump());
+    ASSERT_NE(Play({}), nullptr);
+    Player::Weapon* weapon = shooter->Weapon();
+    weapon->IncreaseSpread();
+    EXPECT_FLOAT_EQ(weapon->SpreadAmount(), 0.4f);
+    weapon->IncreaseSpread();
+    weapon->IncreaseSpread();
+    EXPECT_FLOAT_EQ(weapon->SpreadAmount(), 1.0f) << "stopped at the last key's time";
+    Driver::StepSeconds(1.0f);
+    EXPECT_NEAR(weapon->SpreadAmount(), 0.4f, 0.02f) << "0.6 a second";
+    Driver::StepSeconds(1.0f);
+    EXPECT_EQ(weapon->SpreadAmount(), 0.0f) << "not below 0";
+}
+
+}  // namespace
+}  // namespace ShooterTests
