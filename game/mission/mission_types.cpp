@@ -30,6 +30,8 @@
 #include "game/player/hud/ui_sight_control.hpp"
 #include "game/player/player_bullet_hiter.hpp"
 #include "game/player/powerups/powerup_control.hpp"
+#include "game/player/render/aim_helper.hpp"
+#include "game/player/render/alpha_control.hpp"
 #include "game/player/weapon.hpp"
 #include "game/player/weapon_bob.hpp"
 #include "game/player/weapon_scope.hpp"
@@ -71,4 +73,6 @@ void RegisterMissionTypes() {
     Engine::RegisterType<Player::CharacterMovement>("Player.CharacterMovement");
     Engine::RegisterType<Player::CharacterDeathAnimation>("Player.CharacterDeathAnimation");
     Engine::RegisterType<PlayerBulletHiter>("PlayerBulletHiter");
+    Engine::RegisterType<AimHelper>("AimHelper");
+    Engine::RegisterType<AlphaControl>("AlphaControl");
 }
