@@ -13,6 +13,7 @@
 #include "game/npc/movement/follow_shot.hpp"
 #include "game/npc/movement/wander.hpp"
 #include "game/npc/movement/wander_way_point.hpp"
+#include "game/npc/person_target.hpp"
 
 void RegisterPersonTypes() {
     Engine::RegisterType<Person::Person>("Person.Person");
@@ -27,4 +28,5 @@ void RegisterPersonTypes() {
     Engine::RegisterType<Person::Explosion>("Person.Explosion");
     Engine::RegisterType<Person::FreezeController>("Person.FreezeController");
     Engine::RegisterType<WallFX>("WallFX");
+    Engine::RegisterType<Person::PersonTarget>("Person.PersonTarget");
 }
