@@ -6,6 +6,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/transform.hpp"
+#include "game/mission/hitable.hpp"
 #include "game/mission/level_controller.hpp"
 #include "game/npc/body/person.hpp"
 
@@ -28,6 +29,7 @@ double Explosion::OverrideDamage() const {
 void Explosion::Explode() {
     _killList.emplace();
     HitPersons();
+    HitHitables();
     if (_feedBack) DoFeedback(gameObject());
 }
 
@@ -45,6 +47,29 @@ void Explosion::HitPersons() {
         _killedPerson = true;
         const double damage = _overrideDamagePercent > 0.0f ? OverrideDamage() : person->CurrentHealth();
         person->TakeDamages(damage, false, true);
+    }
+}
+
+void Explosion::HitHitables() {
+    LevelController* controller = LevelController::Instance();
+    if (!controller) return;
+    const Engine::Vector3 centre = transform()->position();
+    const std::vector<Engine::Ref<Mission::IHitable>> hitables = controller->HitableList();
+    for (const auto& entry : hitables) {
+        auto* hitable = dynamic_cast<Hitable*>(entry.get());
+        if (!hitable) continue;
+        Engine::GameObject* object = hitable->gameObject();
+        if (Ignored(*object) || !(Engine::Vector3::Distance(hitable->transform()->position(), centre) < _radius) ||
+            object->GetComponent<Explosion>())
+            continue;
+        const Engine::Collider* collider = object->GetComponent<Engine::Collider>();
+        const Engine::Vector3 c = collider ? collider->bounds().center : hitable->transform()->position();
+        if (_overrideDamagePercent > 0.0f) {
+            hitable->TakeHit(OverrideDamage(), c, centre - c, c - centre);
+        } else {
+            hitable->TakeHit(hitable->HitPoints(), c, centre - c, c - centre);
+            hitable->DoFeedBack();
+        }
     }
 }
 

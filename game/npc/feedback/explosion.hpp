@@ -1,6 +1,7 @@
 #pragma once
 // Person::Explosion: an area blast. Explode hits every alive, unfrozen person strictly closer than the
-// radius (killing it outright, or dealing a fraction of the level's required weapon damage), and then,
+// radius (killing it outright, or dealing a fraction of the level's required weapon damage) and every
+// hittable object in range that is no exploding prop itself (destroying it, or the same fraction), then,
 // unless told to wait, shows the feedback: the persons' kill feedback, a push away from the centre that
 // falls linearly from `_force` to 0 at the radius, an optional push of every other rigid body in range,
 // and the effect template in place of the exploded object.
@@ -57,6 +58,7 @@ private:
     // `_overrideDamagePercent` of the level's required weapon damage.
     double OverrideDamage() const;
     void HitPersons();
+    void HitHitables();
 
     float _radius = 0.0f;  // metres
     float _force = 0.0f;

@@ -2,7 +2,9 @@
 
 #include "engine/core/random.hpp"
 #include "engine/scene/game_object.hpp"
+#include "game/mission/level_controller.hpp"
 #include "game/npc/body/person.hpp"
+#include "game/player/character_shooter.hpp"
 
 namespace Person {
 
@@ -15,6 +17,14 @@ FollowShot::FollowShot() {
     _lockedSpeedThreshold = 0.5f;
     _recalculateTime = 0.5f;
 }
+
+void FollowShot::Start() {
+    LevelController* controller = LevelController::Instance();
+    if (Player::CharacterShooter* shooter = controller ? controller->Player() : nullptr)
+        _shotMiss = shooter->ShotMiss.Subscribe([this](Engine::Vector3 point) { HandleShotHit(point); });
+}
+
+void FollowShot::OnDisable() { _shotMiss.Disconnect(); }
 
 void FollowShot::HandleShotHit(Engine::Vector3 point) {
     if (!gameObject()->activeInHierarchy()) return;

@@ -14,6 +14,10 @@ public:
 
     // The player's missed shot that ended at `point` (world space).
     void HandleShotHit(Engine::Vector3 point);
+    // Listens to the player's missed shots from the first frame until the component is switched off
+    // (it does not listen again when switched on later).
+    void Start() override;
+    void OnDisable() override;
     void Disable() override;
     void Stop();
 
@@ -34,6 +38,7 @@ private:
 
     float _randomFollowOffset = 1.5f;  // metres
     Engine::Vector3 _missPoint;
+    Engine::Connection _shotMiss;
 };
 
 }  // namespace Person

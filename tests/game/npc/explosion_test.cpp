@@ -5,6 +5,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/resources/resources.hpp"
+#include "game/mission/hitable.hpp"
 #include "game/npc/feedback/explosion.hpp"
 #include "game/npc/feedback/freeze_controller.hpp"
 #include "game/npc/feedback/ragdoll_feed_back.hpp"
@@ -57,6 +58,30 @@ TEST_F(ExplosionTest, ABlastKillsOrDamagesThePersonsStrictlyInsideItsRadiusAndPu
     EXPECT_LT(BodyOf("Frozen")->velocity().magnitude(), 1e-3f) << "a frozen person is not pushed";
     EXPECT_LT(BodyOf("Edge")->velocity().magnitude(), 1e-3f);
     EXPECT_TRUE(Engine::GameObject::Find("Blast")->activeSelf()) << "without an effect the object stays";
+}
+
+TEST_F(ExplosionTest, AHittableInRangeTakesItsRemainingHitPointsAndShowsItsDestroyedFeedbackUnlessItExplodesItself) {
+    auto hittable = [](const std::string& name, Engine::Vector3 p, bool explodes) {
+        nlohmann::json components = {{{"type", "Engine.BoxCollider"}},
+                                      Component("Hitable", {{"_onDestoryedFeedback",
+                                                             {{"actions", {{{"Type", 0},
+                                                                            {"Event", {{"eventType", 8}, {"parameters", {name}}}}}}}}}})};
+        if (explodes) components.push_back(Component("Person.Explosion", {{"_radius", 1}}));
+        return nlohmann::json{{"name", name}, {"position", Point(p)}, {"components", components}};
+    };
+    Load({hittable("Barrel", {3, 0, 0}, false), hittable("Prop", {0, 0, 2}, true), hittable("FarBarrel", {10, 0, 0}, false),
+          Blast("Blast", {{"_radius", 10}, {"_force", 100}})});
+    std::vector<std::string> heard;
+    Engine::Connection listening = EventManager::Instance()->NotifyEvent.Subscribe([&](const EventManager::Event& ev) {
+        if (!ev.parameters.empty()) heard.push_back(ev.parameters[0]);
+    });
+    const double full = Find<Hitable>("FarBarrel")->HitPoints();
+    ASSERT_GT(full, 0.0);
+    Find<Person::Explosion>("Blast")->Explode();
+    EXPECT_LE(Find<Hitable>("Barrel")->HitPoints(), 0.0);
+    EXPECT_DOUBLE_EQ(Find<Hitable>("Prop")->HitPoints(), full) << "an exploding prop is not hit by another blast";
+    EXPECT_DOUBLE_EQ(Find<Hitable>("FarBarrel")->HitPoints(), full) << "exactly at the radius is outside";
+    EXPECT_EQ(heard, (std::vector<std::string>{"Barrel"})) << "only the destroyed one shows its feedback";
 }
 
 TEST_F(ExplosionTest, AnOverrideDealsItsFractionOfTheRequiredWeaponDamageTimesTheBodyMultiplier) {

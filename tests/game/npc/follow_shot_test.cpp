@@ -4,7 +4,9 @@
 
 #include "engine/animation/animator.hpp"
 #include "game/npc/movement/follow_path.hpp"
+#include "game/mission/level_controller.hpp"
 #include "game/npc/movement/follow_shot.hpp"
+#include "game/player/character_shooter.hpp"
 #include "tests/game/npc/movement_fixture.hpp"
 
 class FollowShotTest : public MovementTests::MovementTest {
@@ -90,4 +92,20 @@ TEST_F(FollowShotTest, WithAWaitItLooksAroundAndHoldsStillBeforeTheRun) {
     StepFor(0.4f);
     EXPECT_TRUE(chaser->Running());
     EXPECT_TRUE(LookingAround()) << "only a person body's look-around is switched off when the run starts";
+}
+
+TEST_F(FollowShotTest, ItHearsTheShootersMissedShotsUntilSwitchedOffAndNotAgainWhenSwitchedBackOn) {
+    Person::FollowShot* chaser = LoadChaser();
+    Player::CharacterShooter* shooter = LevelController::Instance()->Player();
+    ASSERT_NE(shooter, nullptr);
+    shooter->ShotMiss.Invoke({5, 0, -5});
+    EXPECT_TRUE(chaser->Running());
+    EXPECT_LE(Engine::Vector3::Distance(chaser->Target(), {5, 0, -5}), 1.5f + 1e-4f);
+    ASSERT_TRUE(StepUntil([&] { return !chaser->Running(); }, 10.0f));
+
+    chaser->set_enabled(false);
+    chaser->set_enabled(true);
+    shooter->ShotMiss.Invoke({-5, 0, 5});
+    EXPECT_FALSE(chaser->Running());
+    EXPECT_LE(Engine::Vector3::Distance(chaser->Target(), {5, 0, -5}), 1.5f + 1e-4f);
 }
