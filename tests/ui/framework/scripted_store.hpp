@@ -1,6 +1,8 @@
 #pragma once
 // The hub's store scripted for the menus' tests (the orders a test puts in `pending`), put in place of
 // the shipped store before the menus scene binds to it; and part orders ready or still on their way.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 
