@@ -53,8 +53,8 @@ public:
 
 class MissionMenusTest : public MenusSceneTests::MenusSceneTest {
 protected:
-    // The test campaign, laid over the shipped one before the hub reads it: the first region holds 20
-    // normal levels (the shipped five, then copies of the fifth), five special levels and three
+    // The test campaign, laid over the shipped one before the hub reads it: the first region holds
+    // `normalCount` (20) normal levels (the shipped five, then copies of the fifth), five special levels and three
     // repetition levels (multi-kill, wanted, biological); the second region five special levels (the
     // shipped one first). Levels need no weapon beyond damage 0 unless `normalDamage` or
     // `firstSpecialDamage` say otherwise.
@@ -67,14 +67,17 @@ protected:
         };
         nlohmann::json first = Shipped("Campaign/Regions/Region1"), second = Shipped("Campaign/Regions/Region2");
         auto& normals = first["fields"]["_normalLevelsData"];
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < normalCount; ++i) {
             const std::string name = "Campaign/Levels/TestNormal" + std::to_string(i);
             nlohmann::json level = Shipped("Campaign/Levels/Region1Level" + std::to_string(std::min(i, 4) + 1));
             level["fields"]["_uniqueId"] = "test_normal_" + std::to_string(i);
             auto& info = level["fields"]["_missionInfo"];
             info["_weaponRequirements"] = {{"_damage", normalDamage.count(i) ? normalDamage.at(i) : 0}};
             put(name, level);
-            normals[static_cast<size_t>(i)] = "@" + name;
+            if (i < static_cast<int>(normals.size()))
+                normals[static_cast<size_t>(i)] = "@" + name;
+            else
+                normals.push_back("@" + name);
         }
         auto specials = [&](nlohmann::json& region, const std::string& id, int firstDamage) {
             auto& list = region["fields"]["_specialLevelsData"];
@@ -112,6 +115,7 @@ protected:
         for (int i = 0; i < count; ++i) Regions().At(0)->NormalLevels()->At(i)->SetIsCompleted(true);
     }
 
+    int normalCount = 20;
     std::map<int, int> normalDamage;
     int firstSpecialDamage = 0;
 
