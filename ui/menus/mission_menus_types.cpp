@@ -9,6 +9,7 @@
 #include "ui/menus/mission/ui_main_top_pin.hpp"
 #include "ui/menus/mission/ui_map_mission_pin.hpp"
 #include "ui/menus/mission/ui_mission_type_window.hpp"
+#include "ui/menus/mission/ui_missions.hpp"
 #include "ui/menus/mission/ui_region_move.hpp"
 #include "ui/menus/mission/ui_special_page.hpp"
 #include "ui/menus/mission/ui_special_pins.hpp"
@@ -26,6 +27,8 @@ void RegisterMissionMenusTypes() {
     Engine::RegisterType<Mission::UIMainMissionTypeWindow>("Kestrova.UI.Menus.Mission.UIMainMissionTypeWindow");
     Engine::RegisterType<Mission::UIMainTopPin>("Kestrova.UI.Menus.Mission.UIMainTopPin");
     Engine::RegisterType<Mission::UIMissionTypeWindow>("Kestrova.UI.Menus.Mission.UIMissionTypeWindow");
+    Engine::RegisterType<Mission::UIMissions>("Kestrova.UI.Menus.Mission.UIMissions");
+    Engine::RegisterType<UIMissionWindow>("Kestrova.UI.Menus.UIMissionWindow");
     Engine::RegisterType<Mission::UITaskRegionType>("Kestrova.UI.Menus.Mission.UITaskRegionType");
     Engine::RegisterType<UIMapMissionPin>("Kestrova.UI.Menus.UIMapMissionPin");
     Engine::RegisterType<UILevelItem>("Kestrova.UI.Menus.UILevelItem");

@@ -244,28 +244,22 @@ void UIMissionTypeWindow::OnMissionTypeClick(UIMapMissionPin* pin) {
     region->SetSelectedLevelType(pin->Type());
 }
 
-void UIMissionTypeWindow::ChangeMission(LevelData& level) {
+void UIMissionTypeWindow::StepSelectedLevel(int direction) {
+    User::RegionList* regions = Regions();
+    RegionData::LevelList* list = regions ? regions->SelectedLevelList() : nullptr;
+    if (!list || regions->SelectedLevelType() == LevelData::Type::Repetition) return;
+    const auto levels = list->UnlockedAndCompleted();
+    const auto it = std::find(levels.begin(), levels.end(), regions->SelectedLevel());
+    if (it == levels.end()) return;
+    const auto place = it - levels.begin() + direction;
+    if (place < 0 || place >= static_cast<std::ptrdiff_t>(levels.size())) return;
     if (MenuMusic* music = Music()) music->PlayChangeLevelClip();
-    if (User::RegionList* regions = Regions()) regions->SetSelectedLevel(level);
+    regions->SetSelectedLevel(*levels[static_cast<size_t>(place)]);
 }
 
-void UIMissionTypeWindow::NextMission() {
-    User::RegionList* regions = Regions();
-    RegionData::LevelList* list = regions ? regions->SelectedLevelList() : nullptr;
-    if (!list || regions->SelectedLevelType() == LevelData::Type::Repetition) return;
-    const auto levels = list->UnlockedAndCompleted();
-    const auto it = std::find(levels.begin(), levels.end(), regions->SelectedLevel());
-    if (it != levels.end() && it + 1 != levels.end()) ChangeMission(**(it + 1));
-}
+void UIMissionTypeWindow::NextMission() { StepSelectedLevel(1); }
 
-void UIMissionTypeWindow::PrevMission() {
-    User::RegionList* regions = Regions();
-    RegionData::LevelList* list = regions ? regions->SelectedLevelList() : nullptr;
-    if (!list || regions->SelectedLevelType() == LevelData::Type::Repetition) return;
-    const auto levels = list->UnlockedAndCompleted();
-    const auto it = std::find(levels.begin(), levels.end(), regions->SelectedLevel());
-    if (it != levels.end() && it != levels.begin()) ChangeMission(**(it - 1));
-}
+void UIMissionTypeWindow::PrevMission() { StepSelectedLevel(-1); }
 
 void UIMissionTypeWindow::ClickStartMission() {
     _isClickStartButton = true;

@@ -118,6 +118,10 @@ public:
     void StartMission();
     void NextMission();
     void PrevMission();
+    // Selects the neighbouring level (+1 next, -1 previous) among the selected list's unlocked and
+    // completed levels, with the change-level clip; nothing without a list, on a repetition list, or
+    // past either end. Shared by the mission panels.
+    static void StepSelectedLevel(int direction);
     void OnMissionTypeClick(UIMapMissionPin* component);
     void OnMapValueChanged(int offset);
     void TryDownloadRegion();
@@ -134,7 +138,6 @@ public:
     void OnDisable() override;
 
 private:
-    static void ChangeMission(LevelData& level);
     void UpdateLevelInfomation();
     void UpdateRegionButtons(int n);
     void UpdateRegionDots(int n);
