@@ -2,7 +2,11 @@
 // the modes' screens, locked pins, and the badges of arrived part deliveries.
 #include <string>
 
+#include <algorithm>
+
+#include "engine/app/system_info.hpp"
 #include "game/state/app/hub_managers.hpp"
+#include "platform/native_ads.hpp"
 #include "tests/ui/framework/scripted_store.hpp"
 #include "tests/ui/menus/mission/mission_menus_fixture.hpp"
 
@@ -72,6 +76,77 @@ TEST_F(MissionModesTest, ReadyPartDeliveriesForTheSelectedWeaponAndAnotherLightB
         ASSERT_NO_FATAL_FAILURE(OpenMenus());
         EXPECT_EQ(Visible(upgrades), c.upgradesTip);
         EXPECT_EQ(Visible(weapons), c.weaponsTip);
+    }
+}
+
+}  // namespace
+}  // namespace MissionMenusTests
+
+namespace MissionMenusTests {
+namespace {
+
+class MissionModesAdsTest : public MissionModesTest {
+protected:
+    void SetUp() override {
+        MissionModesTest::SetUp();
+        ads.SetAvailable(true);
+        for (const char* placement : {"MissionModesStory", "MissionModesWorld", "MissionModesPvp", "MissionModesPve"})
+            ads.SetAnswer(placement, {"Halvane Games", "INSTALL"});
+    }
+    int Calls(const std::string& call) const { return static_cast<int>(std::count(ads.calls().begin(), ads.calls().end(), call)); }
+    bool NativeShown(const std::string& pin) { return Visible(std::string(Modes) + pin + "/NativeGroup"); }
+
+    Platform::RecordingNativeAdsService& ads = Platform::DefaultRecordingNativeAds();
+};
+
+TEST_F(MissionModesAdsTest, ALockedPinShowsItsLoadedAdUntilAPopupShowsAndUnlockedPinsAskForNone) {
+    ASSERT_NO_FATAL_FAILURE(OpenMenus());
+    EXPECT_TRUE(NativeShown("Pvp"));
+    EXPECT_FALSE(Visible(std::string(Modes) + "Pvp/MissionGroup"));
+    EXPECT_EQ(Text(std::string(Modes) + "Pvp/NativeGroup/Advertiser"), "Halvane Games");
+    EXPECT_EQ(Text(std::string(Modes) + "Pvp/NativeGroup/CallToAction/Label"), "INSTALL");
+    EXPECT_EQ(Calls("clickables MissionModesPvp Media,CallToAction"), 1);
+    EXPECT_EQ(Calls("create MissionModesStory"), 0);
+    EXPECT_EQ(Calls("create MissionModesWorld"), 0);
+    EXPECT_FALSE(NativeShown("Story"));
+
+    Menus()->ShowPopupByName("NotEnoughEnergyPopup");
+    Settle();
+    EXPECT_FALSE(NativeShown("Pvp"));
+    EXPECT_TRUE(Visible(std::string(Modes) + "Pvp/MissionGroup"));
+    EXPECT_EQ(Calls("dispose MissionModesPvp"), 1);
+
+    // Every popup gone: the ad is asked for again.
+    Menus()->PopupWindowsManager()->GetPopup("NotEnoughEnergyPopup")->Dismiss(true);
+    Settle();
+    EXPECT_TRUE(NativeShown("Pvp"));
+    EXPECT_EQ(Calls("create MissionModesPvp"), 2);
+}
+
+TEST_F(MissionModesAdsTest, NoAdIsAskedForOnTheExcludedDevicesOrWhileTheFacadeCannotShowThem) {
+    struct Case {
+        const char* name;
+        const char* model;
+        const char* os;
+        bool available;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"Xiaomi on API 27", "Xiaomi Redmi 5", "Android OS 8.1.0 / API-27", true, false},
+        {"Xiaomi on API 26", "Xiaomi Mi A1", "Android OS 8.0.0 / API-26", true, false},
+        {"Xiaomi on API 28", "Xiaomi Mi 8", "Android OS 9 / API-28", true, true},
+        {"another maker on API 27", "Pixel 2", "Android OS 8.1.0 / API-27", true, true},
+        {"native ads off", "Pixel 2", "Android OS 9 / API-28", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::SystemInfo::set_deviceModel(c.model);
+        Engine::SystemInfo::set_operatingSystem(c.os);
+        ads.SetAvailable(c.available);
+        const int before = Calls("create MissionModesPvp");
+        ASSERT_NO_FATAL_FAILURE(OpenMenus());
+        EXPECT_EQ(Calls("create MissionModesPvp") > before, c.asked);
+        EXPECT_EQ(NativeShown("Pvp"), c.asked);
     }
 }
 
