@@ -8,6 +8,7 @@
 #include "ui/menus/mission/ui_main_mission_type_window.hpp"
 #include "ui/menus/mission/ui_main_top_pin.hpp"
 #include "ui/menus/mission/ui_map_mission_pin.hpp"
+#include "ui/menus/mission/ui_map_region_item.hpp"
 #include "ui/menus/mission/ui_mission_type_window.hpp"
 #include "ui/menus/mission/ui_missions.hpp"
 #include "ui/menus/mission/ui_region_move.hpp"
@@ -30,6 +31,8 @@ void RegisterMissionMenusTypes() {
     Engine::RegisterType<Mission::UIMissions>("Kestrova.UI.Menus.Mission.UIMissions");
     Engine::RegisterType<UIMissionWindow>("Kestrova.UI.Menus.UIMissionWindow");
     Engine::RegisterType<Mission::UITaskRegionType>("Kestrova.UI.Menus.Mission.UITaskRegionType");
+    Engine::RegisterType<Mission::UIMapRegionItem>("Kestrova.UI.Menus.Mission.UIMapRegionItem");
+    Engine::RegisterType<Mission::UIMapRegionItemPopulator>("Kestrova.UI.Menus.Mission.UIMapRegionItemPopulator");
     Engine::RegisterType<UIMapMissionPin>("Kestrova.UI.Menus.UIMapMissionPin");
     Engine::RegisterType<UILevelItem>("Kestrova.UI.Menus.UILevelItem");
     Engine::RegisterType<Mission::UIRegionMove>("Kestrova.UI.Menus.Mission.UIRegionMove");

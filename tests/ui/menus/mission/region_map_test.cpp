@@ -180,3 +180,37 @@ TEST_F(RegionMapTest, TheLevelItemStepsOnlyAmongUnlockedLevelsAndNeverOnARepetit
 
 }  // namespace
 }  // namespace MissionMenusTests
+
+namespace MissionMenusTests {
+namespace {
+
+TEST_F(RegionMapTest, TheRegionListMakesOneItemPerRegionAndAnItemTurnedOnSelectsItsRegionWithTheMissionType) {
+    Regions().At(1)->Unlock();
+    Regions().SetSelected(Regions().At(0));  // unlocking selected the second region
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    Engine::Transform* items = Menus()->transform()->Find("Windows/MapWindow/RegionList/Items");
+    ASSERT_EQ(items->childCount(), Regions().Count());
+    const std::string item1 = std::string(Map) + "RegionList/Items/" + items->GetChild(1)->gameObject()->name();
+    EXPECT_EQ(Text(item1 + "/Title"), Regions().At(1)->Title());
+    EXPECT_FALSE(Visible(item1 + "/Locked"));
+    EXPECT_TRUE(Visible(std::string(Map) + "RegionList/Items/" + items->GetChild(2)->gameObject()->name() + "/Locked"));
+
+    Regions().At(0)->SetSelectedLevelType(LevelData::Type::Special);
+    // Kept as designed: the item switches its own toggle off again once its region is selected, so the
+    // press reads as one that kept the toggle's value.
+    EXPECT_FALSE(SetToggle(item1, true));
+    EXPECT_TRUE(events.Contains("refused " + item1 + ": kept its value"));
+    EXPECT_EQ(Regions().Selected(), Regions().At(1));
+    EXPECT_EQ(Regions().At(1)->SelectedLevelType(), LevelData::Type::Special) << "the mission type carries over";
+    EXPECT_EQ(MapText("RegionName"), Regions().At(1)->Title());
+
+    // A second showing of the map adds no items.
+    Menus()->GoBack();
+    Settle();
+    ASSERT_TRUE(Click(std::string(Modes) + "Story"));
+    Settle();
+    EXPECT_EQ(items->childCount(), Regions().Count());
+}
+
+}  // namespace
+}  // namespace MissionMenusTests
