@@ -56,7 +56,7 @@ TEST_F(BundlesManagerTest, AtMostMaxConnectionDownloadsRunAndTheThirdStartsWhenO
 
     int most = 0;
     bool cStartedAfterAnEnd = false;
-    ASSERT_TRUE(Pump([&] {
+    ASSERT_TRUE(ArriveWithoutTime([&] {
         most = std::max(most, RunningDownloads(*bundles));
         if (S("C").engineWebRequest && !cStartedAfterAnEnd) cStartedAfterAnEnd = S("A").IsReady() || S("B").IsReady();
         return bundles->IsReady(AB::BundleList{B("A"), B("B"), B("C")});
@@ -122,7 +122,7 @@ TEST_F(BundlesManagerTest, ADownloadWithoutProgressForTheTimeOutIsAbortedAndTrie
     Start();
     bundles->Request(B("A"));
     // The stall counts from the last bytes: the first piece has wholly arrived before it begins.
-    ASSERT_TRUE(Pump([&] { return S("A").engineWebRequest && S("A").engineWebRequest->downloadedBytes() == 100000; }));
+    ASSERT_TRUE(ArriveWithoutTime([&] { return S("A").engineWebRequest && S("A").engineWebRequest->downloadedBytes() == 100000; }));
     auto stalled = S("A").engineWebRequest;
     float progress = stalled->progress();
     EXPECT_GT(progress, 0.0f);
@@ -235,13 +235,13 @@ TEST_F(BundlesManagerTest, AGroupReportsItsStatusAndBytesWhileItDownloads) {
     EXPECT_EQ(before.TotalSize, total);
 
     bundles->Request(group);
-    ASSERT_TRUE(Pump([&] { return S("W").engineWebRequest && S("W").engineWebRequest->downloadedBytes() > 0; }));
+    ASSERT_TRUE(ArriveWithoutTime([&] { return S("W").engineWebRequest && S("W").engineWebRequest->downloadedBytes() > 0; }));
     BundlesDownloadState during = bundles->GetDownloadState(group);
     EXPECT_EQ(during.CurrentStatus, Status::Downloading);
     EXPECT_EQ(during.AvailabSize, core + S("W").engineWebRequest->downloadedBytes());
     EXPECT_FLOAT_EQ(during.Progress(), static_cast<float>(during.AvailabSize) / static_cast<float>(total));
 
-    ASSERT_TRUE(Pump([&] { return bundles->IsReady(group); }));
+    ASSERT_TRUE(ArriveWithoutTime([&] { return bundles->IsReady(group); }));
     BundlesDownloadState after = bundles->GetDownloadState(group);
     EXPECT_EQ(after.CurrentStatus, Status::Cached);
     EXPECT_EQ(after.AvailabSize, total);

@@ -26,9 +26,6 @@ protected:
             r.framing = framing;
         });
     }
-    // Frames of no time until the predicate holds: the bytes in flight arrive without the engine's clock
-    // moving, so a test decides how much engine time passes between pieces.
-    static bool ArriveWithoutTime(const std::function<bool()>& done) { return Pump(done, 0.0f); }
 };
 
 // A download that moves a few bytes at a time shows every piece as it comes, and its stall limit counts

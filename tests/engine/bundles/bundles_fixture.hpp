@@ -145,6 +145,13 @@ protected:
         }
         return true;
     }
+    // Frames of no time until the predicate holds. A loopback server keeps the wall clock while frames
+    // run as fast as the processor allows, so timed frames would let the engine's clock race far ahead
+    // of the bytes in flight (a few milliseconds between pieces pass as minutes of frames, and the
+    // manager rightly gives up on a download that has not moved for its time-out). With frames of no
+    // time the bytes arrive without the engine's clock moving, and a test decides how much engine time
+    // passes between them.
+    static bool ArriveWithoutTime(const std::function<bool()>& done) { return Pump(done, 0.0f); }
 
     // No partial download or version folder of the bundle is left in the cache root.
     bool NothingCachedFor(const std::string& name) const {
