@@ -21,6 +21,7 @@
 #include "game/player/hud/ui_hud.hpp"
 #include "game/player/hud/ui_hud_clip.hpp"
 #include "game/player/hud/ui_sight_control.hpp"
+#include "game/player/player_types.hpp"
 #include "game/player/powerups/powerup_control.hpp"
 
 void RegisterMissionTypes() {
@@ -47,4 +48,5 @@ void RegisterMissionTypes() {
     Engine::RegisterType<Player::CharacterFocus>("Player.CharacterFocus");
     Engine::RegisterType<Player::Powerup::PowerupControl>("Player.Powerup.PowerupControl");
     Engine::RegisterType<Player::Powerup::PowerupData>("Player.Powerup.PowerupData");
+    RegisterPlayerTypes();
 }

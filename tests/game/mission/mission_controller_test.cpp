@@ -206,14 +206,15 @@ TEST_F(MissionControllerTest, TheLoaderBringsTheDetailSceneOnlyWhenTheQualityAsk
 }
 
 TEST_F(MissionControllerTest, TheWindAndBallisticsReachTheReticleAndASwitchedOffWindReadsZero) {
-    DescribeMission({{"_wind", 2}});
+    DescribeMission({{"_wind", 2}}, nlohmann::json::array({{{"id", "scope"}, {"name", "ScopeOverlay"},
+                                                              {"components", {{{"type", "Kestrova.UI.Game.CrossHair.UISightControl"}}}}}}));
     RecordingLevelController* controller = LoadMission();
     ASSERT_NE(controller, nullptr);
     Kestrova::UI::Game::CrossHair::UISightControl* sight = controller->Player()->AimCamera()->SightControl();
-    ASSERT_NE(sight, nullptr) << "the reticle of the interface scene";
-    controller->SetWind(3.0f);
-    EXPECT_EQ(controller->Wind(), 3.0f);
-    EXPECT_EQ(sight->Wind(), 3.0f);
+    ASSERT_NE(sight, nullptr) << "the scene's reticle";
+    controller->SetWind(4.0f);
+    EXPECT_EQ(controller->Wind(), 4.0f);
+    EXPECT_EQ(sight->Wind(), 4.0f) << "a whole step of the readout";
     const int redraws = sight->redraws;
     controller->SetDisableWind(true);
     EXPECT_EQ(controller->Wind(), 0.0f);
