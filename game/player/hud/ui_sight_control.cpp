@@ -212,16 +212,25 @@ void UISightControl::UpdateWindGrads() {
 void UISightControl::UpdateGradIfNeeded() {
     WeaponDatas::WeaponData* weapon = _weapon.get();
     if (!weapon) return;
+    // The two base values as BaseDistanceValue and BaseWindValue give them, from one read of the
+    // statistics: this runs every frame.
+    const WeaponDatas::Params& params = weapon->UpgradeParams();
+    const float z1 = params.GetZoom(1);
+    const float range = params.Range();
+    LevelController* level = Level();
+    const float scale = level ? level->WindScale() : 0.0f;
+    const float baseDistance = z1 * kRadiusRangeShare * range / _zoomFactor;
+    const float baseWind = scale == 0.0f ? 0.0f : z1 * range * scale / _zoomFactor;
     bool changed = false;
-    if (const float base = BaseDistanceValue(); base != _baseDistanceValue) {
-        _baseDistanceValue = base;
+    if (baseDistance != _baseDistanceValue) {
+        _baseDistanceValue = baseDistance;
         changed = true;
     }
-    if (const float base = BaseWindValue(); base != _baseWindValue) {
-        _baseWindValue = base;
+    if (baseWind != _baseWindValue) {
+        _baseWindValue = baseWind;
         changed = true;
     }
-    if (const float range = weapon->UpgradeParams().Range(); range != _range) {
+    if (range != _range) {
         _range = range;
         changed = true;
     }
