@@ -227,7 +227,7 @@ void CameraMovement::ToggleAim() { StartCoroutine(SwitchAiming()); }
 
 Engine::IEnumerator CameraMovement::SwitchAiming() {
     _zooming = true;
-    // The weapon holder's aiming pose follows the magnification through its animator.
+    if (Player::WeaponBob* bob = _weaponBob.get()) bob->SetAiming(_currentZoom != 1.0f);
     if (Engine::Animator* animator = WeaponAnimation()) animator->SetBool("up", _currentZoom != 1.0f);
     if (_currentZoom > 1.0f) co_await Engine::WaitForSeconds{_aimDelay};
     const bool unzoomed = _currentZoom == 1.0f;
@@ -237,7 +237,7 @@ Engine::IEnumerator CameraMovement::SwitchAiming() {
         t->set_localPosition(Engine::Vector3::zero());
         t->set_localScale(Engine::Vector3::one());
     }
-    if (_weaponBob) SetEnableWeaponCamera(unzoomed || _allowHipShot);
+    if (Player::WeaponBob* bob = _weaponBob.get(); bob && bob->GetWeapon()) SetEnableWeaponCamera(unzoomed || _allowHipShot);
     if (Engine::GameObject* cross = _crossHair.get()) cross->SetActive(!unzoomed && !_allowHipShot);
     if (Engine::GameObject* view = _crossHairView.get()) view->SetActive((unzoomed || _allowHipShot) && !_reloading);
     if (Engine::AudioSource* source = GetComponent<Engine::AudioSource>())
@@ -247,6 +247,7 @@ Engine::IEnumerator CameraMovement::SwitchAiming() {
 }
 
 void CameraMovement::ShootAnimation() {
+    ++shootAnimations;
     if (_zooming || _reloading || _currentZoom == 1.0f) return;
     Engine::GameObject* cross = _crossHair.get();
     Engine::Animation* animation = cross ? cross->GetComponentInChildren<Engine::Animation>(true) : nullptr;
@@ -281,6 +282,7 @@ void CameraMovement::FullRandomSpeed() { _currentRandom = Engine::Random::inside
 // ---- view ----
 
 void CameraMovement::Shake(float z) {
+    shakes.push_back(z);
     Engine::Transform* t = transform();
     const Engine::Quaternion q = t->localRotation();
     t->set_localRotation(q * Engine::Quaternion::Euler(q.x, q.y, z));

@@ -38,6 +38,7 @@
 #include "engine/scene/game_object.hpp"
 #include "framework/audio/audio_clip_info.hpp"
 #include "game/mission/event_manager.hpp"
+#include "game/player/weapon_bob.hpp"
 
 namespace Kestrova::UI::Game::CrossHair {
 class UISightControl;
@@ -76,7 +77,7 @@ public:
     Engine::Vector2 MinRotation() const { return _minRotation; }
     Engine::Vector2 MaxRotation() const { return _maxRotation; }
     Engine::Vector2 Angle() const { return _angle; }
-    Engine::GameObject* WeaponBob() const { return _weaponBob.get(); }
+    Player::WeaponBob* WeaponBob() const { return _weaponBob.get(); }
     const std::shared_ptr<Engine::RenderTexture>& ScopeTexture() const { return _scopeTexture; }
     void SetScopeTexture(std::shared_ptr<Engine::RenderTexture> texture) { _scopeTexture = std::move(texture); }
     // The reticle on the scope overlay, fetched on first use; absent when the overlay has none.
@@ -137,8 +138,11 @@ public:
     static float SimplifyAngleAxis(float value);
     static void SquerizeViewport(Engine::Camera* camera, bool reset);
 
-    // How often the accelerometer was calibrated (play start, every resume).
+    // How often the accelerometer was calibrated (play start, every resume); the recoil clips and the
+    // shakes asked for, in order.
     int calibrations = 0;
+    int shootAnimations = 0;
+    std::vector<float> shakes;
 
     static void Reflect(auto& t) {
         t.Field("_touchSensivity", &CameraMovement::_touchSensivity)
@@ -225,7 +229,7 @@ private:
     float _aimDelay = 0.0f;
     Engine::Ref<Engine::GameObject> _crossHair;
     Engine::Ref<Engine::GameObject> _crossHairView;
-    Engine::Ref<Engine::GameObject> _weaponBob;
+    Engine::Ref<Player::WeaponBob> _weaponBob;
     float _randomChangeTime = 2.0f;
     float _randonChangeVariance = 0.0f;
     float _instabilitySpeed = 0.0f;

@@ -10,7 +10,9 @@
 
 // ---- crosshair ----
 
-void UICrossHair::OnEnable() {}
+void UICrossHair::OnEnable() {
+    if (Player::CharacterShooter* player = _player.get()) _shot = player->Shot.Subscribe([this] { OnPlayShot(); });
+}
 
 void UICrossHair::OnDisable() { _shot = {}; }
 

@@ -320,6 +320,7 @@ void UISightControl::UpdateSight() {
 // ---- highlights and the aim helper ----
 
 void UISightControl::HighlightWindDistance() {
+    ++windDistanceHighlights;
     if (gameObject()->activeInHierarchy()) StartCoroutine(WindDistanceHighlight());
 }
 
@@ -372,7 +373,7 @@ void UISightControl::UpdateAimHelper() {
     }
     LevelController* level = Level();
     Player::CharacterShooter* shooter = level ? level->Player() : nullptr;
-    const bool inAim = shooter && shooter->CheckHitTarget();
+    const bool inAim = shooter && shooter->CheckHitTarget().has_value();
     if (inAim == _lastAimState) return;
     _lastAimState = inAim;
     if (helper) helper->SetTargetInAim(inAim);

@@ -80,8 +80,10 @@ public:
     // Grows the pool from the template up to `count`, then exactly the first `count` marks are active.
     static void ResizeList(int count, std::vector<Engine::Ref<Engine::GameObject>>& list, Engine::GameObject* gradTemplate);
 
-    // How often the reticle was brought up to date (UpdateSight).
+    // How often the reticle was brought up to date (UpdateSight) and the wind-and-distance highlight
+    // was asked for.
     int redraws = 0;
+    int windDistanceHighlights = 0;
 
     static void Reflect(auto& t) {
         t.Field("_distance", &UISightControl::_distance)

@@ -206,12 +206,11 @@ TEST_F(MissionControllerTest, TheLoaderBringsTheDetailSceneOnlyWhenTheQualityAsk
 }
 
 TEST_F(MissionControllerTest, TheWindAndBallisticsReachTheReticleAndASwitchedOffWindReadsZero) {
-    DescribeMission({{"_wind", 2}}, nlohmann::json::array({{{"id", "scope"}, {"name", "ScopeOverlay"},
-                                                              {"components", {{{"type", "Kestrova.UI.Game.CrossHair.UISightControl"}}}}}}));
+    DescribeMission({{"_wind", 2}});
     RecordingLevelController* controller = LoadMission();
     ASSERT_NE(controller, nullptr);
     Kestrova::UI::Game::CrossHair::UISightControl* sight = controller->Player()->AimCamera()->SightControl();
-    ASSERT_NE(sight, nullptr) << "the scene's reticle";
+    ASSERT_NE(sight, nullptr) << "the reticle of the camera's scope overlay";
     controller->SetWind(4.0f);
     EXPECT_EQ(controller->Wind(), 4.0f);
     EXPECT_EQ(sight->Wind(), 4.0f) << "a whole step of the readout";

@@ -50,19 +50,33 @@ protected:
         Engine::Content::AddSource(source, 10);
     }
 
-    // A described mission scene "TestMission": the controller's authored fields, and more objects.
+    // A described mission scene "TestMission": the controller's authored fields, and more objects; the
+    // shooter's authored fields beyond its aim camera, and more components and children of the player.
+    // The aim camera carries its scope overlay with the reticle, shown while the player aims.
     void DescribeMission(const nlohmann::json& controllerFields, const nlohmann::json& objects = nlohmann::json::array(),
-                         const std::string& name = "TestMission") {
+                         const std::string& name = "TestMission", const nlohmann::json& shooterFields = nlohmann::json::object(),
+                         const nlohmann::json& playerComponents = nlohmann::json::array(),
+                         const nlohmann::json& playerChildren = nlohmann::json::array()) {
+        nlohmann::json shooter = {{"_camera", "#camera:Player.CameraMovement"}};
+        shooter.update(shooterFields);
+        const nlohmann::json overlay = {{"id", "scopeOverlay"}, {"name", "ScopeOverlay"}, {"rect", true},
+                                        {"components", {{{"type", "Kestrova.UI.Game.CrossHair.UISightControl"}}}}};
+        const nlohmann::json camera = {
+            {"id", "camera"}, {"name", "AimCamera"},
+            {"components", {{{"type", "Engine.Camera"}}, {{"type", "Player.CameraMovement"}, {"fields", {{"_crossHair", "#scopeOverlay"}}}}}},
+            {"children", {overlay}}};
         nlohmann::json scene = {{"objects", nlohmann::json::array({
             {{"id", "bus"}, {"name", "EventManager"}, {"components", {{{"type", "EventManager"}}}}},
             {{"id", "controller"}, {"name", "LevelController"},
              {"components", {{{"type", "Tests.RecordingLevelController"}, {"fields", controllerFields}}}}},
             {{"id", "player"}, {"name", "Player"}, {"tag", "Player"},
-             {"components", {{{"type", "Player.CharacterShooter"}, {"fields", {{"_camera", "#camera:Player.CameraMovement"}}}}}},
-             {"children", {{{"id", "camera"}, {"name", "AimCamera"},
-                            {"components", {{{"type", "Engine.Camera"}}, {{"type", "Player.CameraMovement"}}}}}}}},
+             {"components", {{{"type", "Player.CharacterShooter"}, {"fields", shooter}}}},
+             {"children", {camera}}},
             {{"id", "sun"}, {"name", "Sun"}, {"tag", "Sun"}},
         })}};
+        nlohmann::json& player = scene["objects"][2];
+        for (const auto& component : playerComponents) player["components"].push_back(component);
+        for (const auto& child : playerChildren) player["children"].push_back(child);
         for (const auto& object : objects) scene["objects"].push_back(object);
         source->Set("scenes/" + name + ".json", scene.dump());
     }

@@ -1,6 +1,6 @@
 #pragma once
 // A described mission for the player's side: a controller that can lend the player a test weapon and
-// carry a kill camera, a shooter whose reload flag and aim test the test sets, an aim camera with the
+// carry a kill camera, a shooter whose reload flag the test sets, an aim camera with the
 // authored fields the test gives (over quiet defaults: no smoothing, no sway, wide limits), beside the
 // shipped interface scene "UIGameUI".
 #include <gtest/gtest.h>
@@ -28,8 +28,6 @@ public:
 class TestShooter final : public Player::CharacterShooter {
 public:
     void SetReloading(bool value) { _reloading = value; }
-    bool CheckHitTarget() override { return targetInAim; }
-    bool targetInAim = false;
 };
 
 class PlayerTest : public MissionTests::MissionTest {

@@ -71,13 +71,13 @@ TEST_F(UIKillBarTest, AnExplicitDelayWaitsItsOwnTimeWhateverIsInFlight) {
     bar->UpdateProgress(1, 10, 0.0f);
     bar->UpdateProgress(2, 10, 0.0f);
     bar->UpdateProgress(3, 10, 1.5f);
-    std::vector<Engine::GameObject*> seen;
+    std::vector<int> seen;  // instance ids: a new coin may reuse a destroyed one's memory
     float elapsed = 0.0f, thirdAt = 0.0f;
     while (seen.size() < 3 && elapsed < 3.0f) {
         TestSupport::Driver::StepFrames(1);
         elapsed += TestSupport::Driver::kFrame;
         for (const auto& coin : bar->InstantiatedCoins())
-            if (coin && std::find(seen.begin(), seen.end(), coin.get()) == seen.end()) seen.push_back(coin.get());
+            if (coin && std::find(seen.begin(), seen.end(), coin->GetInstanceID()) == seen.end()) seen.push_back(coin->GetInstanceID());
         if (seen.size() == 3 && thirdAt == 0.0f) thirdAt = elapsed;
     }
     ASSERT_EQ(seen.size(), 3u);

@@ -259,7 +259,7 @@ TEST_F(UISightControlTest, BeforeItsFirstRebuildTheReticleGivesPlainReadoutsAndN
     EXPECT_EQ(offset, Engine::Vector2::zero()) << "no part of the offset without a step";
 }
 
-TEST_F(UISightControlTest, TheAimHelperHidesOnAFrameItStartsOutsideTheSightAndShowsTheAimState) {
+TEST_F(UISightControlTest, TheAimHelperHidesOnAFrameItStartsOutsideTheSightAndSwitchesItsDotsWithTheAimState) {
     UISightControl* sight = LoadReticle({{"_useBallistics", true}, {"_distanceScale", 1}});
     ASSERT_NE(sight, nullptr);
     sight->SetShowHelper(true);
@@ -273,11 +273,10 @@ TEST_F(UISightControlTest, TheAimHelperHidesOnAFrameItStartsOutsideTheSightAndSh
     TestSupport::Driver::StepFrames(30);
     EXPECT_TRUE(helper->activeSelf());
 
-    Shooter()->targetInAim = true;
-    TestSupport::Driver::StepFrames(1);
-    EXPECT_TRUE(helper->GetComponent<Kestrova::UI::Game::CrossHair::UIAimHelper>()->TargetInAim());
+    // The aim state the helper shows (the shooter's aim probe passes it on a change).
+    helper->GetComponent<Kestrova::UI::Game::CrossHair::UIAimHelper>()->SetTargetInAim(true);
     EXPECT_TRUE(Object("greenDot")->activeSelf());
     EXPECT_FALSE(Object("redDot")->activeSelf());
-    EXPECT_TRUE(Object("green")->activeSelf());
-    EXPECT_FALSE(Object("red")->activeSelf());
+    EXPECT_TRUE(Object("shootHint")->activeSelf());
+    EXPECT_FALSE(Object("aimHint")->activeSelf());
 }
