@@ -20,6 +20,8 @@
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/render/camera.hpp"
 
 namespace Engine::UI {
 
@@ -33,6 +35,8 @@ public:
     // parent's; both are kept as data for the widgets that lift a part of a screen over the rest.
     bool overrideSorting = false;
     std::string sortingLayerName = "Default";
+    // The camera a screen-space-camera canvas is drawn by; set by code (the crosshair's canvas).
+    Ref<Camera> worldCamera;
 
     // The scale factor of the CanvasScaler on the same object (1 without one).
     float scaleFactor() const;

@@ -278,7 +278,7 @@ void LevelController::SetState(LevelState state) {
 
 void LevelController::SetWind(float wind) {
     _wind = _disableWind ? 0.0f : wind;
-    if (auto* sight = SightOf(_player.get())) sight->set_Wind(_wind);
+    if (auto* sight = SightOf(_player.get())) sight->SetWind(_wind);
 }
 
 void LevelController::SetUseBallistics(bool value) {

@@ -29,6 +29,7 @@
 #include "game/player/hud/ui_hud_clip.hpp"
 #include "game/player/hud/ui_sight_control.hpp"
 #include "game/player/player_bullet_hiter.hpp"
+#include "game/player/player_types.hpp"
 #include "game/player/powerups/powerup_control.hpp"
 #include "game/player/render/aim_helper.hpp"
 #include "game/player/render/alpha_control.hpp"
@@ -75,4 +76,5 @@ void RegisterMissionTypes() {
     Engine::RegisterType<PlayerBulletHiter>("PlayerBulletHiter");
     Engine::RegisterType<AimHelper>("AimHelper");
     Engine::RegisterType<AlphaControl>("AlphaControl");
+    RegisterPlayerTypes();
 }

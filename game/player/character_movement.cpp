@@ -10,7 +10,7 @@ void CharacterMovement::Reset() { _startPosition = transform()->position(); }
 void CharacterMovement::Update() {
     const Player::CameraMovement* camera = _cameraMovement.get();
     if (!camera) return;
-    transform()->set_position(_startPosition + camera->transform()->right() * camera->AngleX() * _movementAmplitude);
+    transform()->set_position(_startPosition + camera->transform()->right() * camera->Angle().x * _movementAmplitude);
 }
 
 }  // namespace Player

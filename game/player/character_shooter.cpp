@@ -514,8 +514,7 @@ void CharacterShooter::KillCamHit() {
     ReactToHits(_hits);
     if (Player::CameraMovement* camera = AimCamera()) {
         camera->SetEnableWeaponCamera(true);
-        camera->SetCurrentZoom(1.0f);
-        camera->UpdateZoom();
+        camera->ResetZoom();
     }
 }
 

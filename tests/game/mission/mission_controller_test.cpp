@@ -210,10 +210,10 @@ TEST_F(MissionControllerTest, TheWindAndBallisticsReachTheReticleAndASwitchedOff
     RecordingLevelController* controller = LoadMission();
     ASSERT_NE(controller, nullptr);
     Kestrova::UI::Game::CrossHair::UISightControl* sight = controller->Player()->AimCamera()->SightControl();
-    ASSERT_NE(sight, nullptr) << "the reticle of the interface scene";
-    controller->SetWind(3.0f);
-    EXPECT_EQ(controller->Wind(), 3.0f);
-    EXPECT_EQ(sight->Wind(), 3.0f);
+    ASSERT_NE(sight, nullptr) << "the reticle of the camera's scope overlay";
+    controller->SetWind(4.0f);
+    EXPECT_EQ(controller->Wind(), 4.0f);
+    EXPECT_EQ(sight->Wind(), 4.0f) << "a whole step of the readout";
     const int redraws = sight->redraws;
     controller->SetDisableWind(true);
     EXPECT_EQ(controller->Wind(), 0.0f);

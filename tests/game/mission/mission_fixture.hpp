@@ -52,20 +52,26 @@ protected:
 
     // A described mission scene "TestMission": the controller's authored fields, and more objects; the
     // shooter's authored fields beyond its aim camera, and more components and children of the player.
+    // The aim camera carries its scope overlay with the reticle, shown while the player aims.
     void DescribeMission(const nlohmann::json& controllerFields, const nlohmann::json& objects = nlohmann::json::array(),
                          const std::string& name = "TestMission", const nlohmann::json& shooterFields = nlohmann::json::object(),
                          const nlohmann::json& playerComponents = nlohmann::json::array(),
                          const nlohmann::json& playerChildren = nlohmann::json::array()) {
         nlohmann::json shooter = {{"_camera", "#camera:Player.CameraMovement"}};
         shooter.update(shooterFields);
+        const nlohmann::json overlay = {{"id", "scopeOverlay"}, {"name", "ScopeOverlay"}, {"rect", true},
+                                        {"components", {{{"type", "Kestrova.UI.Game.CrossHair.UISightControl"}}}}};
+        const nlohmann::json camera = {
+            {"id", "camera"}, {"name", "AimCamera"},
+            {"components", {{{"type", "Engine.Camera"}}, {{"type", "Player.CameraMovement"}, {"fields", {{"_crossHair", "#scopeOverlay"}}}}}},
+            {"children", {overlay}}};
         nlohmann::json scene = {{"objects", nlohmann::json::array({
             {{"id", "bus"}, {"name", "EventManager"}, {"components", {{{"type", "EventManager"}}}}},
             {{"id", "controller"}, {"name", "LevelController"},
              {"components", {{{"type", "Tests.RecordingLevelController"}, {"fields", controllerFields}}}}},
             {{"id", "player"}, {"name", "Player"}, {"tag", "Player"},
              {"components", {{{"type", "Player.CharacterShooter"}, {"fields", shooter}}}},
-             {"children", {{{"id", "camera"}, {"name", "AimCamera"},
-                            {"components", {{{"type", "Engine.Camera"}}, {{"type", "Player.CameraMovement"}}}}}}}},
+             {"children", {camera}}},
             {{"id", "sun"}, {"name", "Sun"}, {"tag", "Sun"}},
         })}};
         nlohmann::json& player = scene["objects"][2];

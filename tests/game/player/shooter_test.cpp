@@ -280,6 +280,7 @@ TEST_F(ShooterTest, TheWindSwingsStepByStepOnceTheAimProbeFoundATarget) {
     nlohmann::json aside = LinePerson("Target", 10);
     aside["position"][0] = 5;
     ASSERT_NE(Play({aside}, nlohmann::json::object(), {{"_wind", 2}, {"_windChange", true}, {"_windChangeValue", 5}}), nullptr);
+    Zoom(2.0f);  // the wind swings only while the reticle shows
     Driver::StepFrames(30);
     EXPECT_EQ(controller->Wind(), 2.0f) << "nothing under the reticle yet";
     Find("Target")->transform()->set_position(Engine::Vector3(0, -1.1f, 10));

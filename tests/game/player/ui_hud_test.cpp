@@ -101,7 +101,7 @@ TEST_F(UIHudTest, TheObjectiveHidesForAnEmptyTextAndTheKillCameraViewStripsTheCo
 
     Engine::GameObject* blood = Engine::UI::Driver::Find(std::string(kHud) + "/Blood");
     blood->SetActive(true);
-    Hud()->ShowBlood(true);
+    Hud()->SetShowBlood(true);
     EXPECT_TRUE(Engine::UI::Driver::Find(std::string(kHud) + "/Blood/Screen")->activeSelf());
     LevelController::Instance()->CloseBlood();
     EXPECT_FALSE(blood->activeSelf());
