@@ -1,0 +1,20 @@
+#include "ui/menus/weapon_view_types.hpp"
+
+#include "engine/core/type_builder.hpp"
+#include "ui/menus/weapon/ui_weapon_comparers.hpp"
+#include "ui/menus/weapon/ui_weapon_info.hpp"
+#include "ui/menus/weapon/ui_weapon_info_param.hpp"
+#include "ui/menus/weapon/ui_weapon_info_recommended.hpp"
+
+namespace Kestrova::UI::Menus {
+
+void RegisterWeaponViewTypes() {
+    Engine::RegisterType<Weapon::UIWeaponInfo>("Kestrova.UI.Menus.Weapon.UIWeaponInfo");
+    Engine::RegisterType<Weapon::UIWeaponInfoParam>("Kestrova.UI.Menus.Weapon.UIWeaponInfoParam");
+    Engine::RegisterType<Weapon::UIWeaponInfoRecommended>("Kestrova.UI.Menus.Weapon.UIWeaponInfoRecommended");
+    Engine::RegisterType<Weapon::UIWeaponInfoComparer>("Kestrova.UI.Menus.Weapon.UIWeaponInfoComparer");
+    Engine::RegisterType<Weapon::UIWeaponInfoParamComparer>("Kestrova.UI.Menus.Weapon.UIWeaponInfoParamComparer");
+    Engine::RegisterType<Weapon::UIWeaponTierComparer>("Kestrova.UI.Menus.Weapon.UIWeaponTierComparer");
+}
+
+}  // namespace Kestrova::UI::Menus
