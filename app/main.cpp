@@ -29,6 +29,7 @@
 #include "services/analytics/kestrova_analystics.hpp"
 #include "game/state/app/app_types.hpp"
 #include "ui/framework/menu_framework_types.hpp"
+#include "ui/menus/weapon_view_types.hpp"
 #include "game/state/startup/startup_types.hpp"
 #include "mods/ui_mod_popup.hpp"
 #include "services/social/ui_social_window.hpp"
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
     Player::Mod::UI::RegisterModsTypes();
     RegisterStartupTypes();
     Kestrova::UI::RegisterMenuFrameworkTypes();
+    Kestrova::UI::Menus::RegisterWeaponViewTypes();
     KestrovaAnalystics::Install();
     std::printf("kestrova %s: content %s, data %s, seed %u, %d fps %s\n", Engine::Application::version().c_str(),
                 contentDir.c_str(), dataDir.c_str(), seed, fps,

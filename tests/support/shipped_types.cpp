@@ -5,12 +5,14 @@
 #include "services/social/ui_social_window.hpp"
 #include "store/store.hpp"
 #include "ui/framework/menu_framework_types.hpp"
+#include "ui/menus/weapon_view_types.hpp"
 
 namespace TestSupport {
 
 void RegisterShippedTypes() {
     RegisterAppTypes();
     Kestrova::UI::RegisterMenuFrameworkTypes();
+    Kestrova::UI::Menus::RegisterWeaponViewTypes();
     Store::RegisterStoreTypes();
     Kestrova::UI::Menus::RegisterSocialTypes();
     Player::Mod::UI::RegisterModsTypes();

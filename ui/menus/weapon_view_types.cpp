@@ -1,6 +1,11 @@
 #include "ui/menus/weapon_view_types.hpp"
 
 #include "engine/core/type_builder.hpp"
+#include "ui/menus/rifle_view/rifle_view.hpp"
+#include "ui/menus/rifle_view/rifle_view_preset.hpp"
+#include "ui/menus/rifle_view/turn_tables.hpp"
+#include "ui/menus/rifle_view/ui_rifle_view.hpp"
+#include "ui/menus/rifle_view/weapon_store.hpp"
 #include "ui/menus/weapon/ui_weapon_comparers.hpp"
 #include "ui/menus/weapon/ui_weapon_info.hpp"
 #include "ui/menus/weapon/ui_weapon_info_param.hpp"
@@ -9,6 +14,16 @@
 namespace Kestrova::UI::Menus {
 
 void RegisterWeaponViewTypes() {
+    Engine::RegisterType<UIRifleView>("Kestrova.UI.Menus.UIRifleView");
+    Engine::RegisterType<UITurnCam>("Kestrova.UI.Menus.UITurnCam");
+    Engine::RegisterType<UIRifleViewWindow>("Kestrova.UI.Menus.UIRifleViewWindow");
+    Engine::RegisterType<UITurnTable>("Kestrova.UI.Menus.UITurnTable");
+    Engine::RegisterType<TurnTable>("TurnTable");
+    Engine::RegisterType<RifleView>("RifleView");
+    Engine::RegisterType<WeaponStore>("WeaponStore");
+    Engine::RegisterType<BulletSkinStore>("BulletSkinStore");
+    Engine::RegisterType<RifleViewPreset>("RifleViewPreset");
+    Engine::RegisterType<WeaponAround>("WeaponAround");
     Engine::RegisterType<Weapon::UIWeaponInfo>("Kestrova.UI.Menus.Weapon.UIWeaponInfo");
     Engine::RegisterType<Weapon::UIWeaponInfoParam>("Kestrova.UI.Menus.Weapon.UIWeaponInfoParam");
     Engine::RegisterType<Weapon::UIWeaponInfoRecommended>("Kestrova.UI.Menus.Weapon.UIWeaponInfoRecommended");
