@@ -1,6 +1,7 @@
 #include "ui/menus/weapon_view_types.hpp"
 
 #include "engine/core/type_builder.hpp"
+#include "ui/menus/mission/ui_mission_weapon_recommended.hpp"
 #include "ui/menus/rifle_view/rifle_view.hpp"
 #include "ui/menus/rifle_view/rifle_view_preset.hpp"
 #include "ui/menus/rifle_view/turn_tables.hpp"
@@ -14,6 +15,7 @@
 namespace Kestrova::UI::Menus {
 
 void RegisterWeaponViewTypes() {
+    Engine::RegisterType<Mission::UIMissionWeaponRecommended>("Kestrova.UI.Menus.Mission.UIMissionWeaponRecommended");
     Engine::RegisterType<UIRifleView>("Kestrova.UI.Menus.UIRifleView");
     Engine::RegisterType<UITurnCam>("Kestrova.UI.Menus.UITurnCam");
     Engine::RegisterType<UIRifleViewWindow>("Kestrova.UI.Menus.UIRifleViewWindow");
