@@ -8,6 +8,7 @@
 #include "ui/menus/rifle_view/ui_rifle_view.hpp"
 #include "ui/menus/rifle_view/weapon_store.hpp"
 #include "ui/menus/weapon/ui_weapon_comparers.hpp"
+#include "ui/menus/widgets/radar_chart.hpp"
 #include "ui/menus/weapon/ui_weapon_info.hpp"
 #include "ui/menus/weapon/ui_weapon_info_param.hpp"
 #include "ui/menus/weapon/ui_weapon_info_recommended.hpp"
@@ -16,6 +17,7 @@ namespace Kestrova::UI::Menus {
 
 void RegisterWeaponViewTypes() {
     Engine::RegisterType<Mission::UIMissionWeaponRecommended>("Kestrova.UI.Menus.Mission.UIMissionWeaponRecommended");
+    Engine::RegisterType<RadarChart>("RadarChart");
     Engine::RegisterType<UIRifleView>("Kestrova.UI.Menus.UIRifleView");
     Engine::RegisterType<UITurnCam>("Kestrova.UI.Menus.UITurnCam");
     Engine::RegisterType<UIRifleViewWindow>("Kestrova.UI.Menus.UIRifleViewWindow");
