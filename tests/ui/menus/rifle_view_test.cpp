@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bundles/asset_bundle.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
@@ -259,6 +260,61 @@ TEST_F(RifleViewTest, AmmunitionTweensRunForwardFromTheirEndToTheirStart) {
     EXPECT_FLOAT_EQ(ammo->localScale().x, 2.0f);
     preset->_ammoExtraTween.clear();
     preset->RunAmmoTweenerForward();
+}
+
+// The shipped weapon bundles mounted as the bundle manager mounts them once they are ready (the
+// recording catalogue answers "ready").
+class ShippedStoreModelsTest : public RifleViewTest {
+protected:
+    void SetUp() override {
+        RifleViewTest::SetUp();
+        for (const char* name : {"weaponhunter", "weaponbreacher", "weaponsidearm", "weaponstormar"}) {
+            std::string error;
+            auto bundle = Engine::AssetBundle::LoadFromFile(std::string(KESTROVA_CONTENT_DIR) + "/Bundles/" + name,
+                                                            std::nullopt, {}, error);
+            ASSERT_NE(bundle, nullptr) << name << ": " << error;
+            bundles.push_back(bundle);
+        }
+    }
+    std::vector<std::shared_ptr<Engine::AssetBundle>> bundles;
+};
+
+TEST_F(ShippedStoreModelsTest, EveryShippedWeaponAndSkinStandsOnTheTableFromItsBundle) {
+    struct Case {
+        const char* weapon;
+        const char* part;
+        const char* fitted;
+        const char* backdrop;
+    };
+    const Case cases[] = {
+        {"Items/WeaponHunter", "Scope", "HunterScope3(Clone)", "beijing_HunterRange(Clone)"},
+        {"Items/WeaponBreacher", "Muzzle", "BreacherChoke2(Clone)", "beijing_BreacherRange(Clone)"},
+        {"Items/WeaponSidearm", "Muzzle", "SidearmSilencer(Clone)", "beijing_SidearmRange(Clone)"},
+        {"Items/WeaponStormAR", "Clip", "StormClip2(Clone)", "beijing_StormRange(Clone)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        auto* weapon = Engine::Resources::Load<WeaponDatas::WeaponData>(c.weapon);
+        ASSERT_NE(weapon, nullptr);
+        weapon->SetAmount(0);
+        view->ShowWeapon(weapon, true);
+        ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return view->StoreWeapon() != nullptr; }, 600));
+        WeaponStore* store = view->StoreWeapon();
+        ASSERT_FALSE(store->GetSlot(c.part).empty());
+        EXPECT_EQ(Fitted(store->GetSlot(c.part)[0]), c.fitted) << "not owned: the best part";
+        const auto table = ChildNames(turnCam->transform());
+        EXPECT_NE(std::find(table.begin(), table.end(), c.backdrop), table.end());
+        ASSERT_NE(view->CurrentViewPreset(), nullptr);
+        EXPECT_NE(view->CurrentViewPreset()->AmmoView(), nullptr);
+    }
+    auto* skin = Engine::Resources::Load<WeaponDatas::BulletSkinData>("Items/BulletSkinGold");
+    ASSERT_NE(skin, nullptr);
+    view->ShowBulletSkin(skin, true);
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return view->StoreBulletSkin() != nullptr; }, 600));
+    EXPECT_EQ(view->StoreWeapon(), nullptr) << "one model at a time";
+    view->SetBulletSkinView();
+    EXPECT_EQ(view->TargetView(), view->CurrentViewPreset()->BulletSkinView());
+    EXPECT_FALSE(turnCam->CanRo());
 }
 
 class TurnTableTest : public WeaponViewTests::WeaponViewTest {};
