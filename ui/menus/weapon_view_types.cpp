@@ -9,6 +9,7 @@
 #include "ui/menus/rifle_view/weapon_store.hpp"
 #include "ui/menus/weapon/ui_weapon_comparers.hpp"
 #include "ui/menus/widgets/radar_chart.hpp"
+#include "ui/menus/widgets/ui_page_curl.hpp"
 #include "ui/menus/weapon/ui_weapon_info.hpp"
 #include "ui/menus/weapon/ui_weapon_info_param.hpp"
 #include "ui/menus/weapon/ui_weapon_info_recommended.hpp"
@@ -18,6 +19,7 @@ namespace Kestrova::UI::Menus {
 void RegisterWeaponViewTypes() {
     Engine::RegisterType<Mission::UIMissionWeaponRecommended>("Kestrova.UI.Menus.Mission.UIMissionWeaponRecommended");
     Engine::RegisterType<RadarChart>("RadarChart");
+    Engine::RegisterType<Mission::UIPageCurl>("Kestrova.UI.Menus.Mission.UIPageCurl");
     Engine::RegisterType<UIRifleView>("Kestrova.UI.Menus.UIRifleView");
     Engine::RegisterType<UITurnCam>("Kestrova.UI.Menus.UITurnCam");
     Engine::RegisterType<UIRifleViewWindow>("Kestrova.UI.Menus.UIRifleViewWindow");
