@@ -188,6 +188,12 @@ TEST_F(RifleViewTest, TheCameraFliesToThePartsViewPointAndLaysTheAmmunitionOut) 
     WeaponStore* store = view->StoreWeapon();
     Engine::Tween* ammoTween = preset->_ammoExtraTween[0].get();
     view->SetPartPreview("Ammo");
+    TestSupport::Driver::StepFrames(1);
+    view->SetPartPreview("Scope");
+    EXPECT_FALSE(ammoTween->isPlaying()) << "leaving before the camera arrived plays nothing";
+    ASSERT_TRUE(StepUntilArrived(preset->ScopeView()));
+    EXPECT_FALSE(store->GetSlot("Ammo")[0]->gameObject()->activeSelf());
+    view->SetPartPreview("Ammo");
     ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return store->GetSlot("Ammo")[0]->gameObject()->activeSelf(); }, 600))
         << "arriving activates the cartridge slots";
     EXPECT_TRUE(ammoTween->isPlaying());
@@ -325,6 +331,8 @@ TEST_F(TurnTableTest, TheRifleViewTurnsOnlyInFreeModeAndOnlyWhileTheFingerMoves)
     GameObject* pivot = Node("Pivot", table);
     pivot->transform()->set_position({1, 0, 0});
     auto* cam = table->AddComponent<UITurnCam>();
+    auto* window = Node("TouchArea")->AddComponent<UIRifleViewWindow>();
+    window->_turnTable = cam;
     cam->_turnAround = around->transform();
     cam->_sensivity = 720;
     cam->_acceleration = 60;
@@ -341,16 +349,19 @@ TEST_F(TurnTableTest, TheRifleViewTurnsOnlyInFreeModeAndOnlyWhileTheFingerMoves)
         around->transform()->set_rotation(Engine::Quaternion::identity());
         cam->SetCanRo(c.canRo);
         cam->SetLock(c.lock);
-        cam->CurrentTouch = {200, 200};
-        cam->ChangeTouch = {200 + c.moved, 200};
-        cam->OnPress();
+        Engine::UI::PointerEventData e;
+        e.position = {200, 200};
+        window->OnPointerDown(e);
+        e.position = {200 + c.moved, 200};
+        window->OnDrag(e);
         TestSupport::Driver::StepFrames(1);
         const bool turned = Engine::Quaternion::Angle(around->transform()->rotation(), Engine::Quaternion::identity()) > 0.01f;
         EXPECT_EQ(turned, c.turns) << c.canRo << c.lock << c.moved;
         if (c.turns) {
             EXPECT_GT(Vector3::Distance(around->transform()->position(), Vector3::zero()), 0.01f) << "about the pivot";
         }
-        cam->OnRelease();
+        window->OnPointerUp(e);
+        EXPECT_FALSE(cam->HasFocus());
     }
     cam->SetFixedAngle(std::nullopt);
     EXPECT_FALSE(cam->Lock());

@@ -193,6 +193,11 @@ TEST_F(WeaponPanelTest, MissionGridScrollsFromTheFrameAfterARefreshWithMoreThanF
     App::SetBlockUseWeaponTiers(true);
     grid->Refresh();
     EXPECT_TRUE(tierRow->activeSelf()) << "a progress level with blocking tiers shows the tier row";
+
+    LevelData* repetition = Level("RepeatReq", R"("_weaponRequirements": {"_damage": 100})");
+    repetition->SetLevelType(LevelData::Type::Repetition);  // as the region list marks its repetitions
+    App::SetSelectedLevel(repetition);
+    EXPECT_FALSE(tierRow->activeSelf()) << "a repetition level is no progress level";
 }
 
 }  // namespace
