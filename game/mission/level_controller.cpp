@@ -247,6 +247,12 @@ void LevelController::OnTargetEliminated(Engine::GameObject* target, bool headsh
     TargetEliminated.Invoke(target, TargetCount());
 }
 
+void LevelController::ComputeHeadshot() {
+    ++_headshots;
+    if (::User::Profile* profile = App::User()) profile->RegisterHeadShot();
+    HeadshotScored.Invoke();
+}
+
 void LevelController::OnTargetRemoved(Engine::GameObject* target) {
     std::erase_if(_targets, [target](const Engine::Ref<Engine::GameObject>& t) { return !t || t.get() == target; });
     TargetRemoved.Invoke(target, TargetCount());

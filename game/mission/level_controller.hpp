@@ -162,6 +162,8 @@ public:
     void SetFail(const std::string& failMessage, bool isCheat) override;
     virtual void OnTargetEliminated(Engine::GameObject* target, bool headshot);
     virtual void OnTargetRemoved(Engine::GameObject* target);
+    // A kill by a head hit: counted for the level and the profile; raises HeadshotScored.
+    void ComputeHeadshot();
     Engine::Event<>& LevelEndedEvent() override { return LevelEnded; }
     Engine::Event<>& OnWinEvent() override { return OnWin; }
 

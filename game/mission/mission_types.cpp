@@ -2,8 +2,13 @@
 
 #include "engine/core/type_builder.hpp"
 #include "game/mission/action.hpp"
+#include "game/mission/bullet_hiter.hpp"
+#include "game/mission/destory_on_hit.hpp"
 #include "game/mission/event_manager.hpp"
 #include "game/mission/event_to_action.hpp"
+#include "game/mission/fake_bullet.hpp"
+#include "game/mission/hitable.hpp"
+#include "game/mission/hitable_target.hpp"
 #include "game/mission/level_controller.hpp"
 #include "game/mission/linked_waypoint.hpp"
 #include "game/mission/mission_loader.hpp"
@@ -15,13 +20,22 @@
 #include "game/mission/ui/ui_screen_manager.hpp"
 #include "game/mission/volume.hpp"
 #include "game/player/camera_movement.hpp"
+#include "game/player/character_death_animation.hpp"
 #include "game/player/character_focus.hpp"
+#include "game/player/character_movement.hpp"
 #include "game/player/character_shooter.hpp"
 #include "game/player/hint_display.hpp"
 #include "game/player/hud/ui_hud.hpp"
 #include "game/player/hud/ui_hud_clip.hpp"
 #include "game/player/hud/ui_sight_control.hpp"
+#include "game/player/player_bullet_hiter.hpp"
 #include "game/player/powerups/powerup_control.hpp"
+#include "game/player/render/aim_helper.hpp"
+#include "game/player/render/alpha_control.hpp"
+#include "game/player/weapon.hpp"
+#include "game/player/weapon_bob.hpp"
+#include "game/player/weapon_scope.hpp"
+#include "game/player/weapon_spread.hpp"
 
 void RegisterMissionTypes() {
     Engine::RegisterType<EventManager>("EventManager");
@@ -47,4 +61,18 @@ void RegisterMissionTypes() {
     Engine::RegisterType<Player::CharacterFocus>("Player.CharacterFocus");
     Engine::RegisterType<Player::Powerup::PowerupControl>("Player.Powerup.PowerupControl");
     Engine::RegisterType<Player::Powerup::PowerupData>("Player.Powerup.PowerupData");
+    Engine::RegisterType<FakeBullet>("FakeBullet");
+    Engine::RegisterType<Hitable>("Hitable");
+    Engine::RegisterType<HitableTarget>("HitableTarget");
+    Engine::RegisterType<BulletHiter>("BulletHiter");
+    Engine::RegisterType<DestoryOnHit>("DestoryOnHit");
+    Engine::RegisterType<Player::Weapon>("Player.Weapon");
+    Engine::RegisterType<Player::WeaponSpread>("Player.WeaponSpread");
+    Engine::RegisterType<Player::WeaponScope>("Player.WeaponScope");
+    Engine::RegisterType<Player::WeaponBob>("Player.WeaponBob");
+    Engine::RegisterType<Player::CharacterMovement>("Player.CharacterMovement");
+    Engine::RegisterType<Player::CharacterDeathAnimation>("Player.CharacterDeathAnimation");
+    Engine::RegisterType<PlayerBulletHiter>("PlayerBulletHiter");
+    Engine::RegisterType<AimHelper>("AimHelper");
+    Engine::RegisterType<AlphaControl>("AlphaControl");
 }

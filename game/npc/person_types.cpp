@@ -4,9 +4,11 @@
 #include "game/npc/body/person.hpp"
 #include "game/npc/body/person_model.hpp"
 #include "game/npc/body/wanted_person.hpp"
+#include "game/npc/person_target.hpp"
 
 void RegisterPersonTypes() {
     Engine::RegisterType<Person::Person>("Person.Person");
     Engine::RegisterType<Person::PersonModel>("Person.PersonModel");
     Engine::RegisterType<Wanted::WantedPerson>("Wanted.WantedPerson");
+    Engine::RegisterType<Person::PersonTarget>("Person.PersonTarget");
 }

@@ -17,6 +17,7 @@
 #include "framework/save/custom_prefs.hpp"
 #include "framework/services/remote_config/remote_config.hpp"
 #include "game/state/app/app_faces.hpp"
+#include "game/state/app/bullet_hiter_manager.hpp"
 #include "game/state/app/hub_stand_ins.hpp"
 #include "game/state/bundles/bundle_downloader_factory.hpp"
 #include "game/state/bundles/bundles.hpp"
@@ -194,6 +195,7 @@ Hub::IOffers* App::Offers() { return KeptInInstance<Hub::IOffers>(&App::_offers)
 Hub::IPiggyBankIndicator* App::PiggyBankIndicator() { return KeptInInstance<Hub::IPiggyBankIndicator>(&App::_piggyBank); }
 Hub::IStartupBanners* App::StartupBanners() { return KeptInInstance<Hub::IStartupBanners>(&App::_startupBanners); }
 Hub::IDailyObjectives* App::DailyObjectives() { return KeptInInstance<Hub::IDailyObjectives>(&App::_dailyObjectives); }
+::BulletHiterManager* App::BulletHiterManager() { return Lookup<::BulletHiterManager>(); }
 ::Bundles* App::Bundles() { return KeptInInstance<::Bundles>(&App::_bundles); }
 Hub::IDailyBonus* App::DailyBonus() { return Lookup<Hub::IDailyBonus>(); }
 Hub::IWheelManager* App::WheelManager() { return Lookup<Hub::IWheelManager>(); }

@@ -36,6 +36,7 @@
 #include "game/state/weapons/weapon_queries.hpp"
 
 class Bundles;
+class BulletHiterManager;
 class BundleDownloaderFactory;
 class LevelData;
 class Quality;
@@ -174,6 +175,8 @@ public:
     static Hub::IFacebookManager* Facebook();
     static Hub::ISocialManager* SocialManager();
     static ::Bundles* Bundles();
+    // The surface-hit assets on the App object; none without one.
+    static ::BulletHiterManager* BulletHiterManager();
     static ::Quality* Quality();
     static ::Parental* Parental();
     // A plain object: made on first read when empty (by the installed maker), replaced at start-up.

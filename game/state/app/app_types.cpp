@@ -1,10 +1,12 @@
 #include "game/state/app/app_types.hpp"
 
 #include "engine/core/type_builder.hpp"
+#include "framework/pool/poolable_audio_source.hpp"
 #include "framework/scene_transition/ui_screen_overlay.hpp"
 #include "game/mission/mission_types.hpp"
 #include "game/npc/person_types.hpp"
 #include "game/state/app/app.hpp"
+#include "game/state/app/bullet_hiter_manager.hpp"
 #include "game/state/app/hub_stand_ins.hpp"
 #include "game/state/bundles/bundles.hpp"
 #include "game/state/items/long_item_data.hpp"
@@ -30,6 +32,9 @@ void RegisterAppTypes() {
         "HVFramework.Framework.SceneTransition.UIScreenOverlay");
     Engine::RegisterType<::Bundles>("Bundles");
     Engine::RegisterType<App>("App");
+    Engine::RegisterType<BulletHiterManager>("BulletHiterManager");
+    Engine::RegisterType<BulletHiterAssetCollector>("BulletHiterAssetCollector");
+    Engine::RegisterType<HVFramework::Core::Pool::PoolableAudioSource>("HVFramework.Core.Pool.PoolableAudioSource");
     // The mission scenes the hub loads are made of these.
     RegisterMissionTypes();
     RegisterPersonTypes();

@@ -34,6 +34,16 @@ public:
     virtual bool RollFreezeChance(Person::Person& target) = 0;
 };
 
+// The instant-reload mod (`Player.Mod.InstantReloadMod`) as the shooter's reload asks it.
+class IInstantReloadMod {
+public:
+    virtual ~IInstantReloadMod() = default;
+    // Whether this reload is instant (the mod rolls its chance when the reload starts).
+    virtual bool MustInstaReload() const = 0;
+    // Seconds.
+    virtual float InstaReloadTime() const = 0;
+};
+
 using HVFramework::Core::ISaveable;
 
 // The store: registration of sellable things, purchases, pending deliveries ("Store").
@@ -83,6 +93,8 @@ public:
     // The equipped freeze-shot mod when there is one and mods are allowed in this mission, else none
     // (borrowed; the mods' subsystem answers until then with none).
     virtual IFreezeShotMod* EquippedFreezeShotMod() { return nullptr; }
+    // The equipped instant-reload mod, else none (borrowed; none until the mods' subsystem answers).
+    virtual IInstantReloadMod* EquippedInstantReloadMod() { return nullptr; }
 };
 
 // The price test ("PricingTest"): a plain object, not a component.

@@ -50,19 +50,27 @@ protected:
         Engine::Content::AddSource(source, 10);
     }
 
-    // A described mission scene "TestMission": the controller's authored fields, and more objects.
+    // A described mission scene "TestMission": the controller's authored fields, and more objects; the
+    // shooter's authored fields beyond its aim camera, and more components and children of the player.
     void DescribeMission(const nlohmann::json& controllerFields, const nlohmann::json& objects = nlohmann::json::array(),
-                         const std::string& name = "TestMission") {
+                         const std::string& name = "TestMission", const nlohmann::json& shooterFields = nlohmann::json::object(),
+                         const nlohmann::json& playerComponents = nlohmann::json::array(),
+                         const nlohmann::json& playerChildren = nlohmann::json::array()) {
+        nlohmann::json shooter = {{"_camera", "#camera:Player.CameraMovement"}};
+        shooter.update(shooterFields);
         nlohmann::json scene = {{"objects", nlohmann::json::array({
             {{"id", "bus"}, {"name", "EventManager"}, {"components", {{{"type", "EventManager"}}}}},
             {{"id", "controller"}, {"name", "LevelController"},
              {"components", {{{"type", "Tests.RecordingLevelController"}, {"fields", controllerFields}}}}},
             {{"id", "player"}, {"name", "Player"}, {"tag", "Player"},
-             {"components", {{{"type", "Player.CharacterShooter"}, {"fields", {{"_camera", "#camera:Player.CameraMovement"}}}}}},
+             {"components", {{{"type", "Player.CharacterShooter"}, {"fields", shooter}}}},
              {"children", {{{"id", "camera"}, {"name", "AimCamera"},
                             {"components", {{{"type", "Engine.Camera"}}, {{"type", "Player.CameraMovement"}}}}}}}},
             {{"id", "sun"}, {"name", "Sun"}, {"tag", "Sun"}},
         })}};
+        nlohmann::json& player = scene["objects"][2];
+        for (const auto& component : playerComponents) player["components"].push_back(component);
+        for (const auto& child : playerChildren) player["children"].push_back(child);
         for (const auto& object : objects) scene["objects"].push_back(object);
         source->Set("scenes/" + name + ".json", scene.dump());
     }

@@ -28,6 +28,8 @@ class RecordingFocus final : public Player::CharacterFocus {
 public:
     void FocusStart() override { Calls().push_back("focus start"); }
     void FocusEnd() override { Calls().push_back("focus end"); }
+    // Stays, as a focus would in a build without power-ups (the shipped one removes itself).
+    void Start() override {}
 };
 
 class UIHudTest : public MissionTest {
