@@ -28,6 +28,7 @@
 #include "app/road_report.hpp"
 #include "services/analytics/kestrova_analystics.hpp"
 #include "game/state/app/app_types.hpp"
+#include "ui/menus/mission_menus_types.hpp"
 #include "ui/framework/menu_framework_types.hpp"
 #include "ui/menus/weapon_view_types.hpp"
 #include "game/state/startup/startup_types.hpp"
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
     Player::Mod::UI::RegisterModsTypes();
     RegisterStartupTypes();
     Kestrova::UI::RegisterMenuFrameworkTypes();
+    Kestrova::UI::Menus::RegisterMissionMenusTypes();
     Kestrova::UI::Menus::RegisterWeaponViewTypes();
     KestrovaAnalystics::Install();
     std::printf("kestrova %s: content %s, data %s, seed %u, %d fps %s\n", Engine::Application::version().c_str(),

@@ -5,6 +5,8 @@
 #include "store/iap/iap.hpp"
 #include "store/iap/iap_processing.hpp"
 #include "store/store.hpp"
+#include "store/ui/ui_not_enough_energy.hpp"
+#include "store/ui/ui_startup_banner_popup.hpp"
 #include "store/ui_buy_weapon_thanks.hpp"
 
 namespace Store {
@@ -15,6 +17,8 @@ void RegisterStoreTypes() {
     Engine::RegisterType<IAPAnalytics>("IAPAnalytics");
     Engine::RegisterType<FinishLevelRewardVideoInteractor>("FinishLevelRewardVideoInteractor");
     Engine::RegisterType<Kestrova::UI::Menus::UIBuyWeaponThanks>("Kestrova.UI.Menus.UIBuyWeaponThanks");
+    Engine::RegisterType<Kestrova::UI::Menus::UINotEnoughEnergy>("Kestrova.UI.Menus.UINotEnoughEnergy");
+    Engine::RegisterType<Offer::StartupBanner::UI::UIStartupBannerPopup>("Store.Offer.StartupBanner.UI.UIStartupBannerPopup");
     HVFramework::Services::AdsModule::RegisterAdsTypes();
     AppInitializer::SetPurchaseBridgeMaker([] { IAP::Create(); });
 }

@@ -4,11 +4,29 @@
 #include "game/npc/body/person.hpp"
 #include "game/npc/body/person_model.hpp"
 #include "game/npc/body/wanted_person.hpp"
+#include "game/npc/feedback/explosion.hpp"
+#include "game/npc/feedback/freeze_controller.hpp"
+#include "game/npc/feedback/ragdoll_feed_back.hpp"
+#include "game/npc/feedback/wall_fx.hpp"
+#include "game/npc/movement/animation.hpp"
+#include "game/npc/movement/follow_path.hpp"
+#include "game/npc/movement/follow_shot.hpp"
+#include "game/npc/movement/wander.hpp"
+#include "game/npc/movement/wander_way_point.hpp"
 #include "game/npc/person_target.hpp"
 
 void RegisterPersonTypes() {
     Engine::RegisterType<Person::Person>("Person.Person");
     Engine::RegisterType<Person::PersonModel>("Person.PersonModel");
     Engine::RegisterType<Wanted::WantedPerson>("Wanted.WantedPerson");
+    Engine::RegisterType<Person::Animation>("Person.Animation");
+    Engine::RegisterType<Person::FollowPath>("Person.FollowPath");
+    Engine::RegisterType<Person::FollowShot>("Person.FollowShot");
+    Engine::RegisterType<Person::Wander>("Person.Wander");
+    Engine::RegisterType<Person::WanderWayPoint>("Person.WanderWayPoint");
+    Engine::RegisterType<Person::RagdollFeedBack>("Person.RagdollFeedBack");
+    Engine::RegisterType<Person::Explosion>("Person.Explosion");
+    Engine::RegisterType<Person::FreezeController>("Person.FreezeController");
+    Engine::RegisterType<WallFX>("WallFX");
     Engine::RegisterType<Person::PersonTarget>("Person.PersonTarget");
 }

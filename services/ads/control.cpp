@@ -2,8 +2,11 @@
 
 #include "engine/core/type_builder.hpp"
 #include "framework/save/save_object.hpp"
+#include "platform/native_ads.hpp"
 
 namespace HVFramework::Services::AdsModule {
+
+bool Control::CanShowNative() const { return Platform::CurrentNativeAds().Available(); }
 
 void Control::ShowIncentivizedVideo(Video::VideoLocation, const std::function<void(bool)>& completed) {
     if (completed) completed(false);

@@ -5,7 +5,8 @@
 // {"PayingUser": bool, "InterstitialShowedTime": number}.
 //
 // No ad network runs headless, so no rewarded video is ever ready: CanShowIncentivizedVideo is false and
-// ShowIncentivizedVideo reports false at once, as the ad rules do without a ready provider.
+// ShowIncentivizedVideo reports false at once, as the ad rules do without a ready provider. Native ads
+// show while the platform's native-ads service is available.
 #include <cstdint>
 #include <functional>
 
@@ -32,6 +33,9 @@ public:
     // Stores the old value or the new one: the flag never goes back to false.
     void SetPayingUser(bool value) override { _payingUser = _payingUser || value; }
     int32_t InterstitialShowedTimes() const { return _intersitialShowedTimes; }
+    // While the platform's native-ads service can serve ads (headless: the recording service, off
+    // unless a test turns it on).
+    bool CanShowNative() const override;
 
     bool CanShowIncentivizedVideo() const { return false; }
     void ShowIncentivizedVideo(Video::VideoLocation location, const std::function<void(bool)>& completed);

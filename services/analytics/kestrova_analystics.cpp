@@ -243,6 +243,8 @@ void KestrovaAnalystics::AddPurchaseContext(Parameters& parameters, const std::s
     parameters["Energy"] = profile ? profile->Energy() : 0;
 }
 
+void KestrovaAnalystics::PressedStartMissionFromRecommended() { Log("PressedStartMissionFromRecommended", {}); }
+
 void KestrovaAnalystics::PurchaseIapStart(const std::string& productId) {
     Parameters parameters;
     AddCurrentLevelDesc(parameters);

@@ -58,6 +58,8 @@ public:
 
     // "IAP_01_Buy": a real-money purchase was handed to the payment service.
     static void PurchaseIapStart(const std::string& productId);
+    // "PressedStartMissionFromRecommended", no parameters: a start pressed while an upgrade is recommended.
+    static void PressedStartMissionFromRecommended();
     // "IAP_02_Failed" with "Reason" = the name of the service's failure reason.
     static void PurchaseIapFailed(const std::string& productId, const std::string& reason);
     // "IAP_02_Succeed" with the running purchase totals (kept as preferences "TotalIaps", "TotalMoneys").

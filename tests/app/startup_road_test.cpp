@@ -119,3 +119,28 @@ TEST_F(StartupRoadTest, AScriptedPlayerPastTheTutorialOpensAndClosesTheQuitPopup
     EXPECT_TRUE(Has(run, "script menus_back.txt: 8 steps, 0 refused presses, 0 failures"));
     EXPECT_FALSE(Has(run, "[Error]"));
 }
+
+TEST_F(StartupRoadTest, AScriptedPlayerPastTheTutorialPressesTheStoryPinThenStartAndReachesTheMission) {
+    const fs::path data = dataDir() / "player";
+    fs::create_directories(data);
+    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data));
+    const fs::path script = dataDir() / "menus_story.txt";
+    {
+        std::ofstream out(script);
+        out << "wait-visible Menus/Windows/MissionModesWindow/Story 30\n"
+               "wait 1\n"
+               "click Menus/Windows/MissionModesWindow/Story\n"
+               "wait-visible Menus/Windows/MapWindow/Start 5\n"
+               "wait 0.5\n"
+               "click Menus/Windows/MapWindow/Start\n"
+               "wait 5\n";
+    }
+    const RunResult run = RunKestrova(data, {"--script", script.string()});
+    SCOPED_TRACE(run.output);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(Has(run, "menus: screen Hub"));
+    EXPECT_TRUE(Has(run, "script menus_story.txt: 7 steps, 0 refused presses, 0 failures"));
+    EXPECT_TRUE(Has(run, "scene loaded: MissionCity4")) << "the first level not yet won";
+    EXPECT_TRUE(Has(run, "mission: Region1Level4 (number 3)"));
+    EXPECT_FALSE(Has(run, "[Error]"));
+}

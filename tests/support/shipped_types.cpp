@@ -4,6 +4,7 @@
 #include "mods/ui_mod_popup.hpp"
 #include "services/social/ui_social_window.hpp"
 #include "store/store.hpp"
+#include "ui/menus/mission_menus_types.hpp"
 #include "ui/framework/menu_framework_types.hpp"
 #include "ui/menus/weapon_view_types.hpp"
 
@@ -16,6 +17,7 @@ void RegisterShippedTypes() {
     Store::RegisterStoreTypes();
     Kestrova::UI::Menus::RegisterSocialTypes();
     Player::Mod::UI::RegisterModsTypes();
+    Kestrova::UI::Menus::RegisterMissionMenusTypes();
 }
 
 }  // namespace TestSupport

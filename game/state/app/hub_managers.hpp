@@ -190,6 +190,8 @@ public:
     virtual bool PayingUser() const = 0;
     // Once true it stays true.
     virtual void SetPayingUser(bool value) = 0;
+    // Native ads may be shown now.
+    virtual bool CanShowNative() const = 0;
 };
 
 // The daily objectives ("DailyObjectivesManager"): what the menus announce when they load.

@@ -168,6 +168,7 @@ class StandInAdsControl final : public Engine::Behaviour, public KeptRecord<IAds
 public:
     bool PayingUser() const override { return payingUser; }
     void SetPayingUser(bool value) override { payingUser = payingUser || value; }
+    bool CanShowNative() const override { return false; }
     bool payingUser = false;
 };
 // Nothing to announce until a test says so.

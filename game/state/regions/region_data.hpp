@@ -77,6 +77,8 @@ public:
     const std::string& BackgroundPictureName() const { return _backgroundPictureName; }
     const std::string& HomePictureName() const { return _homePictureName; }
     const std::string& ImageLockedName() const { return _imageLockedName; }
+    // The portrait of the region on the map (a texture name; empty when none is authored).
+    const std::string& RegionPreviewPortrait() const { return _regionPreviewPortrait; }
 
     // Scenery.
     SceneryData* Scenery() const { return _scenery.get(); }
@@ -165,6 +167,7 @@ public:
             .Field("_backgroundPictureName", &RegionData::_backgroundPictureName)
             .Field("_homePictureName", &RegionData::_homePictureName)
             .Field("_imageLockedName", &RegionData::_imageLockedName)
+            .Field("_regionPreviewPortrait", &RegionData::_regionPreviewPortrait)
             .Field("_includeInBuild", &RegionData::_includeInBuild)
             .Field("ManGlobalAttachments", &RegionData::ManGlobalAttachments)
             .Field("WomanGlobalAttachments", &RegionData::WomanGlobalAttachments);
@@ -180,6 +183,7 @@ public:
     std::string _backgroundPictureName;
     std::string _homePictureName;
     std::string _imageLockedName;
+    std::string _regionPreviewPortrait;
     bool _includeInBuild = false;
 
 private:

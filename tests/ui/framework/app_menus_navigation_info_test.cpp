@@ -4,6 +4,7 @@
 
 #include "tests/ui/framework/menus_scene_fixture.hpp"
 #include "ui/framework/navigation/ui_back_button_window.hpp"
+#include "ui/menus/mission/ui_mission_type_window.hpp"
 
 namespace MenusSceneTests {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(MenusSceneTest, TheHubKeepsOneNavigationRecordThatRemembersAScreenByNameA
     info.HasScreenToShowFromGame = true;
     EXPECT_EQ(info.NextScreenToShow.gameObjctName, "Map");
     EXPECT_EQ(info.NextScreenToShow.windowTypeList,
-              (std::vector<std::type_index>{typeid(HVFramework::Menu::UIWindow),
+              (std::vector<std::type_index>{typeid(Kestrova::UI::Menus::Mission::UIMissionTypeWindow),
                                             typeid(Kestrova::UI::Menus::UIBackButtonWindow)}));
 
     // The record outlives the menus scene (a level is played in between).

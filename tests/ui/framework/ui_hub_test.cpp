@@ -13,50 +13,18 @@
 #include "game/state/weapons/upgradable_part.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
+#include "tests/ui/framework/scripted_store.hpp"
 #include "ui/framework/hub/ui_menu_type_pin.hpp"
 
 namespace MenusSceneTests {
 namespace {
-
-// The hub's store, scripted: the orders a test puts in `pending`.
-class ScriptedStore final : public Engine::Behaviour, public Hub::IStoreManager {
-public:
-    void Register(Store::IBuyable& buyable) override { items.push_back(&buyable); }
-    const std::vector<Store::IBuyable*>& Items() const override { return items; }
-    const std::vector<std::shared_ptr<Store::Order>>& PendingOrders() const override { return pending; }
-    std::shared_ptr<Store::Order> GetPendingOrderForItem(const Store::IBuyable*) const override { return nullptr; }
-    Store::BuyResult CanBuy(Store::IBuyable*, Store::Currency, int32_t) override { return {}; }
-    void Buy(Store::IBuyable*, ResultCallback, Store::Currency, int32_t) override {}
-    Store::BuyResult CanBuyInstantDelivery(const Store::IBuyable*, System::DateTime) override { return {}; }
-    Store::BuyResult BuyInstantDelivery(const std::shared_ptr<Store::Order>&, System::DateTime) override { return {}; }
-    bool DeliverOrder(const Store::IBuyable*) override { return false; }
-    HVFramework::Core::SaveValuePtr Save(HVFramework::Core::SaveDocument&) override { return nullptr; }
-    void Load(const HVFramework::Core::SaveValuePtr&, HVFramework::Core::SaveDocument&) override {}
-
-    std::vector<Store::IBuyable*> items;
-    std::vector<std::shared_ptr<Store::Order>> pending;
-};
-
-const System::DateTime kLongAgo(2001, 1, 1, 0, 0, 0, System::DateTimeKind::Utc);
-const System::DateTime kFarAhead(2091, 1, 1, 0, 0, 0, System::DateTimeKind::Utc);
-
-// An order of the weapon's first part: ready (bought long ago) or still on its way.
-std::shared_ptr<Store::Order> PartOrder(WeaponDatas::WeaponData* weapon, bool ready) {
-    auto order = std::make_shared<Store::Order>(weapon->UpgradableParts().at(0).get(), ready ? kLongAgo : kFarAhead, 1);
-    order->Update(ready ? kFarAhead : kLongAgo);
-    EXPECT_EQ(order->IsReady(), ready);
-    return order;
-}
 
 class HubTest : public MenusSceneTest {
 protected:
     void SetUp() override {
         MenusSceneTest::SetUp();
         // The hub's own store gives way to the scripted one before the menus scene binds to it.
-        Engine::GameObject* hub = App::Instance()->gameObject();
-        for (Engine::Component* c : hub->GetComponents<Engine::Component>())
-            if (dynamic_cast<Hub::IStoreManager*>(c)) Engine::DestroyImmediate(c);
-        store = hub->AddComponent<ScriptedStore>();
+        store = InstallScriptedStore();
         ASSERT_EQ(App::Store(), store);
 
         for (WeaponDatas::WeaponData* weapon : App::User()->AllWeapons()) {

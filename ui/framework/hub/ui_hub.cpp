@@ -58,22 +58,27 @@ void UIHub::Open(MenuType type) {
     }
 }
 
-void UIHub::RefreshBadges() {
-    bool current = false, other = false;
+UIHub::PartArrivals UIHub::ReadyPartArrivals() {
+    PartArrivals arrivals;
     const WeaponDatas::WeaponData* selected = App::User() ? App::User()->SelectedWeapon() : nullptr;
     if (Hub::IStoreManager* store = App::Store()) {
         for (const auto& order : store->PendingOrders()) {
             if (!order || !order->IsReady()) continue;
             const auto* part = dynamic_cast<const WeaponDatas::UpgradablePart*>(order->Item());
             if (!part) continue;
-            if (part->GetWeaponData() == selected)
-                current = true;
+            if (selected && part->GetWeaponData() == selected)
+                arrivals.selectedWeapon = true;
             else
-                other = true;
+                arrivals.otherWeapon = true;
         }
     }
-    if (_upgradesArrivedCurrentWeapon) _upgradesArrivedCurrentWeapon->SetActive(current);
-    if (_upgradesArrivedAsenal) _upgradesArrivedAsenal->SetActive(other);
+    return arrivals;
+}
+
+void UIHub::RefreshBadges() {
+    const PartArrivals arrivals = ReadyPartArrivals();
+    if (_upgradesArrivedCurrentWeapon) _upgradesArrivedCurrentWeapon->SetActive(arrivals.selectedWeapon);
+    if (_upgradesArrivedAsenal) _upgradesArrivedAsenal->SetActive(arrivals.otherWeapon);
 }
 
 }  // namespace Kestrova::UI::Menus

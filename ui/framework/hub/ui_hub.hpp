@@ -45,6 +45,14 @@ public:
     void ToggleValueChanged(UIMenuTypePin* pin);
     // Lights each badge by the store's ready part orders.
     void RefreshBadges();
+    // Whether the store's ready pending orders hold a part of the selected weapon, and one of another
+    // weapon (orders of anything but parts count for neither; without a selected weapon every part is
+    // of another weapon).
+    struct PartArrivals {
+        bool selectedWeapon = false;
+        bool otherWeapon = false;
+    };
+    static PartArrivals ReadyPartArrivals();
 
     void Awake() override;
     void OnEnable() override;

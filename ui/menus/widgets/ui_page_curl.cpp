@@ -10,6 +10,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "ui/menus/mission/ui_tween.hpp"
 
 namespace Kestrova::UI::Menus::Mission {
 
@@ -31,12 +32,6 @@ void SetLocalRotationZ(Engine::Transform* t, float degrees) {
     if (t) t->set_localRotation(Engine::Quaternion::Euler(0, 0, degrees));
 }
 float AngleDegrees(Vector2 from, Vector2 to) { return Mathf::Atan2(to.y - from.y, to.x - from.x) * Mathf::Rad2Deg; }
-// Quadratic ease-out; the end value once the time is up.
-Vector2 QuadOut(Vector2 start, Vector2 end, float duration, float elapsed) {
-    if (elapsed >= duration) return end;
-    const float u = elapsed / duration;
-    return start + (end - start) * (u * (2.0f - u));
-}
 }  // namespace
 
 void UIPageCurl::ShowPage(Engine::GameObject* page) {
@@ -252,23 +247,13 @@ void UIPageCurl::ReleasePage() {
 }
 
 void UIPageCurl::TweenTo(Vector2 to, std::function<void()> finish) {
-    if (_tween.valid()) StopCoroutine(_tween);
-    _tween = StartCoroutine(ValueTween(f, to, kTurnSeconds, std::move(finish)));
-}
-
-Engine::IEnumerator UIPageCurl::ValueTween(Vector2 from, Vector2 to, float duration, std::function<void()> finish) {
-    float elapsed = 0;
-    while (true) {
-        co_yield Engine::NextFrame{};
-        elapsed += Engine::Time::deltaTime();
-        const Vector2 value = QuadOut(from, to, duration, elapsed);
-        if (Left && Right) {
-            if (mode == FlipMode::RightToLeft) UpdateBookRTLToPoint(value);
-            else UpdateBookLTRToPoint(value);
-        }
-        if (elapsed >= duration) break;
-    }
-    if (finish) finish();
+    UITween::ValueTo(*gameObject(), {f.x, f.y, 0}, {to.x, to.y, 0}, kTurnSeconds,
+                     [this](Vector3 value) {
+                         if (!Left || !Right) return;
+                         if (mode == FlipMode::RightToLeft) UpdateBookRTLToPoint({value.x, value.y});
+                         else UpdateBookLTRToPoint({value.x, value.y});
+                     },
+                     std::move(finish));
 }
 
 void UIPageCurl::TweenForward() {

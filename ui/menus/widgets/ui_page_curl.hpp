@@ -5,7 +5,7 @@
 // a rotated mask whose edge is the fold line and rotated about the curled corner; the corner never
 // leaves the circles that keep the sheet attached at the spine. On release the sheet completes the turn
 // or falls back (only when its corner is still very near the corner it came from) in a 0.3-second
-// quadratic ease-out, and a completed turn raises OnFilp with the direction.
+// quadratic ease-out (UITween), and a completed turn raises OnFilp with the direction.
 //
 // All geometry is in the local 2D space of BookPanel (x right, y up, origin at its centre). Each face
 // carries a canvas group. No shipped scene uses the component: a scene that wants a page turn places
@@ -22,7 +22,6 @@
 #include "engine/math/vector2.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/transform.hpp"
-#include "engine/tasks/task.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/pointer_events.hpp"
@@ -95,12 +94,11 @@ private:
     void TweenForward();
     void TweenBack();
     void Flip();
-    // Eases f to `to` over 0.3 s, laying out the curl at every value, then calls `finish`.
+    // Eases f to `to` over 0.3 s (the object's UITween), laying out the curl at every value, then calls
+    // `finish`.
     void TweenTo(Engine::Vector2 to, std::function<void()> finish);
-    Engine::IEnumerator ValueTween(Engine::Vector2 from, Engine::Vector2 to, float duration, std::function<void()> finish);
 
     bool _onDrag = false;
-    Engine::Coroutine _tween;
 };
 
 }  // namespace Kestrova::UI::Menus::Mission
