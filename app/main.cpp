@@ -30,6 +30,7 @@
 #include "game/state/app/app_types.hpp"
 #include "ui/menus/mission_menus_types.hpp"
 #include "ui/framework/menu_framework_types.hpp"
+#include "ui/menus/weapon_view_types.hpp"
 #include "game/state/startup/startup_types.hpp"
 #include "mods/ui_mod_popup.hpp"
 #include "services/social/ui_social_window.hpp"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     RegisterStartupTypes();
     Kestrova::UI::RegisterMenuFrameworkTypes();
     Kestrova::UI::Menus::RegisterMissionMenusTypes();
+    Kestrova::UI::Menus::RegisterWeaponViewTypes();
     KestrovaAnalystics::Install();
     std::printf("kestrova %s: content %s, data %s, seed %u, %d fps %s\n", Engine::Application::version().c_str(),
                 contentDir.c_str(), dataDir.c_str(), seed, fps,

@@ -134,6 +134,14 @@ void Tween::Rewind() {
     playing_ = false;
 }
 
+void Tween::Seek(float fraction) {
+    fraction_ = Mathf::Clamp01(fraction);
+    Apply();
+    direction_ = 1;
+    delayLeft_ = 0.0f;
+    playing_ = false;
+}
+
 Tween& Tween::OnComplete(std::function<void()> handler) {
     completeHandlers_.Add(std::move(handler));
     return *this;

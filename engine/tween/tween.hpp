@@ -117,6 +117,9 @@ public:
     void PlayBackwards();
     void Restart();
     void Rewind();
+    // Stands at `fraction` (clamped to 0..1; 0 the start, 1 the end), applying its value, and stops
+    // without raising anything; a following PlayForward or PlayBackwards runs from there.
+    void Seek(float fraction);
 
     // Adds a handler called at the end of every pass, after `onStepComplete`'s subscribers.
     Tween& OnComplete(std::function<void()> handler);

@@ -6,12 +6,14 @@
 #include "store/store.hpp"
 #include "ui/menus/mission_menus_types.hpp"
 #include "ui/framework/menu_framework_types.hpp"
+#include "ui/menus/weapon_view_types.hpp"
 
 namespace TestSupport {
 
 void RegisterShippedTypes() {
     RegisterAppTypes();
     Kestrova::UI::RegisterMenuFrameworkTypes();
+    Kestrova::UI::Menus::RegisterWeaponViewTypes();
     Store::RegisterStoreTypes();
     Kestrova::UI::Menus::RegisterSocialTypes();
     Player::Mod::UI::RegisterModsTypes();

@@ -1,0 +1,127 @@
+#include "ui/menus/weapon/ui_weapon_comparers.hpp"
+
+#include <algorithm>
+
+#include "engine/localization/localization.hpp"
+#include "game/state/weapons/weapon_data.hpp"
+#include "ui/menus/weapon/ui_weapon_info_param.hpp"
+
+namespace Kestrova::UI::Menus::Weapon {
+
+using WeaponDatas::Category;
+
+namespace {
+void SetActive(Engine::GameObject* object, bool active) {
+    if (object && object->activeSelf() != active) object->SetActive(active);
+}
+}  // namespace
+
+void UIAbstractWeaponComparer::ShowStatusIcon(WeaponParamStatus status, Engine::GameObject* ok,
+                                              Engine::GameObject* recommended, Engine::GameObject* required) {
+    if (!ok || !recommended || !required) return;
+    ok->SetActive(status == WeaponParamStatus::Ok);
+    recommended->SetActive(status == WeaponParamStatus::Recommended);
+    required->SetActive(status == WeaponParamStatus::Required);
+}
+
+// ---- category row
+
+WeaponParamStatus UIWeaponInfoComparer::Status() const {
+    if (std::find(_allowedCategories.begin(), _allowedCategories.end(), _selectedCategory) != _allowedCategories.end())
+        return WeaponParamStatus::Ok;
+    return _required ? WeaponParamStatus::Required : WeaponParamStatus::Recommended;
+}
+
+void UIWeaponInfoComparer::SetParams(Category selectedCategory, std::vector<Category> allowedCategories, bool required) {
+    _selectedCategory = selectedCategory;
+    _allowedCategories = std::move(allowedCategories);
+    _required = required;
+    UpdateUI();
+}
+
+void UIWeaponInfoComparer::SetIsLast(bool value) { SetActive(_orObject.get(), !value); }
+
+void UIWeaponInfoComparer::UpdateUI() {
+    if (_allowedCategories.empty()) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    const bool listed = std::find(_allowedCategories.begin(), _allowedCategories.end(), _catagory) != _allowedCategories.end();
+    gameObject()->SetActive(listed);
+    ShowStatusIcon(Status(), _OkIcon.get(), _recommendedIcon.get(), _requiredIcon.get());
+    if (!_kestrovaCatagory || !_shotAssitCatagory || !_pistolCatagory) return;
+    _kestrovaCatagory->SetActive(_catagory == Category::KestrovaRifle);
+    _shotAssitCatagory->SetActive(_catagory == Category::AssaultRifle);
+    _pistolCatagory->SetActive(_catagory == Category::Pistol);
+    if (!_TypeWeapon) return;
+    switch (_catagory) {
+        case Category::KestrovaRifle: _TypeWeapon->set_text(Engine::Localization::Get("ShopKestrovaType")); break;
+        case Category::AssaultRifle: _TypeWeapon->set_text(Engine::Localization::Get("ShopShotGunType")); break;
+        case Category::Pistol: _TypeWeapon->set_text(Engine::Localization::Get("WeaponCategoryPistol")); break;
+        default: break;
+    }
+}
+
+// ---- statistic row
+
+bool UIWeaponInfoParamComparer::ParamsIsEnough(const WeaponDatas::IParams& current,
+                                               const WeaponDatas::IParams& recommended) const {
+    return WeaponDatas::WeaponData::ParamIsEnough(_paramType, current.GetParamValue(_paramType),
+                                                  recommended.GetParamValue(_paramType));
+}
+
+WeaponParamStatus UIWeaponInfoParamComparer::Status() const {
+    if (_currentParams && _recommendParams && ParamsIsEnough(*_currentParams, *_recommendParams))
+        return WeaponParamStatus::Ok;
+    return _paramsRequired ? WeaponParamStatus::Required : WeaponParamStatus::Recommended;
+}
+
+void UIWeaponInfoParamComparer::SetParams(const WeaponDatas::IParams* current, const WeaponDatas::IParams* recommended,
+                                          bool required, const WeaponDatas::IParams* upgrade) {
+    _currentParams = current ? current->Clone() : nullptr;
+    _recommendParams = recommended ? recommended->Clone() : nullptr;
+    _upgradedParams = upgrade ? upgrade->Clone() : nullptr;
+    _paramsRequired = required;
+    UpdateUI();
+}
+
+void UIWeaponInfoParamComparer::SetParaActive(bool active) { SetActive(gameObject(), active); }
+
+void UIWeaponInfoParamComparer::ShowSignalPicture() {
+    ShowStatusIcon(Status(), _OkIcon.get(), _recommendedIcon.get(), _requiredIcon.get());
+}
+
+void UIWeaponInfoParamComparer::UpdateUI() {
+    if (!_currentParams || !_recommendParams) return;
+    const auto value = _recommendParams->GetParamValue(_paramType);
+    float required = 0;
+    if (value) {
+        if (const float* f = std::get_if<float>(&*value)) required = *f;
+        else if (const int32_t* i = std::get_if<int32_t>(&*value)) required = static_cast<float>(*i);
+        else if (const bool* b = std::get_if<bool>(&*value)) required = *b ? 1.0f : 0.0f;
+    }
+    // A reload time of 0 reads as "not set" (the largest float), so its reciprocal falls below 0.1 too.
+    if (WeaponDatas::WeaponData::ParamLessIsBetter(_paramType)) required = 1.0f / required;
+    if (!(required > 0.1f)) {
+        SetParaActive(false);
+        return;
+    }
+    if (_parameterLabel) _parameterLabel->set_text(FormatParam(_parameterText, *_recommendParams, _paramType));
+    ShowSignalPicture();
+    SetParaActive(true);
+}
+
+// ---- tier row
+
+void UIWeaponTierComparer::Setup(bool isRequirementMet, int regionMaxTier) {
+    _isRequirementMet = isRequirementMet;
+    SetActive(_iconRequired.get(), !isRequirementMet);
+    SetActive(_iconCheckmark.get(), isRequirementMet);
+    if (!_labelMaxTier) return;
+    // Built by appending: GCC 12 misreports "literal" + std::to_string(n) under -Wrestrict.
+    std::string label = "R";
+    label += std::to_string(regionMaxTier);
+    _labelMaxTier->set_text(label);
+}
+
+}  // namespace Kestrova::UI::Menus::Weapon

@@ -1,0 +1,41 @@
+#include "ui/menus/weapon_view_types.hpp"
+
+#include "engine/core/type_builder.hpp"
+#include "ui/menus/mission/ui_mission_weapon_recommended.hpp"
+#include "ui/menus/rifle_view/rifle_view.hpp"
+#include "ui/menus/rifle_view/rifle_view_preset.hpp"
+#include "ui/menus/rifle_view/turn_tables.hpp"
+#include "ui/menus/rifle_view/ui_rifle_view.hpp"
+#include "ui/menus/rifle_view/weapon_store.hpp"
+#include "ui/menus/weapon/ui_weapon_comparers.hpp"
+#include "ui/menus/widgets/radar_chart.hpp"
+#include "ui/menus/widgets/ui_page_curl.hpp"
+#include "ui/menus/weapon/ui_weapon_info.hpp"
+#include "ui/menus/weapon/ui_weapon_info_param.hpp"
+#include "ui/menus/weapon/ui_weapon_info_recommended.hpp"
+
+namespace Kestrova::UI::Menus {
+
+void RegisterWeaponViewTypes() {
+    Engine::RegisterType<Mission::UIMissionWeaponRecommended>("Kestrova.UI.Menus.Mission.UIMissionWeaponRecommended");
+    Engine::RegisterType<RadarChart>("RadarChart");
+    Engine::RegisterType<Mission::UIPageCurl>("Kestrova.UI.Menus.Mission.UIPageCurl");
+    Engine::RegisterType<UIRifleView>("Kestrova.UI.Menus.UIRifleView");
+    Engine::RegisterType<UITurnCam>("Kestrova.UI.Menus.UITurnCam");
+    Engine::RegisterType<UIRifleViewWindow>("Kestrova.UI.Menus.UIRifleViewWindow");
+    Engine::RegisterType<UITurnTable>("Kestrova.UI.Menus.UITurnTable");
+    Engine::RegisterType<TurnTable>("TurnTable");
+    Engine::RegisterType<RifleView>("RifleView");
+    Engine::RegisterType<WeaponStore>("WeaponStore");
+    Engine::RegisterType<BulletSkinStore>("BulletSkinStore");
+    Engine::RegisterType<RifleViewPreset>("RifleViewPreset");
+    Engine::RegisterType<WeaponAround>("WeaponAround");
+    Engine::RegisterType<Weapon::UIWeaponInfo>("Kestrova.UI.Menus.Weapon.UIWeaponInfo");
+    Engine::RegisterType<Weapon::UIWeaponInfoParam>("Kestrova.UI.Menus.Weapon.UIWeaponInfoParam");
+    Engine::RegisterType<Weapon::UIWeaponInfoRecommended>("Kestrova.UI.Menus.Weapon.UIWeaponInfoRecommended");
+    Engine::RegisterType<Weapon::UIWeaponInfoComparer>("Kestrova.UI.Menus.Weapon.UIWeaponInfoComparer");
+    Engine::RegisterType<Weapon::UIWeaponInfoParamComparer>("Kestrova.UI.Menus.Weapon.UIWeaponInfoParamComparer");
+    Engine::RegisterType<Weapon::UIWeaponTierComparer>("Kestrova.UI.Menus.Weapon.UIWeaponTierComparer");
+}
+
+}  // namespace Kestrova::UI::Menus
