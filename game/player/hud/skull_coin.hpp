@@ -46,6 +46,6 @@ private:
     Engine::Vector3 _offset;
     Engine::Vector3 initialPos;
     float initialTime = 0.0f;
-    float animDuration = 1.0f;
+    [[maybe_unused]] float animDuration = 1.0f;  // authored; the flight reads _coinMoveTime
     float time = 0.0f;
 };

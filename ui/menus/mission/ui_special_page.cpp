@@ -170,7 +170,7 @@ void UISpecialPage::PlayMask() {
 }
 
 Engine::IEnumerator UISpecialPage::Slide(float delay, float x, std::function<void()> done) {
-    co_await Engine::WaitForSecondsRealtime(delay);
+    co_await Engine::WaitForSecondsRealtime{delay};
     if (!_grid) co_return;
     Engine::Ref<Engine::Transform> grid = _grid;
     const Engine::Vector3 from = grid->localPosition();
