@@ -62,7 +62,10 @@ void UIRifleView::Awake() {
 
 void UIRifleView::OnDisable() {
     if (_turnTable) _turnTable->SetCanRo(true);
-    if (App::IsVaild() && gameObject()) ResetGlows();
+    if (!App::IsVaild() || !gameObject()) return;
+    if (_weaponDownloadStatu) _weaponDownloadStatu->gameObject()->SetActive(false);
+    if (_bulletDownloadStatu) _bulletDownloadStatu->gameObject()->SetActive(false);
+    ResetGlows();
 }
 
 void UIRifleView::DestroyModel(Engine::GameObject* model) {
@@ -124,6 +127,7 @@ void UIRifleView::ShowWeapon(WeaponDatas::WeaponData* weapon, bool) {
         _weaponStoreInstance = nullptr;
         _weapon = nullptr;
         if (_turnTable) _turnTable->gameObject()->SetActive(false);
+        if (_weaponDownloadStatu) _weaponDownloadStatu->SetSelectedWeapon(nullptr);
         return;
     }
     if (weapon == _weapon.get()) {
@@ -158,6 +162,7 @@ void UIRifleView::ShowWeapon(WeaponDatas::WeaponData* weapon, bool) {
         weapon->Request();
     }
     SetView(std::string());
+    if (_weaponDownloadStatu) _weaponDownloadStatu->SetSelectedWeapon(weapon);
 }
 
 void UIRifleView::ShowBulletSkin(WeaponDatas::BulletSkinData* bullet, bool) {
@@ -168,6 +173,7 @@ void UIRifleView::ShowBulletSkin(WeaponDatas::BulletSkinData* bullet, bool) {
         _bulletStoreInstance = nullptr;
         _bullet = nullptr;
         if (_turnTable) _turnTable->gameObject()->SetActive(false);
+        if (_bulletDownloadStatu) _bulletDownloadStatu->SetSelectedBulletSkin(nullptr);
         return;
     }
     if (bullet == _bullet.get()) return;
@@ -195,6 +201,7 @@ void UIRifleView::ShowBulletSkin(WeaponDatas::BulletSkinData* bullet, bool) {
         bullet->Request();
     }
     SetView(std::string());
+    if (_bulletDownloadStatu) _bulletDownloadStatu->SetSelectedBulletSkin(bullet);
 }
 
 void UIRifleView::UpdateData() {
