@@ -197,6 +197,18 @@ TEST_F(DownloadStatusTest, TheRifleViewHandsTheItemWhoseContentIsMissingToItsDow
     rifleObject->SetActive(false);
     EXPECT_FALSE(weaponStatus->gameObject()->activeSelf()) << "both download views go with the view";
     EXPECT_FALSE(skinStatus->gameObject()->activeSelf());
+
+    // Shown again: the next missing item brings its download view back.
+    rifleObject->SetActive(true);
+    WeaponDatas::WeaponData* other = Rifle("DsMissingToo");
+    state = State(Status::ErrorNoInternetConnection, 0, 500);
+    rifleView->ShowWeapon(other, true);
+    EXPECT_TRUE(weaponStatus->gameObject()->activeSelf());
+    EXPECT_EQ(weaponStatus->SelectedWeapon(), other);
+    EXPECT_EQ(Shown(*weaponStatus), "no connection");
+    catalogue->cached = catalogue->ready = true;
+    TestSupport::Driver::StepFrames(2);
+    EXPECT_EQ(Shown(*weaponStatus), "hidden") << "cached: the view hides without a further call";
 }
 
 }  // namespace

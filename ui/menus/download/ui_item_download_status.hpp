@@ -7,7 +7,8 @@
 //
 // Authored: "_root" (a part of the view: the view's own object stays active to keep polling),
 // "_progressRoot", "_progressBar", "_progressLabel", "_errorRoot", "_errorNoConnectionLabel",
-// "_errorDownloadLabel".
+// "_errorDownloadLabel", and the item itself when a layout fixes it ("_selectedWeapon" or
+// "_selectedBulletSkin").
 #include <functional>
 
 #include "engine/core/event.hpp"
@@ -89,12 +90,16 @@ private:
     }
     static State ReadState(const Item& item) { return Source() ? Source()(item) : HubDownloadState(item); }
 
+protected:
     Engine::Ref<Item> _selected;
 };
 
 class UIWeaponDownloadStatus : public ItemDownloadStatus<WeaponDatas::WeaponData> {
 public:
-    static void Reflect(auto& t) { ReflectWidgets<UIWeaponDownloadStatus>(t); }
+    static void Reflect(auto& t) {
+        ReflectWidgets<UIWeaponDownloadStatus>(t);
+        t.Field("_selectedWeapon", &UIWeaponDownloadStatus::_selected);
+    }
     WeaponDatas::WeaponData* SelectedWeapon() const { return Selected(); }
     void SetSelectedWeapon(WeaponDatas::WeaponData* weapon) { Select(weapon); }
 };
@@ -103,7 +108,10 @@ namespace BulletSkin {
 
 class UIBulletDownloadStatus : public ItemDownloadStatus<WeaponDatas::BulletSkinData> {
 public:
-    static void Reflect(auto& t) { ReflectWidgets<UIBulletDownloadStatus>(t); }
+    static void Reflect(auto& t) {
+        ReflectWidgets<UIBulletDownloadStatus>(t);
+        t.Field("_selectedBulletSkin", &UIBulletDownloadStatus::_selected);
+    }
     WeaponDatas::BulletSkinData* SelectedBulletSkin() const { return Selected(); }
     void SetSelectedBulletSkin(WeaponDatas::BulletSkinData* skin) { Select(skin); }
 };

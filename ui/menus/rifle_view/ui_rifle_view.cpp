@@ -12,6 +12,14 @@ namespace {
 void SetActive(Engine::GameObject* object, bool active) {
     if (object && object->activeSelf() != active) object->SetActive(active);
 }
+// Hands the item shown to its download view. A disabled rifle view switched the download view off:
+// it comes back with the next item, or it would never poll again.
+template <class View, class Item>
+void HandOver(View* status, Item* item, void (View::*select)(Item*)) {
+    if (!status) return;
+    (status->*select)(item);
+    SetActive(status->gameObject(), true);
+}
 void ResetLocal(Engine::Transform* t) {
     t->set_localPosition(Engine::Vector3::zero());
     t->set_localRotation(Engine::Quaternion::identity());
@@ -127,7 +135,7 @@ void UIRifleView::ShowWeapon(WeaponDatas::WeaponData* weapon, bool) {
         _weaponStoreInstance = nullptr;
         _weapon = nullptr;
         if (_turnTable) _turnTable->gameObject()->SetActive(false);
-        if (_weaponDownloadStatu) _weaponDownloadStatu->SetSelectedWeapon(nullptr);
+        HandOver(_weaponDownloadStatu.get(), static_cast<WeaponDatas::WeaponData*>(nullptr), &UIWeaponDownloadStatus::SetSelectedWeapon);
         return;
     }
     if (weapon == _weapon.get()) {
@@ -162,7 +170,7 @@ void UIRifleView::ShowWeapon(WeaponDatas::WeaponData* weapon, bool) {
         weapon->Request();
     }
     SetView(std::string());
-    if (_weaponDownloadStatu) _weaponDownloadStatu->SetSelectedWeapon(weapon);
+    HandOver(_weaponDownloadStatu.get(), weapon, &UIWeaponDownloadStatus::SetSelectedWeapon);
 }
 
 void UIRifleView::ShowBulletSkin(WeaponDatas::BulletSkinData* bullet, bool) {
@@ -173,7 +181,8 @@ void UIRifleView::ShowBulletSkin(WeaponDatas::BulletSkinData* bullet, bool) {
         _bulletStoreInstance = nullptr;
         _bullet = nullptr;
         if (_turnTable) _turnTable->gameObject()->SetActive(false);
-        if (_bulletDownloadStatu) _bulletDownloadStatu->SetSelectedBulletSkin(nullptr);
+        HandOver(_bulletDownloadStatu.get(), static_cast<WeaponDatas::BulletSkinData*>(nullptr),
+                 &BulletSkin::UIBulletDownloadStatus::SetSelectedBulletSkin);
         return;
     }
     if (bullet == _bullet.get()) return;
@@ -201,7 +210,7 @@ void UIRifleView::ShowBulletSkin(WeaponDatas::BulletSkinData* bullet, bool) {
         bullet->Request();
     }
     SetView(std::string());
-    if (_bulletDownloadStatu) _bulletDownloadStatu->SetSelectedBulletSkin(bullet);
+    HandOver(_bulletDownloadStatu.get(), bullet, &BulletSkin::UIBulletDownloadStatus::SetSelectedBulletSkin);
 }
 
 void UIRifleView::UpdateData() {
