@@ -1,6 +1,7 @@
 #include "ui/menus/weapon_view_types.hpp"
 
 #include "engine/core/type_builder.hpp"
+#include "ui/menus/download/ui_item_download_status.hpp"
 #include "ui/menus/mission/ui_mission_weapon_recommended.hpp"
 #include "ui/menus/rifle_view/rifle_view.hpp"
 #include "ui/menus/rifle_view/rifle_view_preset.hpp"
@@ -21,6 +22,8 @@ void RegisterWeaponViewTypes() {
     Engine::RegisterType<RadarChart>("RadarChart");
     Engine::RegisterType<Mission::UIPageCurl>("Kestrova.UI.Menus.Mission.UIPageCurl");
     Engine::RegisterType<UIRifleView>("Kestrova.UI.Menus.UIRifleView");
+    Engine::RegisterType<UIWeaponDownloadStatus>("Kestrova.UI.Menus.UIWeaponDownloadStatus");
+    Engine::RegisterType<BulletSkin::UIBulletDownloadStatus>("Kestrova.UI.Menus.BulletSkin.UIBulletDownloadStatus");
     Engine::RegisterType<UITurnCam>("Kestrova.UI.Menus.UITurnCam");
     Engine::RegisterType<UIRifleViewWindow>("Kestrova.UI.Menus.UIRifleViewWindow");
     Engine::RegisterType<UITurnTable>("Kestrova.UI.Menus.UITurnTable");

@@ -12,6 +12,14 @@ namespace {
 void SetActive(Engine::GameObject* object, bool active) {
     if (object && object->activeSelf() != active) object->SetActive(active);
 }
+// Hands the item shown to its download view. A disabled rifle view switched the download view off:
+// it comes back with the next item, or it would never poll again.
+template <class View, class Item>
+void HandOver(View* status, Item* item, void (View::*select)(Item*)) {
+    if (!status) return;
+    (status->*select)(item);
+    SetActive(status->gameObject(), true);
+}
 void ResetLocal(Engine::Transform* t) {
     t->set_localPosition(Engine::Vector3::zero());
     t->set_localRotation(Engine::Quaternion::identity());
@@ -62,7 +70,10 @@ void UIRifleView::Awake() {
 
 void UIRifleView::OnDisable() {
     if (_turnTable) _turnTable->SetCanRo(true);
-    if (App::IsVaild() && gameObject()) ResetGlows();
+    if (!App::IsVaild() || !gameObject()) return;
+    if (_weaponDownloadStatu) _weaponDownloadStatu->gameObject()->SetActive(false);
+    if (_bulletDownloadStatu) _bulletDownloadStatu->gameObject()->SetActive(false);
+    ResetGlows();
 }
 
 void UIRifleView::DestroyModel(Engine::GameObject* model) {
@@ -124,6 +135,7 @@ void UIRifleView::ShowWeapon(WeaponDatas::WeaponData* weapon, bool) {
         _weaponStoreInstance = nullptr;
         _weapon = nullptr;
         if (_turnTable) _turnTable->gameObject()->SetActive(false);
+        HandOver(_weaponDownloadStatu.get(), static_cast<WeaponDatas::WeaponData*>(nullptr), &UIWeaponDownloadStatus::SetSelectedWeapon);
         return;
     }
     if (weapon == _weapon.get()) {
@@ -158,6 +170,7 @@ void UIRifleView::ShowWeapon(WeaponDatas::WeaponData* weapon, bool) {
         weapon->Request();
     }
     SetView(std::string());
+    HandOver(_weaponDownloadStatu.get(), weapon, &UIWeaponDownloadStatus::SetSelectedWeapon);
 }
 
 void UIRifleView::ShowBulletSkin(WeaponDatas::BulletSkinData* bullet, bool) {
@@ -168,6 +181,8 @@ void UIRifleView::ShowBulletSkin(WeaponDatas::BulletSkinData* bullet, bool) {
         _bulletStoreInstance = nullptr;
         _bullet = nullptr;
         if (_turnTable) _turnTable->gameObject()->SetActive(false);
+        HandOver(_bulletDownloadStatu.get(), static_cast<WeaponDatas::BulletSkinData*>(nullptr),
+                 &BulletSkin::UIBulletDownloadStatus::SetSelectedBulletSkin);
         return;
     }
     if (bullet == _bullet.get()) return;
@@ -195,6 +210,7 @@ void UIRifleView::ShowBulletSkin(WeaponDatas::BulletSkinData* bullet, bool) {
         bullet->Request();
     }
     SetView(std::string());
+    HandOver(_bulletDownloadStatu.get(), bullet, &BulletSkin::UIBulletDownloadStatus::SetSelectedBulletSkin);
 }
 
 void UIRifleView::UpdateData() {

@@ -12,7 +12,8 @@
 //
 // Authored fields: "_camera" (Engine.Camera), "_lookSpeed" (per second), "_moveTime" (seconds),
 // "_turnTable" (UITurnCam), "_baseView" (Engine.Transform), "_cameras" (Engine.Camera list),
-// "_upgradeFeedback" (template), "_sunLightWeapon", "_sunLightBulletSkin".
+// "_upgradeFeedback" (template), "_weaponDownloadStatu" and "_bulletDownloadStatu" (the download views
+// told the item shown; deactivated when the view is disabled), "_sunLightWeapon", "_sunLightBulletSkin".
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "engine/tasks/task.hpp"
 #include "game/state/weapons/bullet_skin_data.hpp"
 #include "game/state/weapons/weapon_data.hpp"
+#include "ui/menus/download/ui_item_download_status.hpp"
 #include "ui/menus/rifle_view/rifle_view_preset.hpp"
 #include "ui/menus/rifle_view/turn_tables.hpp"
 #include "ui/menus/rifle_view/weapon_store.hpp"
@@ -81,6 +83,8 @@ public:
             .Field("_baseView", &UIRifleView::_baseView)
             .Field("_cameras", &UIRifleView::_cameras)
             .Field("_upgradeFeedback", &UIRifleView::_upgradeFeedback)
+            .Field("_weaponDownloadStatu", &UIRifleView::_weaponDownloadStatu)
+            .Field("_bulletDownloadStatu", &UIRifleView::_bulletDownloadStatu)
             .Field("_sunLightWeapon", &UIRifleView::_sunLightWeapon)
             .Field("_sunLightBulletSkin", &UIRifleView::_sunLightBulletSkin);
         t.Method("ViewBody", &UIRifleView::ViewBody)
@@ -100,6 +104,8 @@ public:
     Engine::Ref<Engine::Transform> _baseView;
     std::vector<Engine::Ref<Engine::Camera>> _cameras;
     Engine::Ref<Engine::GameObject> _upgradeFeedback;
+    Engine::Ref<UIWeaponDownloadStatus> _weaponDownloadStatu;
+    Engine::Ref<BulletSkin::UIBulletDownloadStatus> _bulletDownloadStatu;
     Engine::Ref<Engine::GameObject> _sunLightWeapon;
     Engine::Ref<Engine::GameObject> _sunLightBulletSkin;
 
