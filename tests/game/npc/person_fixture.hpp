@@ -30,6 +30,7 @@ public:
     void DamageHit() { Note("DamageHit"); }
     void DamageHitEnded() { Note("DamageHitEnded"); }
     void OnKill() { Note("OnKill"); }
+    void ShootPlayer() { Note("ShootPlayer"); }
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;
         for (const auto& h : heard) out.push_back(h.message);
@@ -39,7 +40,8 @@ public:
         t.Method("DamageTaken", &MessageRecorder::DamageTaken)
             .Method("DamageHit", &MessageRecorder::DamageHit)
             .Method("DamageHitEnded", &MessageRecorder::DamageHitEnded)
-            .Method("OnKill", &MessageRecorder::OnKill);
+            .Method("OnKill", &MessageRecorder::OnKill)
+            .Method("ShootPlayer", &MessageRecorder::ShootPlayer);
     }
     std::vector<Heard> heard;
 
