@@ -16,6 +16,8 @@
 #include "game/npc/movement/wander.hpp"
 #include "game/npc/movement/wander_way_point.hpp"
 #include "game/npc/person_target.hpp"
+#include "game/npc/scripted/fly_path.hpp"
+#include "game/npc/scripted/uncontrolled.hpp"
 #include "game/npc/weapons/bullet.hpp"
 #include "game/npc/weapons/kestrova_laser.hpp"
 #include "game/npc/weapons/weapon.hpp"
@@ -42,4 +44,8 @@ void RegisterPersonTypes() {
     Engine::RegisterType<Bullet>("Bullet");
     Engine::RegisterType<Person::PersonRifleReloadBehaviour>("PersonRifleReloadBehaviour");
     Engine::RegisterType<Person::WeaponReloadBehaviour>("WeaponReloadBehaviour");
+    Engine::RegisterType<Mission::FlyPath>("Mission.FlyPath");
+    Engine::RegisterType<Mission::PathNode>("Mission.PathNode");
+    Engine::RegisterType<Mission::Uncontrolled>("Mission.Uncontrolled");
+    Engine::RegisterType<Mission::DecelerateOnRetry>("Mission.DecelerateOnRetry");
 }
