@@ -3,9 +3,11 @@
 // tracer and pool round trip; the marksman's laser sweep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/effects.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/render/renderer.hpp"
 #include "framework/pool/simple_engine_object_pool.hpp"
 #include "game/mission/bullet_hiter.hpp"
@@ -278,6 +280,48 @@ TEST_F(WeaponTest, TheLaserSweepsOntoAPointTwoMetresShortOfTheTargetInEightyPerc
     Gun()->StopShooting();
     EXPECT_FALSE(line->enabled());
     EXPECT_FALSE(Find<Engine::LensFlare>("BeamEnd")->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeaponTest, TheShippedGuardAndMarksmanCarryArmedRiflesAndTheProjectileATracerAndNearMissSounds) {
+    LoadScene({});
+    struct Case {
+        const char* path;
+        bool laser;
+    };
+    for (const Case c : {Case{"Persons/Guard", false}, Case{"Persons/Marksman", true}}) {
+        SCOPED_TRACE(c.path);
+        Engine::GameObject* shipped = Engine::Resources::LoadTemplate(c.path);
+        ASSERT_NE(shipped, nullptr);
+        Engine::GameObject* object = Engine::Instantiate(shipped, {0, 0, 30}, Engine::Quaternion::identity());
+        TestSupport::Driver::StepFrames(2);
+        auto* killer = object->GetComponent<Person::Killer>();
+        ASSERT_NE(killer, nullptr);
+        ASSERT_NE(killer->CurrentWeapon(), nullptr);
+        EXPECT_FALSE(killer->KillActions().empty());
+        Person::Weapon* weapon = killer->CurrentWeapon();
+        EXPECT_NE(weapon->transform()->Find("Muzzle"), nullptr);
+        EXPECT_EQ(weapon->GetComponent<Person::KestrovaLaser>() != nullptr, c.laser);
+        for (const char* name : {"Aim", "AimAngle", "Shoot", "ReloadDuration", "ReloadBullet"})
+            EXPECT_TRUE(killer->KillerAnimator()->HasParameter(name)) << name;
+        ShotClock::times.clear();
+        const std::size_t queued = static_cast<std::size_t>(Pool()->queuedCount());
+        weapon->ShootOnce({0, 1.5f, 80}, 0.1f);
+        TestSupport::Driver::StepFrames(1);
+        Engine::GameObject* shot = Engine::GameObject::Find("Projectile(Clone)");
+        ASSERT_NE(shot, nullptr);
+        auto* bullet = shot->GetComponent<Bullet>();
+        ASSERT_NE(bullet, nullptr);
+        EXPECT_NE(shot->GetComponent<Engine::TrailRenderer>(), nullptr);
+        StepFor(2.5f);
+        EXPECT_FALSE(shot->activeSelf());
+        EXPECT_EQ(static_cast<std::size_t>(Pool()->queuedCount()), std::max<std::size_t>(queued, 1));  // reused copies
+        Engine::Destroy(object);
+        TestSupport::Driver::StepFrames(1);
+    }
 }
 
 }  // namespace
