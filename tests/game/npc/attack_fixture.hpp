@@ -11,7 +11,6 @@
 #include "engine/core/time.hpp"
 #include "game/mission/level_controller.hpp"
 #include "game/npc/attack/killer.hpp"
-#include "game/npc/body/person_feed_back.hpp"
 #include "game/npc/weapons/weapon.hpp"
 #include "game/player/character_shooter.hpp"
 #include "tests/game/npc/movement_fixture.hpp"
@@ -40,22 +39,6 @@ public:
         return out;
     }
     std::vector<Call> calls;
-};
-
-// Records what a kill hands the person's feedback.
-class RecordingFeedBack final : public Person::IPersonFeedBack {
-public:
-    void Initialize(Person::Person&) override {}
-    void Kill(Engine::Vector3 direction, Engine::Vector3 point, Engine::Transform* node) override {
-        kills.push_back({direction, point, node});
-    }
-    void Deinitialize(Person::Person&) override {}
-    void Remove() override {}
-    struct Call {
-        Engine::Vector3 direction, point;
-        Engine::Transform* node;
-    };
-    std::vector<Call> kills;
 };
 
 class AttackTest : public MovementTests::MovementTest {

@@ -183,7 +183,7 @@ TEST_F(KillerTest, AHitManKillsHisTargetAtOnceWithTheFeedbackOnTheHitCollider) {
                                                                  {"_shotDuration", 0.3}})}}};
     LoadScene({Guard("HitMan", kGuardAt, fields), Victim("Victim", {10.0f, 0.0f, 12.0f})});
     Person::Person* victim = Find<Person::Person>("Victim");
-    AttackTests::RecordingFeedBack feedback;
+    PersonTests::RecordingFeedBack feedback;
     victim->InjectFeedback(&feedback);
     AnimatorOf("HitMan")->SetBool("Aim", true);
 
@@ -223,7 +223,7 @@ TEST_F(KillerTest, ADisabledHitManRaisesNoHighlightAndActionsFireByIndexOnlyWith
 TEST_F(KillerTest, TheKillerOfPersonGivesTheFeedbackAtTheCentreOfTheBodyHitColliderBounds) {
     LoadScene({Walker("Assassin", kGuardAt, {Component("Person.KillerOfPerson")}), Victim("Victim", {10, 0, 12})});
     Person::Person* victim = Find<Person::Person>("Victim");
-    AttackTests::RecordingFeedBack feedback;
+    PersonTests::RecordingFeedBack feedback;
     victim->InjectFeedback(&feedback);
     Find<Person::KillerOfPerson>("Assassin")->KillTarget(victim->gameObject());
     EXPECT_FALSE(victim->IsAlive());
