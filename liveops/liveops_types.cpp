@@ -2,7 +2,9 @@
 
 #include "engine/core/type_builder.hpp"
 #include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
+#include "liveops/tournament/tournament_target_reward.hpp"
 
 void RegisterLiveOpsTypes() {
     Engine::RegisterType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>("DailyObjective.UI.UIDailyObjectiveBannerPopUp");
+    Engine::RegisterType<TournamentTargetReward>("TournamentTargetReward");
 }

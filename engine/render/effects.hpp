@@ -69,6 +69,18 @@ public:
     }
 };
 
+// A lens flare, data only: the glow drawn where its object stands, while it is enabled.
+class LensFlare : public Behaviour {
+public:
+    Color color = Color::white();
+    float brightness = 1.0f;
+    float fadeSpeed = 3.0f;
+
+    static void Reflect(auto& t) {
+        t.Field("color", &LensFlare::color).Field("brightness", &LensFlare::brightness).Field("fadeSpeed", &LensFlare::fadeSpeed);
+    }
+};
+
 struct LightmapData {
     std::string color;      // texture names
     std::string direction;

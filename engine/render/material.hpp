@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/color.hpp"
+#include "engine/math/vector2.hpp"
 #include "engine/math/vector4.hpp"
 
 namespace Engine {
@@ -26,6 +27,11 @@ public:
     Vector4 GetVector(const std::string& p) const { return Get(vectors_, p, Vector4{}); }
     void SetTexture(const std::string& p, std::string texture) { textures_[p] = std::move(texture); }
     std::string GetTexture(const std::string& p) const { return Get(textures_, p, std::string{}); }
+    // The tiling and offset of a named texture; (1, 1) and (0, 0) until set.
+    void SetTextureScale(const std::string& p, Vector2 scale) { textureScales_[p] = scale; }
+    Vector2 GetTextureScale(const std::string& p) const { return Get(textureScales_, p, Vector2{1.0f, 1.0f}); }
+    void SetTextureOffset(const std::string& p, Vector2 offset) { textureOffsets_[p] = offset; }
+    Vector2 GetTextureOffset(const std::string& p) const { return Get(textureOffsets_, p, Vector2{}); }
     bool HasProperty(const std::string& p) const {
         return floats_.count(p) || colors_.count(p) || vectors_.count(p) || textures_.count(p);
     }
@@ -44,6 +50,8 @@ private:
     std::map<std::string, Color> colors_;
     std::map<std::string, Vector4> vectors_;
     std::map<std::string, std::string> textures_;
+    std::map<std::string, Vector2> textureScales_;
+    std::map<std::string, Vector2> textureOffsets_;
 };
 
 }  // namespace Engine

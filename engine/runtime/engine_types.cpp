@@ -46,6 +46,7 @@ void RegisterEngineTypes() {
     RegisterType<TrailRenderer>("Engine.TrailRenderer", true);
     RegisterType<ParticleSystem>("Engine.ParticleSystem", true);
     RegisterType<Light>("Engine.Light", true);
+    RegisterType<LensFlare>("Engine.LensFlare", true);
     RegisterType<UI::Image>("Engine.UI.Image", true);
     RegisterType<UI::RawImage>("Engine.UI.RawImage", true);
     RegisterType<UI::CanvasGroup>("Engine.UI.CanvasGroup", true);

@@ -1,6 +1,8 @@
 #include "game/npc/person_types.hpp"
 
 #include "engine/core/type_builder.hpp"
+#include "game/npc/attack/killer.hpp"
+#include "game/npc/attack/killer_of_person.hpp"
 #include "game/npc/body/person.hpp"
 #include "game/npc/body/person_model.hpp"
 #include "game/npc/body/wanted_person.hpp"
@@ -14,6 +16,11 @@
 #include "game/npc/movement/wander.hpp"
 #include "game/npc/movement/wander_way_point.hpp"
 #include "game/npc/person_target.hpp"
+#include "game/npc/scripted/fly_path.hpp"
+#include "game/npc/scripted/uncontrolled.hpp"
+#include "game/npc/weapons/bullet.hpp"
+#include "game/npc/weapons/kestrova_laser.hpp"
+#include "game/npc/weapons/weapon.hpp"
 
 void RegisterPersonTypes() {
     Engine::RegisterType<Person::Person>("Person.Person");
@@ -29,4 +36,16 @@ void RegisterPersonTypes() {
     Engine::RegisterType<Person::FreezeController>("Person.FreezeController");
     Engine::RegisterType<WallFX>("WallFX");
     Engine::RegisterType<Person::PersonTarget>("Person.PersonTarget");
+    Engine::RegisterType<Person::Killer>("Person.Killer");
+    Engine::RegisterType<Person::KillerOfPerson>("Person.KillerOfPerson");
+    Engine::RegisterType<Person::KillRandomTarget>("Person.KillRandomTarget");
+    Engine::RegisterType<Person::Weapon>("Person.Weapon");
+    Engine::RegisterType<Person::KestrovaLaser>("Person.KestrovaLaser");
+    Engine::RegisterType<Bullet>("Bullet");
+    Engine::RegisterType<Person::PersonRifleReloadBehaviour>("PersonRifleReloadBehaviour");
+    Engine::RegisterType<Person::WeaponReloadBehaviour>("WeaponReloadBehaviour");
+    Engine::RegisterType<Mission::FlyPath>("Mission.FlyPath");
+    Engine::RegisterType<Mission::PathNode>("Mission.PathNode");
+    Engine::RegisterType<Mission::Uncontrolled>("Mission.Uncontrolled");
+    Engine::RegisterType<Mission::DecelerateOnRetry>("Mission.DecelerateOnRetry");
 }

@@ -18,22 +18,7 @@ using PersonTests::PersonTest;
 
 namespace {
 
-// Records what the kill hands it.
-class RecordingFeedBack final : public Person::IPersonFeedBack {
-public:
-    void Initialize(Person::Person&) override { ++initialized; }
-    void Kill(Engine::Vector3 direction, Engine::Vector3 point, Engine::Transform* node) override {
-        kills.push_back({direction, point, node});
-    }
-    void Deinitialize(Person::Person&) override {}
-    void Remove() override {}
-    struct Call {
-        Engine::Vector3 direction, point;
-        Engine::Transform* node;
-    };
-    int initialized = 0;
-    std::vector<Call> kills;
-};
+using PersonTests::RecordingFeedBack;
 
 Engine::Transform* BodyNode(Person::Person* person) { return person->BodyHitCollider()->transform(); }
 Engine::Transform* HeadNode(Person::Person* person) { return person->HeadHitCollider()->transform(); }

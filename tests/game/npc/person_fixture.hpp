@@ -10,6 +10,7 @@
 #include "engine/core/time.hpp"
 #include "engine/core/type_builder.hpp"
 #include "game/npc/body/person.hpp"
+#include "game/npc/body/person_feed_back.hpp"
 #include "game/state/app/hub_managers.hpp"
 #include "game/state/app/hub_stand_ins.hpp"
 #include "game/state/profile/profile.hpp"
@@ -30,6 +31,7 @@ public:
     void DamageHit() { Note("DamageHit"); }
     void DamageHitEnded() { Note("DamageHitEnded"); }
     void OnKill() { Note("OnKill"); }
+    void ShootPlayer() { Note("ShootPlayer"); }
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;
         for (const auto& h : heard) out.push_back(h.message);
@@ -39,12 +41,30 @@ public:
         t.Method("DamageTaken", &MessageRecorder::DamageTaken)
             .Method("DamageHit", &MessageRecorder::DamageHit)
             .Method("DamageHitEnded", &MessageRecorder::DamageHitEnded)
-            .Method("OnKill", &MessageRecorder::OnKill);
+            .Method("OnKill", &MessageRecorder::OnKill)
+            .Method("ShootPlayer", &MessageRecorder::ShootPlayer);
     }
     std::vector<Heard> heard;
 
 private:
     void Note(std::string message) { heard.push_back({std::move(message), Engine::Time::time()}); }
+};
+
+// Records what a kill hands the person's feedback.
+class RecordingFeedBack final : public Person::IPersonFeedBack {
+public:
+    void Initialize(Person::Person&) override { ++initialized; }
+    void Kill(Engine::Vector3 direction, Engine::Vector3 point, Engine::Transform* node) override {
+        kills.push_back({direction, point, node});
+    }
+    void Deinitialize(Person::Person&) override {}
+    void Remove() override {}
+    struct Call {
+        Engine::Vector3 direction, point;
+        Engine::Transform* node;
+    };
+    int initialized = 0;
+    std::vector<Call> kills;
 };
 
 // A freeze-shot mod whose roll answers as scripted.
