@@ -293,4 +293,50 @@ TEST_F(MissionOutcomeTest, TheTimersFailureIsTargetLostAndTheTipFollowsBallistic
     }
 }
 
+TEST_F(MissionOutcomeTest, TheLastTargetDoesNotWinOutsideSniping) {
+    for (const auto state : {LevelController::LevelState::Paused, LevelController::LevelState::KillCam}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        FreshRun();
+        RecordingLevelController* controller = Play();
+        ASSERT_NE(controller, nullptr);
+        Engine::GameObject* target = Engine::GameObject::Create("Target");
+        controller->RegisterTarget(target);
+        controller->SetState(state);
+        controller->OnTargetEliminated(target, false);
+        TestSupport::Driver::StepFrames(5);
+        EXPECT_TRUE(Thrown(EventType::WinMission).empty());
+        EXPECT_TRUE(controller->wins.empty());
+    }
+}
+
+TEST_F(MissionOutcomeTest, AFailureIsActedOnOnceAndAnEndedWinCannotFail) {
+    RecordingLevelController* controller = Play();
+    ASSERT_NE(controller, nullptr);
+    LevelData* level = App::CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    const int32_t failsBefore = level->NumberOfFails();
+    int onFails = 0;
+    Engine::Connection f = controller->OnFail.Subscribe([&](const std::optional<std::string>&) { ++onFails; });
+    EventManager::ThrowEvent(EventType::Killed, Engine::GameObject::Find("Killer"));
+    Lost()->gameObject()->SetActive(true);  // the lost screen is up
+    EventManager::ThrowEvent(EventType::Killed, Engine::GameObject::Find("Killer"));
+    controller->Fail(std::string("Killed"), false);
+    TestSupport::Driver::StepFrames(5);
+    EXPECT_EQ(onFails, 1);
+    EXPECT_EQ(level->NumberOfFails(), failsBefore + 1);
+
+    FreshRun();
+    controller = Play();
+    ASSERT_NE(controller, nullptr);
+    level = App::CurrentLevel();
+    onFails = 0;
+    f = controller->OnFail.Subscribe([&](const std::optional<std::string>&) { ++onFails; });
+    controller->Win(false);
+    const int32_t failsAfterWin = level->NumberOfFails();
+    EventManager::ThrowEvent(EventType::HighlightKiller, Engine::GameObject::Find("Killer"));
+    TestSupport::Driver::StepFrames(5);
+    EXPECT_EQ(onFails, 0);
+    EXPECT_EQ(level->NumberOfFails(), failsAfterWin);
+}
+
 }  // namespace
