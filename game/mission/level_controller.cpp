@@ -93,12 +93,13 @@ Engine::IEnumerator LevelController::PreInitialize() {
         _focus = player->GetComponent<Player::CharacterFocus>();
     }
     App::Instance();
-    while (!_killCamPrefab) {
-        if (!_killCam.empty())
-            if (::Bundles* bundles = App::Bundles()) _killCamPrefab = bundles->LoadAsset<Engine::GameObject>(_killCam);
+    // Without a named rig there is nothing to wait for: the win goes on without a kill camera.
+    while (!_killCamPrefab && !_killCam.empty()) {
+        if (::Bundles* bundles = App::Bundles()) _killCamPrefab = bundles->LoadAsset<Engine::GameObject>(_killCam);
         if (_killCamPrefab) break;
         co_await Engine::NextFrame{};
     }
+    if (!_killCamPrefab) co_return;
     _killCamInstance = Engine::Instantiate(_killCamPrefab.get(), transform()->position(), transform()->rotation());
 }
 
@@ -176,7 +177,7 @@ Engine::IEnumerator LevelController::AnnounceMissionStart() {
 void LevelController::Update() {
     if (_state == LevelState::Sniping) {
         _timer += Engine::Time::deltaTime();
-        if (_missionTime != 0.0f && _timer >= _missionTime) Fail({});
+        if (_missionTime != 0.0f && _timer >= _missionTime) Fail(std::nullopt, false);
     }
     if (_state == LevelState::Paused) Engine::Time::set_timeScale(0.0f);
     if (_result != MissionResultState::None) {
@@ -212,50 +213,6 @@ void LevelController::UpdateWindSwing() {
 
 void LevelController::SelectWeather() {
     HVFramework::Util::Utils::SetActiveFast(Engine::GameObject::FindWithTag("Sun"), _showSunLight);
-}
-
-// ---- outcome entry points ----
-
-void LevelController::Win(bool showKillCam) {
-    (void)showKillCam;
-    if (_result != MissionResultState::None) return;
-    _result = MissionResultState::Win;
-}
-
-void LevelController::Fail(const std::string& failKey) {
-    if (_result != MissionResultState::None) return;
-    _result = MissionResultState::Fail;
-    _resultParameter = failKey;
-    SetState(LevelState::Ended);
-    OnFail.Invoke(failKey);
-}
-
-void LevelController::SetFail(const std::string& failMessage, bool isCheat) {
-    LevelData* level = Data();
-    if (!level) return;
-    level->SetRecentHeadshots(_headshots);
-    if (!isCheat) level->Fail();
-    (void)failMessage;
-}
-
-void LevelController::OnTargetEliminated(Engine::GameObject* target, bool headshot) {
-    if (headshot) {
-        ++_headshots;
-        HeadshotScored.Invoke();
-    }
-    std::erase_if(_targets, [target](const Engine::Ref<Engine::GameObject>& t) { return !t || t.get() == target; });
-    TargetEliminated.Invoke(target, TargetCount());
-}
-
-void LevelController::ComputeHeadshot() {
-    ++_headshots;
-    if (::User::Profile* profile = App::User()) profile->RegisterHeadShot();
-    HeadshotScored.Invoke();
-}
-
-void LevelController::OnTargetRemoved(Engine::GameObject* target) {
-    std::erase_if(_targets, [target](const Engine::Ref<Engine::GameObject>& t) { return !t || t.get() == target; });
-    TargetRemoved.Invoke(target, TargetCount());
 }
 
 // ---- properties ----

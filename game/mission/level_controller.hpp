@@ -8,13 +8,20 @@
 //
 // level_controller.cpp holds its wake-up, loading, start of play, per-frame update, registries and
 // settings; level_controller_wiring.cpp the screen and input wiring, pause and resume and the mission
-// texts. The win and fail steps (Win, Fail) are declared here as the outcome's entry points; so far they
-// record the outcome and end the play state.
+// texts; level_controller_outcome.cpp the outcome: target and headshot bookkeeping, the bus's win and
+// fail events, the delayed outcome step, Win with its rewards and the kill camera, Fail with the lost
+// screen's texts.
+//
+// Outcome choices: a mission whose kill camera is missing (no asset named, or a rig without a camera)
+// ends the kill camera a frame later, as a weapon with the kill camera disabled does; a kill camera
+// with no hit to follow (an empty last hit list, or a first hit whose collider is gone) ends at once,
+// so the mission never stays in KillCam.
 //
 // Choices: pause is taken only in Sniping (a pause after a failure would put Sniping back after Ended
 // and let the timer fail again); the sources paused by the pause screen are forgotten after the resume;
 // destruction also resumes game time at scale 1, so a quit from the pause screen leaves no pause behind.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +59,10 @@ class UIHUD;
 class UIScreenManager;
 class UIBriefing;
 class UIPaused;
+class UIWinMission;
+class UILostMission;
 }  // namespace Kestrova::UI::Game::GameScreen
+class RegionData;
 
 class LevelController : public Engine::Behaviour, public Mission::ILevelController {
 public:
@@ -70,7 +80,8 @@ public:
     Engine::Event<WeaponDatas::WeaponData*, WeaponDatas::WeaponData*> MissionWeaponChanged;
     Engine::Event<> LevelEnded;
     Engine::Event<> LevelLoaded;
-    Engine::Event<const std::string&> OnFail;
+    // The failure's message as Fail received it (absent for the mission timer).
+    Engine::Event<const std::optional<std::string>&> OnFail;
     Engine::Event<> OnLevelQuit;
     Engine::Event<> OnLevelRetry;
     Engine::Event<> OnWin;
@@ -155,10 +166,12 @@ public:
     void CloseBlood();
     void RoPlayer(float angle);
 
-    // The outcome's entry points. Win records a win; Fail records a failure with its key (empty for
-    // none) and ends play; each acts once.
+    // The outcome's entry points. Win pays and saves the win and shows the kill camera or goes on to
+    // the win screens; Fail ends play with the failure's message (absent: "TargetLost"), once: it does
+    // nothing while the state is Ended. A cheat's failure is not counted on the level.
     void Win(bool showKillCam) override;
-    virtual void Fail(const std::string& failKey);
+    virtual void Fail(const std::optional<std::string>& failMessage, bool isCheat);
+    // Fail, with an empty message standing for none.
     void SetFail(const std::string& failMessage, bool isCheat) override;
     virtual void OnTargetEliminated(Engine::GameObject* target, bool headshot);
     virtual void OnTargetRemoved(Engine::GameObject* target);
@@ -170,6 +183,7 @@ public:
     // Mission texts: the localized text of the mission code + key, as stored or in upper case.
     virtual std::string MissionText(const std::string& key) const;
     virtual std::string UpperMissionText(const std::string& key) const;
+    static std::string UpperText(std::string text);
     bool ExistsMissionText(const std::string& key) const;
     virtual std::string GetWinMessage() const;
     virtual std::string GetLostTip() const;
@@ -187,7 +201,7 @@ protected:
     virtual void ConnectEvents();
     virtual void ConnectMissionInfoEvents();
     virtual void OnStartMission();
-    virtual void OnKillCamFinished() {}
+    virtual void OnKillCamFinished();
     virtual void ConnectGamePlayEvents();
     virtual void OnNext() {}
     virtual void OnRetry() { OnLevelRetry.Invoke(); }
@@ -196,9 +210,11 @@ protected:
     virtual void ConnectHUDEvents();
     virtual void OnPause();
     virtual void ShowPause();
-    virtual void HandleNoityEvent(const EventManager::Event& ev) { (void)ev; }
+    virtual void HandleNoityEvent(const EventManager::Event& ev);
     // The outcome step, run in the second update that sees a result.
-    virtual void LevelEnding() {}
+    virtual void LevelEnding();
+    // The selected region's selected level is its third repetition mission (no blood there).
+    static bool IsBiologicalType();
     virtual void SelectWeather();
 
     void OnWeaponChanged(WeaponDatas::WeaponData* previous, WeaponDatas::WeaponData* selected);
@@ -248,6 +264,10 @@ protected:
     Engine::Ref<Kestrova::UI::Game::GameScreen::UIHUD> _hud;
     Engine::Ref<Kestrova::UI::Game::GameScreen::UIPaused> _paused;
     Engine::Ref<Kestrova::UI::Game::GameScreen::UIBriefing> _briefing;
+    Engine::Ref<Kestrova::UI::Game::GameScreen::UIWinMission> _winMission;
+    Engine::Ref<Kestrova::UI::Game::GameScreen::UILostMission> _lostMission;
+    // The title of the region this win unlocked, for the region-unlock popup.
+    std::string _unlockedRegionTitle;
     Engine::Ref<Engine::GameObject> _killCamInstance;
     Engine::Ref<Framework::SimpleGameObjectPool> _killHitPool, _wallFXPool;
     Engine::Ref<SimpleEngineObjectPool> _bulletPool;
@@ -282,12 +302,17 @@ private:
     Engine::IEnumerator AnnounceMissionStart();
     Engine::IEnumerator TurnPlayer(float angle);
     Engine::IEnumerator HoldAimCamera(float angle);
+    Engine::IEnumerator WinAfterFrame();
+    Engine::IEnumerator KillCamFinishedAfterFrame();
+    void StartKillCam();
+    void LookAt(Engine::GameObject* sender);
 
     static inline Engine::Ref<LevelController> _instance;
     std::vector<Engine::Connection> _hudConnections, _gamePlayConnections, _missionInfoConnections;
     std::vector<Engine::Connection> _profileConnections;
     Engine::HandlerId _busSubscription = 0;
     Engine::Ref<EventManager> _bus;
+    Engine::Connection _killCamFinished;
 };
 
 void LevelController::Reflect(auto& t) {

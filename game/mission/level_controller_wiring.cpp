@@ -6,6 +6,7 @@
 #include "engine/localization/localization.hpp"
 #include "game/mission/level_controller.hpp"
 #include "game/mission/ui/ui_briefing.hpp"
+#include "game/mission/ui/ui_outcome_screens.hpp"
 #include "game/mission/ui/ui_paused.hpp"
 #include "game/mission/ui/ui_screen_manager.hpp"
 #include "framework/time/game_time.hpp"
@@ -26,8 +27,9 @@ using Kestrova::UI::Game::GameScreen::UIScreenManager;
 
 std::string LevelController::MissionText(const std::string& key) const { return Engine::Localization::Get(_lvCode + key); }
 
-std::string LevelController::UpperMissionText(const std::string& key) const {
-    std::string text = MissionText(key);
+std::string LevelController::UpperMissionText(const std::string& key) const { return UpperText(MissionText(key)); }
+
+std::string LevelController::UpperText(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
@@ -46,6 +48,8 @@ std::string LevelController::GetLostTip() const {
 
 void LevelController::ConnectEvents() {
     if (!_screenManager) _screenManager = Engine::FindObjectOfType<UIScreenManager>(true);
+    if (!_winMission) _winMission = Engine::FindObjectOfType<Kestrova::UI::Game::GameScreen::UIWinMission>(true);
+    if (!_lostMission) _lostMission = Engine::FindObjectOfType<Kestrova::UI::Game::GameScreen::UILostMission>(true);
     ConnectHUDEvents();
     ConnectGamePlayEvents();
     ConnectMissionInfoEvents();

@@ -16,6 +16,7 @@
 #include "game/mission/timed_event_thrower.hpp"
 #include "game/mission/trigger_forward.hpp"
 #include "game/mission/ui/ui_briefing.hpp"
+#include "game/mission/ui/ui_outcome_screens.hpp"
 #include "game/mission/ui/ui_paused.hpp"
 #include "game/mission/ui/ui_screen_manager.hpp"
 #include "game/mission/volume.hpp"
@@ -53,6 +54,8 @@ void RegisterMissionTypes() {
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIScreenManager>("Kestrova.UI.Game.GameScreen.UIScreenManager");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIBriefing>("Kestrova.UI.Game.GameScreen.UIBriefing");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIPaused>("Kestrova.UI.Game.GameScreen.UIPaused");
+    Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIWinMission>("Kestrova.UI.Game.GameScreen.UIWinMission");
+    Engine::RegisterType<Kestrova::UI::Game::GameScreen::UILostMission>("Kestrova.UI.Game.GameScreen.UILostMission");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIHUD>("Kestrova.UI.Game.GameScreen.UIHUD");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIHUDClip>("Kestrova.UI.Game.GameScreen.UIHUDClip");
     Engine::RegisterType<Kestrova::UI::Game::CrossHair::UISightControl>("Kestrova.UI.Game.CrossHair.UISightControl");

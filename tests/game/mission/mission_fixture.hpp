@@ -23,18 +23,26 @@
 
 namespace MissionTests {
 
-// A controller that remembers every failure it was asked for, with the play time at that moment.
+// A controller that remembers every failure it acted on (a failure asked for once play has ended is
+// ignored by the controller and not recorded), with the play time at that moment.
 class RecordingLevelController final : public LevelController {
 public:
     struct Failure {
-        std::string key;
+        std::string key;  // empty for an absent message
         float timer = 0.0f;
     };
-    void Fail(const std::string& failKey) override {
-        fails.push_back({failKey, Timer()});
-        LevelController::Fail(failKey);
+    void Fail(const std::optional<std::string>& failMessage, bool isCheat) override {
+        if (State() != LevelState::Ended) fails.push_back({failMessage.value_or(""), Timer()});
+        LevelController::Fail(failMessage, isCheat);
     }
+    void Win(bool showKillCam) override {
+        wins.push_back(showKillCam);
+        LevelController::Win(showKillCam);
+    }
+    // Stands `rig` in for the kill-camera object the mission would load from its bundle.
+    void UseKillCamRig(Engine::GameObject* rig) { _killCamInstance = rig; }
     std::vector<Failure> fails;
+    std::vector<bool> wins;
 };
 
 inline constexpr const char* kBriefing = "GameUICanvas/GameUI/Briefing";

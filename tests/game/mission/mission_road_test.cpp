@@ -223,7 +223,7 @@ TEST_F(MissionRoadTest, PauseStopsOnlyThePlayingSourcesKeepsTimeStillAndResumeRe
 TEST_F(MissionRoadTest, PauseIsRefusedOnceTheMissionHasEnded) {
     LevelController* controller = StartPlay();
     ASSERT_NE(controller, nullptr);
-    controller->Fail("TargetLost");
+    controller->Fail(std::string("TargetLost"), false);
     ASSERT_EQ(controller->State(), LevelController::LevelState::Ended);
     ASSERT_TRUE(Click(std::string(kHud) + "/Pause"));
     EXPECT_EQ(controller->State(), LevelController::LevelState::Ended);

@@ -27,6 +27,7 @@ constexpr const char* kHudPath = "GameUICanvas/GameUI/HUD";
 class TestKillCamera final : public Engine::Behaviour, public Player::IKillCamera {
 public:
     Engine::Event<>& FinishedEvent() override { return Finished; }
+    void Show(Engine::Transform*, Engine::Transform*, const Engine::Vector3&) override {}
     Engine::Event<> Finished;
     static void Reflect(auto&) {}
 };
