@@ -99,6 +99,36 @@ void Uncontrolled::FixedUpdate() {
     }
 }
 
+bool Uncontrolled::QualifyingContact(const Engine::Collision& collision) const {
+    if (!_running) return false;
+    const Engine::GameObject* other = collision.gameObject();
+    if (!other || other->transform()->root() == transform()) return false;
+    return _minSpeedToExplode == 0.0f || _lastSpeed2 >= _minSpeedToExplode;
+}
+
+Engine::GameObject* Uncontrolled::CollisionFX() {
+    if (!_onCollisionFX && !_onCollisionFXPath.empty()) _onCollisionFX = Person::Person::Load(_onCollisionFXPath);
+    return _onCollisionFX.get();
+}
+
+void Uncontrolled::OnCollisionEnter(Engine::Collision collision) {
+    if (!QualifyingContact(collision)) return;
+    if (!_collisionFxOnce) PlaceEffect(CollisionFX());
+    OnCollisionStay(std::move(collision));
+}
+
+void Uncontrolled::OnCollisionStay(Engine::Collision collision) {
+    if (!QualifyingContact(collision)) return;
+    if (_collisionFxOnce && !_collided && CollisionFX()) {
+        _collided = true;
+        PlaceEffect(CollisionFX());
+    }
+    if (!_collisionActed) {
+        _collisionActed = true;
+        _onCollisionAction.PerformAction(gameObject());
+    }
+}
+
 // ---- dynamic difficulty ----
 
 void DecelerateOnRetry::Awake() {

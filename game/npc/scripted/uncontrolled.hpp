@@ -3,8 +3,9 @@
 // physics step by a timetable of forces (`Mission::TimedForce`), with friction changes and effects as each
 // window opens, and an effect and actions once it comes to rest (below 0.1 m/s).
 //
-// The contact reactions (the collision effect and action) wait for contact callbacks in the physics
-// stand-in; `PlayAnimation` hands the body to its animators.
+// Contacts while running (with anything but its own object, and only when it was moving fast enough)
+// bring the collision effect and run the collision action once; `PlayAnimation` hands the body to its
+// animators.
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
+    void OnCollisionEnter(Engine::Collision collision);
+    void OnCollisionStay(Engine::Collision collision);
 
     static void Reflect(auto& t) {
         Movement::Reflect(t);
@@ -61,7 +64,9 @@ public:
             .Field("_turnColliderOn", &Uncontrolled::_turnColliderOn)
             .Field("_collidersToDisable", &Uncontrolled::_collidersToDisable)
             .Field("_minSpeedToExplode", &Uncontrolled::_minSpeedToExplode)
-            .Method("PlayAnimation", &Uncontrolled::PlayAnimation);
+            .Method("PlayAnimation", &Uncontrolled::PlayAnimation)
+            .Method("OnCollisionEnter", &Uncontrolled::OnCollisionEnter)
+            .Method("OnCollisionStay", &Uncontrolled::OnCollisionStay);
     }
 
 protected:
@@ -87,6 +92,9 @@ protected:
 private:
     Engine::IEnumerator TurnColliderOn();
     void PlaceEffect(Engine::GameObject* effect);
+    bool QualifyingContact(const Engine::Collision& collision) const;
+    Engine::GameObject* CollisionFX();
+    Engine::Ref<Engine::GameObject> _onCollisionFX;
 };
 
 // Mission::DecelerateOnRetry: the dynamic difficulty of scripted movers and attackers. When created, after

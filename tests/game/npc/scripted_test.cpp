@@ -161,6 +161,42 @@ TEST_F(ScriptedTest, ATimedForceActsInEveryPhysicsStepOfItsClosedWindowAndTheRes
     Engine::Time::set_fixedDeltaTime(step);
 }
 
+// A car already moving when it goes out of control touches the ground too slowly: no effect, no action;
+// its first fast contact places the effect once and runs the action once, and its own parts never count.
+TEST_F(ScriptedTest, OnlyAFastEnoughContactWithAnotherObjectShowsTheCollisionEffectAndActsOnce) {
+    source->Set("resources/Tests/Sparks.json", nlohmann::json({{"object", {{"name", "Sparks"}}}}).dump());
+    nlohmann::json box = {{"type", "Engine.BoxCollider"}};
+    nlohmann::json ownPart = {{"name", "Bumper"}, {"position", {0, 0, 0.2}}, {"components", {box}}};
+    LoadScene({Walker("Car", {0, 5, 0},
+                      {box, Component("Mission.Uncontrolled", {{"_onCollisionFXPath", "Tests/Sparks"},
+                                                               {"_minSpeedToExplode", 5},
+                                                               {"_onCollisionAction", Announce("Crash")}})},
+                      {ownPart}),
+               {{"name", "Ground"}, {"position", {0, 5, 2}}, {"components", {box}}},
+               {{"name", "Wall"}, {"position", {0, 5, 12}}, {"components", {box}}}});
+    HearCustom();
+    auto* car = Find<Mission::Uncontrolled>("Car");
+    auto* body = Find<Engine::Rigidbody>("Car");
+    auto sparks = [] {
+        int n = 0;
+        for (Engine::Transform* child : Engine::GameObject::Find("Car")->transform()->children())
+            if (child->gameObject()->name() == "Sparks(Clone)") ++n;
+        return n;
+    };
+    car->Enable();
+    body->set_velocity({0, 0, 2});  // too slow when it meets the ground ahead
+    Steps(60);
+    EXPECT_EQ(sparks(), 0);
+    EXPECT_EQ(Announced("Crash"), 0u);
+
+    Engine::GameObject::Find("Ground")->SetActive(false);
+    Steps(10);
+    body->set_velocity({0, 0, 20});
+    Steps(60);
+    EXPECT_EQ(sparks(), 1);
+    EXPECT_EQ(Announced("Crash"), 1u);
+}
+
 TEST_F(ScriptedTest, RecentFailuresSlowThePathAndDelayTheAttackerOnlyInTheFirstRegions) {
     LevelData* level = LevelController::Data();
     ASSERT_NE(level, nullptr);
