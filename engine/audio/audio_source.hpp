@@ -9,7 +9,7 @@
 // clip's length over the source and count towards `isPlaying`.
 //
 // Authored fields: "clip" ("@AudioClip" asset), "volume", "pitch", "loop", "mute", "playOnAwake",
-// "priority", "bypassEffects", "bypassListenerEffects".
+// "priority", "bypassEffects", "bypassListenerEffects", "minDistance" (data only: nothing is heard).
 #include <limits>
 #include <string>
 #include <vector>
@@ -52,6 +52,7 @@ public:
     int priority = 128;
     bool bypassEffects = false;
     bool bypassListenerEffects = false;
+    float minDistance = 1.0f;
 
     AudioClip* clip() const { return clip_.get(); }
     void set_clip(AudioClip* clip) { clip_ = clip; }
@@ -97,7 +98,8 @@ public:
             .Field("playOnAwake", &AudioSource::playOnAwake)
             .Field("priority", &AudioSource::priority)
             .Field("bypassEffects", &AudioSource::bypassEffects)
-            .Field("bypassListenerEffects", &AudioSource::bypassListenerEffects);
+            .Field("bypassListenerEffects", &AudioSource::bypassListenerEffects)
+            .Field("minDistance", &AudioSource::minDistance);
         t.Method("Play", &AudioSource::Play).Method("Stop", &AudioSource::Stop);
     }
 

@@ -65,7 +65,9 @@ Engine::AudioSource* Weapon::Source() { return GetComponent<Engine::AudioSource>
 void Weapon::HitShot() {
     Engine::AudioSource* source = Source();
     if (!source) return;
+    // The killing shot sounds lower and carries far; the settings stay for the later shots.
     source->pitch = 0.7f;
+    source->minDistance = 500.0f;
     Framework::AudioSourceExtensions::PlayOneShot(source, &_currentShotSound);
 }
 

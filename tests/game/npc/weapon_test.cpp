@@ -319,6 +319,11 @@ TEST_F(WeaponTest, TheShippedGuardAndMarksmanCarryArmedRiflesAndTheProjectileATr
         StepFor(2.5f);
         EXPECT_FALSE(shot->activeSelf());
         EXPECT_EQ(static_cast<std::size_t>(Pool()->queuedCount()), std::max<std::size_t>(queued, 1));  // reused copies
+        auto* source = weapon->GetComponent<Engine::AudioSource>();
+        ASSERT_NE(source, nullptr);
+        weapon->HitShot();  // the killing shot: lower and far-reaching from then on
+        EXPECT_FLOAT_EQ(source->pitch, 0.7f);
+        EXPECT_FLOAT_EQ(source->minDistance, 500.0f);
         Engine::Destroy(object);
         TestSupport::Driver::StepFrames(1);
     }
