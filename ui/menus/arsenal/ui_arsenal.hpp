@@ -38,7 +38,7 @@
 
 namespace Kestrova::UI::Menus::Arsenal {
 
-class UIArsenal : public HVFramework::Menu::UIWindow {
+class UIArsenal : public HVFramework::Menu::UIWindow, public IWeaponTipPage {
 public:
     using Category = WeaponDatas::Category;
 
@@ -88,7 +88,7 @@ public:
 
     void ShowUpdateUI();
     void ShowThanksSelectWeapon();
-    void ShowWeaponTipText(bool isShow);
+    void ShowWeaponTipText(bool isShow) override;
     void Equip();
     void OnWeaponToggleChanged(UIArsenalWeaponToggle* toggle);
     bool CheckCanGoBack();

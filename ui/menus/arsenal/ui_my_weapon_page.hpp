@@ -26,7 +26,7 @@
 
 namespace Kestrova::UI::Menus::Arsenal {
 
-class UIMyWeaponPage : public HVFramework::Menu::UIWindow {
+class UIMyWeaponPage : public HVFramework::Menu::UIWindow, public IWeaponTipPage {
 public:
     static void Reflect(auto& t) {
         HVFramework::Menu::UIWindow::Reflect(t);
@@ -55,7 +55,7 @@ public:
     void SetSelectWeapon(WeaponDatas::WeaponData* weapon);
     void Equip();
     void ShowUpdateUI();
-    void ShowWeaponTipText(bool isShow);
+    void ShowWeaponTipText(bool isShow) override;
     void ToggleBulletSkinOn(UIArsenalWeaponToggle* cell);
     void OnToggleWeaponChanged(int index);
     void UpdateUI();

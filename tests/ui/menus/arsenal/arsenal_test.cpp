@@ -227,3 +227,54 @@ TEST_F(ArsenalTest, TheFullViewSlidesTheSidePanelsAwayOverThreeTenthsOfASecondAn
 }
 
 }  // namespace
+
+namespace {
+
+// Taps on the arsenal's 3D view: a double tap within the delay frees the model; slower taps, or taps
+// on another screen, change nothing.
+TEST_F(ArsenalTest, ADoubleTapOnTheArsenalsViewFreesTheModelAndHidesTheTipOnlyWithinTheDelay) {
+    struct TapCase {
+        const char* what;
+        float gap;
+        bool onUpgrades;
+        bool frees;
+    };
+    const TapCase cases[] = {{"half a second apart", 0.5f, false, true},
+                             {"a second apart", 1.0f, false, false},
+                             {"on the upgrades screen", 0.5f, true, false}};
+    for (const TapCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenArsenal();
+        if (c.onUpgrades) {
+            Menus()->ShowScreen(ScreenNamed("MissionUpgrade"));
+            Settle();
+        }
+        Kestrova::UI::Menus::UIRifleView* view = Arsenal()->RifleView();
+        Kestrova::UI::Menus::UITurnCam* table = view->_turnTable.get();
+        ASSERT_NE(table, nullptr);
+        table->SetCanRo(true);
+        table->SetLock(true);
+        view->touchCount = 0;
+        view->OnTouchClick();
+        Driver::StepSeconds(c.gap);
+        view->OnTouchClick();
+        EXPECT_EQ(!table->CanRo(), c.frees);
+        EXPECT_EQ(!table->Lock(), c.frees);
+        if (c.frees) {
+            EXPECT_EQ(Arsenal()->_showWeaponTip->text(), Engine::Localization::Get("DoubleClickClose"));
+            Engine::Transform* whole = view->CurrentViewPreset() && view->CurrentViewPreset()->WholeWatchView()
+                                           ? view->CurrentViewPreset()->WholeWatchView()
+                                           : view->_baseView.get();
+            EXPECT_EQ(view->TargetView(), whole);
+            // A second double tap returns to the preset view and shows the tip again.
+            view->OnTouchClick();
+            view->OnTouchClick();
+            EXPECT_TRUE(table->CanRo());
+            EXPECT_EQ(Arsenal()->_showWeaponTip->text(), Engine::Localization::Get("DoubleClickSeeThings"));
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
