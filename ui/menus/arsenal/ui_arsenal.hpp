@@ -28,6 +28,7 @@
 #include "game/state/weapons/weapon_data.hpp"
 #include "store/ui/ui_buy_panel.hpp"
 #include "store/ui_buy_weapon_thanks.hpp"
+#include "ui/framework/navigation/arsenal_startup.hpp"
 #include "ui/framework/navigation/ui_control.hpp"
 #include "ui/framework/navigation/ui_screen.hpp"
 #include "ui/framework/widgets/ui_scroll_to_middle.hpp"
@@ -38,7 +39,7 @@
 
 namespace Kestrova::UI::Menus::Arsenal {
 
-class UIArsenal : public HVFramework::Menu::UIWindow, public IWeaponTipPage {
+class UIArsenal : public HVFramework::Menu::UIWindow, public IWeaponTipPage, public IArsenalStartup {
 public:
     using Category = WeaponDatas::Category;
 
@@ -77,11 +78,11 @@ public:
     const std::vector<WeaponDatas::WeaponData*>& WeaponShowList() const { return _weaponShowList; }
     void SetWeaponShowList(std::vector<WeaponDatas::WeaponData*> list) { _weaponShowList = std::move(list); }
     WeaponDatas::WeaponData* SelectWeapon() const { return _selectWeapon.get(); }
-    void SetSelectWeapon(WeaponDatas::WeaponData* weapon);
+    void SetSelectWeapon(WeaponDatas::WeaponData* weapon) override;
     Category SelecetedCategory() const { return _selectWeaponCategory; }
-    void SetSelecetedCategory(Category category);
+    void SetSelecetedCategory(Category category) override;
     WeaponDatas::WeaponData* Offer() const { return _offer.get(); }
-    void SetOffer(WeaponDatas::WeaponData* weapon);
+    void SetOffer(WeaponDatas::WeaponData* weapon) override;
     void SetPromo(WeaponDatas::WeaponData* weapon);
     bool ShowSpecial() const { return _showSpecial; }
     void SetShowSpecial(bool value) { _showSpecial = value; }

@@ -9,6 +9,7 @@
 #include "engine/localization/localization.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/state/app/app.hpp"
+#include "game/state/app/hub_stand_ins.hpp"
 #include "services/analytics/kestrova_analystics.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
@@ -275,6 +276,35 @@ TEST_F(ArsenalTest, ADoubleTapOnTheArsenalsViewFreesTheModelAndHidesTheTipOnlyWi
         TearDown();
         SetUp();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArsenalTest, OpeningTheMenusAtTheArsenalPutsTheOverridingOfferOnAndClearsTheOverride) {
+    auto* offers = dynamic_cast<Hub::StandInOffers*>(App::Offers());
+    ASSERT_NE(offers, nullptr);
+    WeaponData* storm = Weapon("WEAPON_STORM");
+    offers->overrideArsenalOffer = storm;
+    OpenMenus(App::MenusScreen::Arsenal);
+    ASSERT_EQ(CurrentName(), "Arsenal");
+    EXPECT_EQ(Arsenal()->Offer(), storm);
+    EXPECT_EQ(Arsenal()->SelectWeapon(), storm);
+    EXPECT_EQ(offers->OverrideArsenalOffer(), nullptr) << "a later opening shows no override";
+    ASSERT_EQ(ShownCells().size(), 1u);
+    EXPECT_EQ(ShownCells()[0]->Data(), storm);
+}
+
+TEST_F(ArsenalTest, OpeningAtTheArsenalDuringAnInGameOfferSelectsItsWeaponAndCategoryWithoutAnOffer) {
+    auto* offers = dynamic_cast<Hub::StandInOffers*>(App::Offers());
+    ASSERT_NE(offers, nullptr);
+    WeaponData* breacher = Weapon("WEAPON_BREACHER");
+    offers->inGameOffer = breacher;
+    OpenMenus(App::MenusScreen::Arsenal);
+    EXPECT_EQ(Arsenal()->Offer(), nullptr);
+    EXPECT_EQ(Arsenal()->SelectWeapon(), breacher);
+    EXPECT_EQ(Arsenal()->SelecetedCategory(), breacher->WeaponCatagory());
 }
 
 }  // namespace
