@@ -5,8 +5,10 @@
 #include "store/iap/iap.hpp"
 #include "store/iap/iap_processing.hpp"
 #include "store/store.hpp"
+#include "store/ui/ui_buy_panel.hpp"
 #include "store/ui/ui_not_enough_energy.hpp"
 #include "store/ui/ui_startup_banner_popup.hpp"
+#include "store/ui/ui_video_bonus_popup.hpp"
 #include "store/ui_buy_weapon_thanks.hpp"
 
 namespace Store {
@@ -17,6 +19,8 @@ void RegisterStoreTypes() {
     Engine::RegisterType<IAPAnalytics>("IAPAnalytics");
     Engine::RegisterType<FinishLevelRewardVideoInteractor>("FinishLevelRewardVideoInteractor");
     Engine::RegisterType<Kestrova::UI::Menus::UIBuyWeaponThanks>("Kestrova.UI.Menus.UIBuyWeaponThanks");
+    Engine::RegisterType<Kestrova::UI::Menus::Buy::UIBuyPanel>("Kestrova.UI.Menus.Buy.UIBuyPanel");
+    Engine::RegisterType<Kestrova::UI::Menus::UIVideoBonusPopup>("Kestrova.UI.Menus.UIVideoBonusPopup");
     Engine::RegisterType<Kestrova::UI::Menus::UINotEnoughEnergy>("Kestrova.UI.Menus.UINotEnoughEnergy");
     Engine::RegisterType<Offer::StartupBanner::UI::UIStartupBannerPopup>("Store.Offer.StartupBanner.UI.UIStartupBannerPopup");
     HVFramework::Services::AdsModule::RegisterAdsTypes();

@@ -245,6 +245,38 @@ void KestrovaAnalystics::AddPurchaseContext(Parameters& parameters, const std::s
 
 void KestrovaAnalystics::PressedStartMissionFromRecommended() { Log("PressedStartMissionFromRecommended", {}); }
 
+namespace {
+struct OfferDeclines {
+    std::string current;
+    int32_t attempts = 0;
+};
+OfferDeclines& Declines() {
+    static OfferDeclines declines;
+    return declines;
+}
+}  // namespace
+
+void KestrovaAnalystics::SetCurrentOffer(const std::string& offerName) { Declines().current = offerName; }
+
+const std::string& KestrovaAnalystics::CurrentOffer() { return Declines().current; }
+
+void KestrovaAnalystics::DeclineOffer(bool moreInfo) {
+    OfferDeclines& declines = Declines();
+    if (declines.current.empty()) return;
+    Parameters parameters;
+    AddCurrentLevelDesc(parameters);
+    parameters["MoreInfo"] = moreInfo ? std::string("True") : std::string("False");
+    parameters["Offer"] = declines.current;
+    parameters["Attempts"] = declines.attempts;
+    declines.current.clear();
+    declines.attempts = 0;
+    Log("OfferDeclined", parameters);
+}
+
+void KestrovaAnalystics::DeclineOfferAttempt() { ++Declines().attempts; }
+
+int32_t KestrovaAnalystics::DeclineOfferAttempts() { return Declines().attempts; }
+
 void KestrovaAnalystics::PurchaseIapStart(const std::string& productId) {
     Parameters parameters;
     AddCurrentLevelDesc(parameters);

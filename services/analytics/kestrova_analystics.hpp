@@ -60,6 +60,15 @@ public:
     static void PurchaseIapStart(const std::string& productId);
     // "PressedStartMissionFromRecommended", no parameters: a start pressed while an upgrade is recommended.
     static void PressedStartMissionFromRecommended();
+    // The offer the player is looking at (its weapon's name; empty for none), which a decline reports.
+    static void SetCurrentOffer(const std::string& offerName);
+    static const std::string& CurrentOffer();
+    // "OfferDeclined" with the level fields, "MoreInfo" and "Offer" when an offer is current, which it
+    // then forgets; nothing without one.
+    static void DeclineOffer(bool moreInfo);
+    // Counts one attempt to decline the current offer (kept for the run).
+    static void DeclineOfferAttempt();
+    static int32_t DeclineOfferAttempts();
     // "IAP_02_Failed" with "Reason" = the name of the service's failure reason.
     static void PurchaseIapFailed(const std::string& productId, const std::string& reason);
     // "IAP_02_Succeed" with the running purchase totals (kept as preferences "TotalIaps", "TotalMoneys").

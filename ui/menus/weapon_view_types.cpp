@@ -2,6 +2,9 @@
 
 #include "engine/core/type_builder.hpp"
 #include "ui/menus/download/ui_item_download_status.hpp"
+#include "ui/menus/arsenal/ui_arsenal.hpp"
+#include "ui/menus/arsenal/ui_arsenal_weapon_toggle.hpp"
+#include "ui/menus/arsenal/ui_my_weapon_page.hpp"
 #include "ui/menus/mission/ui_mission_weapon_recommended.hpp"
 #include "ui/menus/rifle_view/rifle_view.hpp"
 #include "ui/menus/rifle_view/rifle_view_preset.hpp"
@@ -39,6 +42,9 @@ void RegisterWeaponViewTypes() {
     Engine::RegisterType<Weapon::UIWeaponInfoComparer>("Kestrova.UI.Menus.Weapon.UIWeaponInfoComparer");
     Engine::RegisterType<Weapon::UIWeaponInfoParamComparer>("Kestrova.UI.Menus.Weapon.UIWeaponInfoParamComparer");
     Engine::RegisterType<Weapon::UIWeaponTierComparer>("Kestrova.UI.Menus.Weapon.UIWeaponTierComparer");
+    Engine::RegisterType<Arsenal::UIArsenal>("Kestrova.UI.Menus.Arsenal.UIArsenal");
+    Engine::RegisterType<Arsenal::UIArsenalWeaponToggle>("Kestrova.UI.Menus.Arsenal.UIArsenalWeaponToggle");
+    Engine::RegisterType<Arsenal::UIMyWeaponPage>("Kestrova.UI.Menus.Arsenal.UIMyWeaponPage");
 }
 
 }  // namespace Kestrova::UI::Menus

@@ -7,6 +7,7 @@
 // An absent manager is an empty answer: the hub skips it when saving and loading.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,18 @@ public:
     // Whether a promotion runs, and the earliest moment one of the running promotions ends.
     virtual bool HasPromotion() const = 0;
     virtual System::DateTime MinExpireTime() const = 0;
+    // The one-time offer's weapon to put on offer when the menus open at the arsenal (none by default);
+    // the arsenal's start-up clears it once used.
+    virtual WeaponDatas::WeaponData* OverrideArsenalOffer() const { return nullptr; }
+    virtual void SetOverrideArsenalOffer(WeaponDatas::WeaponData*) {}
+    // The weapon of the running in-game weapon offer, none without one.
+    virtual WeaponDatas::WeaponData* InGameOfferWeapon() const { return nullptr; }
+    // The video bonus's pending gift: present when the offer may show and a rewarded video is ready.
+    struct VideoGift {
+        LongItemData* Item = nullptr;
+        int32_t Amount = 0;
+    };
+    virtual std::optional<VideoGift> VedioBonusGift() const { return std::nullopt; }
 };
 
 // The start-up banners ("StartupBanners"): whether the starter pack is the banner to show next, and its items.
@@ -64,6 +77,9 @@ class IStartupBanners : public ISaveable {
 public:
     virtual bool StarterPackBannerToShow() const = 0;
     virtual std::vector<LongItemData*> StarterPackItems() const = 0;
+    // Whether a start-up banner may show now, and the type (as `StartupBannerType` counts) to show.
+    virtual bool CanShowBanner() const { return false; }
+    virtual int32_t BannerTypeToShow() const { return 7; }
 };
 
 // The weekly tournaments ("TournamentManger").
@@ -176,7 +192,13 @@ public:
 };
 
 // Managers the hub only saves and loads.
-class IDailyBonus : public ISaveable {};
+class IDailyBonus : public ISaveable {
+public:
+    // A daily prize can be collected now (never in the first session).
+    virtual bool CanGetPrize() const { return false; }
+    // Raised when the day's prize becomes collectable.
+    Engine::Event<> WillGivePrize;
+};
 class IWheelManager : public ISaveable {};
 // The piggy bank ("PiggyBankIndicator"): for normal and special levels it follows the mission's end and win.
 class IPiggyBankIndicator : public ISaveable {
@@ -192,6 +214,9 @@ public:
     virtual void SetPayingUser(bool value) = 0;
     // Native ads may be shown now.
     virtual bool CanShowNative() const = 0;
+    // Shows an interstitial at the location (`Interstitial.Location`: NoLocation 0, HUB 1) when the
+    // ad service allows it and answers whether one showed; none is ever ready headless.
+    virtual bool TryShowInterstitial(int32_t /*location*/) { return false; }
 };
 
 // The daily objectives ("DailyObjectivesManager"): what the menus announce when they load.

@@ -38,15 +38,27 @@ public:
     WeaponDatas::WeaponData* OneTimeOfferWeapon() const override { return nullptr; }
     bool HasPromotion() const override { return hasPromotion; }
     System::DateTime MinExpireTime() const override { return minExpireTime; }
-    // What a test scripts; no promotion by default.
+    WeaponDatas::WeaponData* OverrideArsenalOffer() const override { return overrideArsenalOffer; }
+    void SetOverrideArsenalOffer(WeaponDatas::WeaponData* weapon) override { overrideArsenalOffer = weapon; }
+    WeaponDatas::WeaponData* InGameOfferWeapon() const override { return inGameOffer; }
+    std::optional<VideoGift> VedioBonusGift() const override { return videoGift; }
+    // What a test scripts; no promotion and no offer by default.
     bool hasPromotion = false;
     System::DateTime minExpireTime = System::DateTime::MaxValue();
+    WeaponDatas::WeaponData* overrideArsenalOffer = nullptr;
+    WeaponDatas::WeaponData* inGameOffer = nullptr;
+    std::optional<VideoGift> videoGift;
 };
 
 class StandInStartupBanners final : public Engine::Behaviour, public KeptRecord<IStartupBanners> {
 public:
     bool StarterPackBannerToShow() const override { return false; }
     std::vector<LongItemData*> StarterPackItems() const override { return {}; }
+    bool CanShowBanner() const override { return canShowBanner; }
+    int32_t BannerTypeToShow() const override { return bannerType; }
+    // What a test scripts; no banner by default.
+    bool canShowBanner = false;
+    int32_t bannerType = 7;
 };
 
 // Tournament energy is authored ("_energy", 5 by default) and kept in the record under "Energy", so
@@ -155,7 +167,11 @@ public:
     std::string localUserName;
 };
 
-class StandInDailyBonus final : public Engine::Behaviour, public KeptRecord<IDailyBonus> {};
+class StandInDailyBonus final : public Engine::Behaviour, public KeptRecord<IDailyBonus> {
+public:
+    bool CanGetPrize() const override { return canGetPrize; }
+    bool canGetPrize = false;
+};
 class StandInWheelManager final : public Engine::Behaviour, public KeptRecord<IWheelManager> {};
 // Remembers the levels that asked it to follow them; follows none.
 class StandInPiggyBankIndicator final : public Engine::Behaviour, public KeptRecord<IPiggyBankIndicator> {
@@ -169,7 +185,14 @@ public:
     bool PayingUser() const override { return payingUser; }
     void SetPayingUser(bool value) override { payingUser = payingUser || value; }
     bool CanShowNative() const override { return false; }
+    // Counts the interstitials asked per location and answers what a test scripts (none by default).
+    bool TryShowInterstitial(int32_t location) override {
+        interstitialAsks.push_back(location);
+        return interstitialShows;
+    }
     bool payingUser = false;
+    bool interstitialShows = false;
+    std::vector<int32_t> interstitialAsks;
 };
 // Nothing to announce until a test says so.
 class StandInDailyObjectives final : public Engine::Behaviour, public KeptRecord<IDailyObjectives> {

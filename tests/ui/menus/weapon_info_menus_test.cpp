@@ -32,11 +32,11 @@ TEST_F(WeaponInfoMenusTest, TheArsenalPanelReadsTheSelectedWeaponsStatistics) {
     EXPECT_EQ(Text(panel + "DamageRow/Value"), Engine::Localization::Format("WeaponStatValue", {weapon->UpgradeParams().Damage()}));
     EXPECT_EQ(Text(panel + "ClipSizeRow/Value"), std::to_string(weapon->UpgradeParams().ClipSize()));
     EXPECT_EQ(Text(panel + "DamageRow/Name"), "DAMAGE");
-    EXPECT_EQ(Text(panel + "Title"), "NEXT UPGRADE");
+    EXPECT_EQ(Text(panel + "Title"), "FULLY UPGRADED") << "the arsenal shows the values at full upgrade";
 
     auto* view = Engine::FindObjectOfType<Kestrova::UI::Menus::UIRifleView>(true);
     ASSERT_NE(view, nullptr) << "the menus scene carries the rifle view";
-    EXPECT_EQ(view->StoreWeapon(), nullptr) << "nothing is shown until a page asks";
+    EXPECT_EQ(view->Weapon() ? view->Weapon() : view->PendingWeapon(), weapon) << "the arsenal shows its weapon";
 }
 
 TEST_F(WeaponInfoMenusTest, TheUpgradePanelShowsItsGridWhileANormalLevelIsSelected) {

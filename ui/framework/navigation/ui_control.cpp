@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/framework/navigation/arsenal_startup.hpp"
+
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/game_object.hpp"
@@ -36,7 +38,23 @@ Engine::IEnumerator UIControl::Startup() {
     }
     ScreenChanged.Invoke(_currentScreen.get());
     co_await Engine::NextFrame{};
+    if (_startupScreen == App::MenusScreen::Arsenal) PrepareArsenal();
     ShowScreen(_startupScreen);
+}
+
+void UIControl::PrepareArsenal() {
+    auto* arsenal = dynamic_cast<IArsenalStartup*>(_arsenal.get());
+    Hub::IOffers* offers = HubExists() ? App::Offers() : nullptr;
+    if (!arsenal || !offers) return;
+    if (WeaponDatas::WeaponData* weapon = offers->OverrideArsenalOffer()) {
+        arsenal->SetOffer(weapon);
+        offers->SetOverrideArsenalOffer(nullptr);
+    } else if (WeaponDatas::WeaponData* inGame = offers->InGameOfferWeapon()) {
+        arsenal->SetSelecetedCategory(inGame->WeaponCatagory());
+        arsenal->SetSelectWeapon(inGame);
+    } else if (WeaponDatas::WeaponData* oneTime = offers->OneTimeOfferWeapon()) {
+        arsenal->SetOffer(oneTime);
+    }
 }
 
 void UIControl::Update() {

@@ -74,7 +74,8 @@ public:
             .Field("_backButton", &UIControl::_backButton)
             .Field("_loadingGo", &UIControl::_loadingGo)
             .Field("_dialogPopup", &UIControl::_dialogPopup)
-            .Field("_taskBanner", &UIControl::_taskBanner);
+            .Field("_taskBanner", &UIControl::_taskBanner)
+            .Field("_arsenal", &UIControl::_arsenal);
         t.Method("ShowScreenByName", &UIControl::ShowScreenByName)
             .Method("ShowPopup", &UIControl::ShowPopupByName)
             .Method("GoBack", &UIControl::GoBack)
@@ -154,6 +155,9 @@ private:
     void OnPopupDismiss(HVFramework::Menu::UIPopupWindow* popup);
     void OnMenusLoaded();
 
+    // The arsenal window the start-up prepares when the menus open there (an IArsenalStartup).
+    Engine::Ref<Engine::Behaviour> _arsenal;
+    void PrepareArsenal();
     Screen _initialScreen, _hubScreen, _arsenalScreen, _upgradeScreen, _specialScreen, _taskScreen, _optionScreen,
         _mailScreen, _spinScreen, _shopScreen, _shopPackagesScreen, _packagesScreen, _packagesHardCurrencyScreen,
         _packagesSoftCurrencyScreen, _friendsScreen, _zevadEreScreen, _pvpScreen, _pveScreen, _zevadErePerkScreen,

@@ -1,5 +1,7 @@
 #include "ui/menus/rifle_view/ui_rifle_view.hpp"
 
+#include "engine/core/time.hpp"
+
 #include <unordered_map>
 
 #include "engine/render/renderer.hpp"
@@ -329,6 +331,46 @@ void UIRifleView::ResetGlows() {
     for (WeaponParts part : GlowingParts())
         for (Engine::Material* material : GetPartMaterials(PartName(part)))
             material->SetColor("_emission", Engine::Color(0, 0, 0, 0));
+}
+
+// Free rotation by double tap.
+void UIRifleView::OnTouchClick() {
+    UIScreen* current = _menus ? _menus->CurrentScreen() : nullptr;
+    if (!current || (current != _asenalScreen.get() && current != _myWeaponScreen.get())) return;
+    const float now = Engine::Time::realtimeSinceStartup();
+    if (touchCount == 0) {
+        lastTouchTime = now;
+        touchCount = 1;
+        return;
+    }
+    if (now - lastTouchTime > _touchDelay) touchCount = 0;
+    ++touchCount;
+    lastTouchTime = now;
+    if (touchCount < 2 || !_turnTable) return;
+    auto pageInFront = [this]() -> IWeaponTipPage* {
+        for (Engine::Behaviour* page : {_arsenalObject.get(), _myWeaponObject.get()})
+            if (page && page->isActiveAndEnabled())
+                if (auto* tipPage = dynamic_cast<IWeaponTipPage*>(page)) return tipPage;
+        return nullptr;
+    };
+    RifleViewPreset* preset = _currentViewPreset.get();
+    if (_turnTable->CanRo()) {
+        _turnTable->SetCanRo(false);
+        SetView(preset && preset->WholeWatchView() ? preset->WholeWatchView() : _baseView.get());
+        if (IWeaponTipPage* page = pageInFront()) page->ShowWeaponTipText(false);
+        _turnTable->SetLock(false);
+    } else {
+        _turnTable->SetCanRo(true);
+        if (IWeaponTipPage* page = pageInFront()) page->ShowWeaponTipText(true);
+        _turnTable->SetLock(true);
+        SetView(preset && preset->BaseView() ? preset->BaseView() : _baseView.get());
+    }
+    if (Engine::Transform* around = _turnTable->TurnAround()) {
+        around->set_localPosition({0, 0, 0});
+        around->set_localRotation(Engine::Quaternion::identity());
+        around->set_localScale({1, 1, 1});
+    }
+    touchCount = 0;
 }
 
 }  // namespace Kestrova::UI::Menus

@@ -30,9 +30,19 @@
 #include "ui/menus/download/ui_item_download_status.hpp"
 #include "ui/menus/rifle_view/rifle_view_preset.hpp"
 #include "ui/menus/rifle_view/turn_tables.hpp"
+#include "ui/framework/navigation/ui_control.hpp"
+#include "ui/framework/navigation/ui_screen.hpp"
 #include "ui/menus/rifle_view/weapon_store.hpp"
 
 namespace Kestrova::UI::Menus {
+
+// A weapon page in front of the view (the arsenal, my weapons): told to hide its weapon tip while the
+// model turns freely and to show it again.
+class IWeaponTipPage {
+public:
+    virtual ~IWeaponTipPage() = default;
+    virtual void ShowWeaponTipText(bool show) = 0;
+};
 
 class UIRifleView : public Engine::Behaviour {
 public:
@@ -75,7 +85,28 @@ public:
     void Update() override;
     void OnDisable() override;
 
+    // Free rotation by double tap: a tap on the view's touch area while the arsenal or my-weapons
+    // screen shows; two within "_touchDelay" seconds of real time switch between the preset view and
+    // the free, finger-turned whole view. Authored: "_menus", "_asenalScreen", "_myWeaponScreen",
+    // "_arsenalObject", "_myWeaponObject" (pages implementing IWeaponTipPage), "_touchDelay".
+    void OnTouchClick();
+    Engine::Ref<UIControl> _menus;
+    Engine::Ref<UIScreen> _asenalScreen;
+    Engine::Ref<UIScreen> _myWeaponScreen;
+    Engine::Ref<Engine::Behaviour> _arsenalObject;
+    Engine::Ref<Engine::Behaviour> _myWeaponObject;
+    float _touchDelay = 0.8f;
+    float lastTouchTime = -1.0f;
+    int32_t touchCount = 0;
+
     static void Reflect(auto& t) {
+        t.Field("_menus", &UIRifleView::_menus)
+            .Field("_asenalScreen", &UIRifleView::_asenalScreen)
+            .Field("_myWeaponScreen", &UIRifleView::_myWeaponScreen)
+            .Field("_arsenalObject", &UIRifleView::_arsenalObject)
+            .Field("_myWeaponObject", &UIRifleView::_myWeaponObject)
+            .Field("_touchDelay", &UIRifleView::_touchDelay);
+        t.Method("OnTouchClick", &UIRifleView::OnTouchClick);
         t.Field("_camera", &UIRifleView::_camera)
             .Field("_lookSpeed", &UIRifleView::_lookSpeed)
             .Field("_moveTime", &UIRifleView::_moveTime)
