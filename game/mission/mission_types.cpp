@@ -33,6 +33,7 @@
 #include "game/player/player_types.hpp"
 #include "game/player/powerups/powerup_control.hpp"
 #include "game/player/render/aim_helper.hpp"
+#include "game/player/render/acceleration_animation.hpp"
 #include "game/player/render/alpha_control.hpp"
 #include "game/player/weapon.hpp"
 #include "game/player/weapon_bob.hpp"
@@ -79,5 +80,6 @@ void RegisterMissionTypes() {
     Engine::RegisterType<PlayerBulletHiter>("PlayerBulletHiter");
     Engine::RegisterType<AimHelper>("AimHelper");
     Engine::RegisterType<AlphaControl>("AlphaControl");
+    Engine::RegisterType<AccelerationAnimation>("AccelerationAnimation");
     RegisterPlayerTypes();
 }
