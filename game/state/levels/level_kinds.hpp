@@ -73,7 +73,7 @@ public:
     void SetMustUseKestrova(bool value) { _mustUseKestrova = value; }
     // The picture's name: the A/B one at the context's variant index when there is one, else the plain.
     std::string PictureName() const;
-    // The level's picture on the spec-ops page (a texture name, by PictureName).
+    // The level's picture on the special-operations page (a texture name, by PictureName).
     std::string Picture() const { return PictureName(); }
 
     // The A/B choice applies while the game runs, the A/B list exists and the index lies within it.

@@ -1,5 +1,5 @@
 #pragma once
-// Kestrova::UI::Menus::SpecialAnimatorEvent: the relay of a spec-ops pin's animation events. Its four
+// Kestrova::UI::Menus::SpecialAnimatorEvent: the relay of a special-operations pin's animation events. Its four
 // trigger operations are what the pin's clips call by name; each raises its event.
 #include "engine/core/event.hpp"
 #include "engine/scene/behaviour.hpp"

@@ -8,8 +8,8 @@
 // Start checks, in order, the first that applies ending the attempt: energy below the level's cost (the
 // not-enough-energy popup), a required upgrade (the required popup), a recommended upgrade (the
 // recommended popup, whose start button comes back through CheckStartMission); otherwise the level
-// starts through App::PlayLevel, or, for an uncompleted special level while the spec-ops page is on,
-// through the spec-ops page. An energy rise while the not-enough-energy popup is open, after the start
+// starts through App::PlayLevel, or, for an uncompleted special level while the special-operations page is on,
+// through the special-operations page. An energy rise while the not-enough-energy popup is open, after the start
 // button was pressed once, runs the checks again (once the reward confirmation popup has closed).
 //
 // Authored: "_menus", "_specialScreen", "_specialPage", "_startupBanners", "_normalMapName",

@@ -6,7 +6,7 @@
 // the energy and weapon checks; it refreshes only between being enabled and a start. Its popups are
 // shown with the window's plain show (their form is the one the layout or their last use left). An
 // energy rise while the not-enough-energy popup is open runs the checks again at once. An uncompleted
-// special level plays one frame later, without the spec-ops page.
+// special level plays one frame later, without the special-operations page.
 //
 // Kestrova::UI::Menus::UIMissionWindow: the plain start panel the tournament mission view derives from.
 //

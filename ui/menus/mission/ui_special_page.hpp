@@ -1,5 +1,5 @@
 #pragma once
-// Kestrova::UI::Menus::UISpecialPage: the spec-ops page, a strip of the special levels of the region
+// Kestrova::UI::Menus::UISpecialPage: the special-operations page, a strip of the special levels of the region
 // concerned and its neighbours (groups of five, each headed by a name pin; level j of the strip list
 // sits at strip index j + j / 5 + 1, items 250 units apart). In start mode (the map window opens it for
 // an uncompleted special level) the strip slides to the level, its pin plays "Goin", and continue

@@ -1,5 +1,5 @@
 #pragma once
-// The spec-ops strip's items. Kestrova::UI::Menus::UISpecialPin: one special level (title, briefing,
+// The special-operations strip's items. Kestrova::UI::Menus::UISpecialPin: one special level (title, briefing,
 // picture, the connectors to its neighbours, locked while not completed). UISpecialNamePin: the head of
 // a region's group of five, with the region's title ("ComingSoon" for the placeholder last region) and
 // whether the group is passed.

@@ -1,5 +1,5 @@
 // The tournament screens' start panel: it starts the selected level after the same checks as the map,
-// without the map's sounds or its spec-ops page.
+// without the map's sounds or its special-operations page.
 #include <string>
 
 #include "tests/ui/menus/mission/mission_menus_fixture.hpp"

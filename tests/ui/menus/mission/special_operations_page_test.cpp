@@ -1,4 +1,4 @@
-// The spec-ops page: an uncompleted special level started from the map goes through it while the
+// The special-operations page: an uncompleted special level started from the map goes through it while the
 // remote setting allows (sliding to the level, its continue playing it), else starts at once; after a
 // special mission the page greys a won level and slides on to the next, and stops after a loss.
 #include <string>
