@@ -15,7 +15,7 @@
 #include "game/npc/movement/follow_shot.hpp"
 #include "game/npc/movement/wander.hpp"
 #include "game/npc/movement/wander_way_point.hpp"
-#include "game/npc/person_target.hpp"
+#include "game/npc/awareness/person_target.hpp"
 #include "game/npc/scripted/fly_path.hpp"
 #include "game/npc/scripted/uncontrolled.hpp"
 #include "game/npc/weapons/bullet.hpp"

@@ -16,7 +16,7 @@
 #include "game/mission/level_controller.hpp"
 #include "game/npc/body/person.hpp"
 #include "game/npc/body/wanted_person.hpp"
-#include "game/npc/person_target.hpp"
+#include "game/npc/awareness/person_target.hpp"
 #include "game/player/hud/ui_hud.hpp"
 #include "game/player/hud/ui_sight_control.hpp"
 #include "game/player/powerups/powerup_control.hpp"

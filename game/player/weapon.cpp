@@ -11,7 +11,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "game/mission/level_controller.hpp"
 #include "game/npc/body/person.hpp"
-#include "game/npc/person_target.hpp"
+#include "game/npc/awareness/person_target.hpp"
 #include "game/player/camera_movement.hpp"
 #include "game/state/levels/level_data.hpp"
 #include "game/state/weapons/weapon_data.hpp"

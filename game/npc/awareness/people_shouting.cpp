@@ -1,0 +1,3 @@
+#include "game/npc/awareness/people_shouting.hpp"
+
+void PeopleShouting::Shout() { ++_shoutCount; }
