@@ -55,6 +55,7 @@ void RegisterMissionTypes() {
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIScreenManager>("Kestrova.UI.Game.GameScreen.UIScreenManager");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIBriefing>("Kestrova.UI.Game.GameScreen.UIBriefing");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIPaused>("Kestrova.UI.Game.GameScreen.UIPaused");
+    Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIWinChooser>("Kestrova.UI.Game.GameScreen.UIWinChooser");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIWinMission>("Kestrova.UI.Game.GameScreen.UIWinMission");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UILostMission>("Kestrova.UI.Game.GameScreen.UILostMission");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIHUD>("Kestrova.UI.Game.GameScreen.UIHUD");

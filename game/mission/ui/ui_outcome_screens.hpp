@@ -4,6 +4,7 @@
 // blood overlay when the player was shot dead. An empty tip keeps the one shown before.
 #include <string>
 
+#include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/ui/text.hpp"
@@ -11,8 +12,21 @@
 
 namespace Kestrova::UI::Game::GameScreen {
 
+// The type level code shows the win screen by and looks it up by; it has no behaviour of its own.
+class UIWinChooser final : public Engine::Behaviour {
+public:
+    bool LockButtons = false;
+    Engine::Event<> Next;
+    Engine::Event<> Retry;
+};
+
 class UIWinMission final : public Engine::Behaviour {
 public:
+    // The screen never raises Next itself; whether it has a listener decides what its next button does.
+    Engine::Event<> Next;
+    Engine::Event<> Retry;
+    Engine::Event<> PiggyShow;
+
     void SetInfo(const std::string& title, const std::string& message, const RewardsData::Info& reward);
     const std::string& Title() const { return _titleValue; }
     const std::string& Message() const { return _messageValue; }
@@ -30,6 +44,12 @@ private:
 
 class UILostMission final : public Engine::Behaviour {
 public:
+    // The player's choices; the level controller decides what each does.
+    Engine::Event<> Retry;
+    Engine::Event<> Menu;
+    Engine::Event<> Upgrade;
+    Engine::Event<> Skip;
+
     void SetInfo(const std::string& title, const std::string& tip);
     void ShowBlood(bool show) { _bloodShown = show; }
     const std::string& Title() const { return _titleValue; }
