@@ -478,3 +478,91 @@ TEST_F(ResultScreensTest, TheSkipButtonShowsOnlyWithABuyPanelAndAnItemAndBindsTh
 }
 
 }  // namespace
+
+namespace {
+
+using Kestrova::UI::Game::GameScreen::UIScreenManager;
+using Kestrova::UI::Game::GameScreen::UIWinChooser;
+
+constexpr const char* kWin = "GameUICanvas/GameUI/WinMission";
+constexpr const char* kLost = "GameUICanvas/GameUI/LostMission";
+
+class ShippedResultScreensTest : public MissionTest {
+protected:
+    RecordingLevelController* Load() {
+        DescribeMission(nlohmann::json::object());
+        RecordingLevelController* controller = LoadMission();
+        App::SetAudioEnabled(true);
+        App::SetMusicEnabled(true);
+        Engine::Audio::ClearPlays();
+        return controller;
+    }
+    static UIScreenManager* Screens() { return Engine::FindObjectOfType<UIScreenManager>(true); }
+    template <class T>
+    static T* At(const std::string& path) {
+        Engine::GameObject* object = Engine::UI::Driver::Find(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+};
+
+TEST_F(ShippedResultScreensTest, TheWinScreenShowsByItsChooserRevealsItsBlocksAndCountsTheRewardUp) {
+    RecordingLevelController* controller = Load();
+    ASSERT_NE(controller, nullptr);
+    auto* win = At<UIWinMission>(kWin);
+    ASSERT_NE(win, nullptr);
+    ASSERT_EQ(Engine::FindObjectOfType<UIWinMission>(true), win) << "the controller finds the shipped screen";
+    controller->ComputeHeadshot();
+    const int64_t total = 800 + controller->HeadshotsReward();
+    win->SetInfo("CITY 1", "WELL DONE", RewardsData::Info(800, 0, 0, 40));
+    EXPECT_EQ(At<Engine::UI::CanvasGroup>(std::string(kWin) + "/Rewards")->alpha, 0.0f);
+
+    Engine::Time::set_timeScale(0.0f);
+    Screens()->ShowScreen<UIWinChooser>();
+    EXPECT_TRUE(Visible(kWin));
+    EXPECT_FALSE(Visible(MissionTests::kHud));
+    TestSupport::Driver::StepSeconds(4.0f);
+    Engine::Time::set_timeScale(1.0f);
+    EXPECT_FALSE(win->SequenceRunning());
+    EXPECT_EQ(At<Engine::UI::CanvasGroup>(std::string(kWin) + "/Rewards")->alpha, 1.0f);
+    EXPECT_EQ(At<Engine::UI::CanvasGroup>(std::string(kWin) + "/Buttons")->alpha, 1.0f);
+    EXPECT_EQ(Text(std::string(kWin) + "/Title"), "CITY 1");
+    EXPECT_EQ(Text(std::string(kWin) + "/Rewards/MissionReward/Label"), FormattedString(800));
+    EXPECT_EQ(Text(std::string(kWin) + "/Rewards/TotalReward/Label"), FormattedString(total));
+    int jingles = 0, hits = 0;
+    for (const Engine::AudioPlay& play : Engine::Audio::Plays()) {
+        if (play.source != "WinMission") continue;
+        jingles += play.clip == "ChangeRegion";
+        hits += play.clip == "GetReward";
+    }
+    EXPECT_EQ(jingles, 1);
+    EXPECT_EQ(hits, 4);
+    EXPECT_FALSE(Visible(std::string(kWin) + "/Buttons/WatchVideo")) << "no video is ready headless";
+
+    // Next without the controller listening closes the screen.
+    EXPECT_TRUE(Click(std::string(kWin) + "/Buttons/Next"));
+    EXPECT_FALSE(Visible(kWin));
+}
+
+TEST_F(ShippedResultScreensTest, TheLostScreenShowsTheFailureAndItsBackKeyClosesItWithoutAListener) {
+    RecordingLevelController* controller = Load();
+    ASSERT_NE(controller, nullptr);
+    auto* lost = At<UILostMission>(kLost);
+    ASSERT_NE(lost, nullptr);
+    lost->SetInfo("TARGET LOST", "Aim above the target.");
+    Screens()->ShowScreen<UILostMission>();
+    TestSupport::Driver::StepFrames(1);
+    EXPECT_EQ(Text(std::string(kLost) + "/Message"), "TARGET LOST");
+    EXPECT_EQ(Text(std::string(kLost) + "/Tips"), "Aim above the target.");
+    int losing = 0;
+    for (const Engine::AudioPlay& play : Engine::Audio::Plays()) losing += play.source == "LostMission" && play.clip == "PlayerDeath";
+    EXPECT_EQ(losing, 1);
+    int menus = 0;
+    Engine::Connection m = lost->Menu.Subscribe([&] { ++menus; });
+    EXPECT_TRUE(Click(std::string(kLost) + "/Quit"));
+    EXPECT_EQ(menus, 1);
+    m = {};
+    PressBack();
+    EXPECT_FALSE(Visible(kLost));
+}
+
+}  // namespace
