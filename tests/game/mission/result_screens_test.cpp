@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,20 @@ TEST_F(ResultScreensTest, ALineOfZeroShowsZeroAndRunsItsEndAtOnce) {
     EXPECT_EQ(Bursts(2), 1);
     EXPECT_EQ(Bursts(1), 0) << "the mission line is still counting";
     EXPECT_EQ(SoundsOn("WinScreen"), 1);
+}
+
+TEST_F(ResultScreensTest, ATotalBeyondTheRangeStandsAtItsTopInsteadOfWrapping) {
+    RecordingLevelController* controller = Load();
+    ASSERT_NE(controller, nullptr);
+    controller->ComputeHeadshot();
+    ASSERT_GT(controller->HeadshotsReward(), 0);
+    constexpr int64_t top = std::numeric_limits<int64_t>::max();
+    UIWinMission* win = Win();
+    win->SetInfo("WELL DONE", RewardsData::Info(top - 1, 0, 0, 0));
+    win->gameObject()->SetActive(true);
+    TestSupport::Driver::StepSeconds(1.0f);
+    ASSERT_FALSE(win->SequenceRunning());
+    EXPECT_EQ(Object("totalLabel")->GetComponent<Kestrova::UI::Game::GameScreen::UIAnimatedNumericalText>()->CurrentValue(), top);
 }
 
 TEST_F(ResultScreensTest, NoRewardSetRunsNoSequence) {
