@@ -15,6 +15,7 @@
 #include "game/mission/runaway_point.hpp"
 #include "game/mission/timed_event_thrower.hpp"
 #include "game/mission/trigger_forward.hpp"
+#include "game/mission/ui/ui_animated_numerical_text.hpp"
 #include "game/mission/ui/ui_briefing.hpp"
 #include "game/mission/ui/ui_outcome_screens.hpp"
 #include "game/mission/ui/ui_paused.hpp"
@@ -58,6 +59,8 @@ void RegisterMissionTypes() {
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIWinChooser>("Kestrova.UI.Game.GameScreen.UIWinChooser");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIWinMission>("Kestrova.UI.Game.GameScreen.UIWinMission");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UILostMission>("Kestrova.UI.Game.GameScreen.UILostMission");
+    Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIAnimatedNumericalText>(
+        "Kestrova.UI.Game.GameScreen.UIAnimatedNumericalText");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIHUD>("Kestrova.UI.Game.GameScreen.UIHUD");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIHUDClip>("Kestrova.UI.Game.GameScreen.UIHUDClip");
     Engine::RegisterType<Kestrova::UI::Game::CrossHair::UISightControl>("Kestrova.UI.Game.CrossHair.UISightControl");
