@@ -21,6 +21,8 @@
 #include "game/npc/movement/wander_way_point.hpp"
 #include "game/npc/awareness/person_target.hpp"
 #include "game/npc/scripted/fly_path.hpp"
+#include "game/npc/vip/vip.hpp"
+#include "game/npc/vip/vip_damager.hpp"
 #include "game/npc/scripted/uncontrolled.hpp"
 #include "game/npc/weapons/bullet.hpp"
 #include "game/npc/weapons/kestrova_laser.hpp"
@@ -57,4 +59,6 @@ void RegisterPersonTypes() {
     Engine::RegisterType<Person::FleeAuto>("Person.FleeAuto");
     Engine::RegisterType<Person::SeekTarget>("Person.SeekTarget");
     Engine::RegisterType<Person::GoToClosestPointToPlayer>("Person.GoToClosestPointToPlayer");
+    Engine::RegisterType<VIP>("VIP");
+    Engine::RegisterType<VIPDamager>("VIPDamager");
 }
