@@ -64,6 +64,14 @@ TEST_F(SeekTest, ATaggedDrawIsKeptForLaterStartsAndTheArrivalRunsItsActionsAndDe
     EXPECT_EQ(seeker->Target(), drawn->transform()->position());
     EXPECT_EQ(shouting->ShoutCount(), 1) << "a bystander's run makes the crowd shout";
 
+    const Engine::Quaternion facing = seeker->transform()->rotation();
+    StepFor(0.5f);
+    EXPECT_EQ(seeker->transform()->rotation(), facing) << "with the default turning rate of 0 it never turns";
+    const float speed = seeker->CurrentRunSpeed();
+    seeker->Enable();
+    EXPECT_TRUE(seeker->Running());
+    EXPECT_NE(seeker->CurrentRunSpeed(), speed) << "a start during the run draws a new speed for it";
+
     for (int start = 0; start < 5; ++start) {
         seeker->Disable();
         seeker->Enable();
@@ -141,6 +149,12 @@ TEST_F(SeekTest, TheRunTowardAPlayerOffTheMeshResamplesTheTargetAndArrivesAtTheN
     EXPECT_EQ(Find<Person::PersonTarget>("Runner")->LastAlarm(), HUDWarnings::WarningType::None)
         << "the caution is judged on the speed before this run's draw: none yet";
     EXPECT_FLOAT_EQ(runner->CurrentRunSpeed(), 4.0f);
+    const Vector3 target = runner->Target();
+    LevelController::Instance()->Player()->transform()->set_position({-10, 0, 0});
+    runner->Enable();
+    EXPECT_EQ(runner->Target(), target) << "a start during the run changes nothing";
+    EXPECT_EQ(Find<Person::PersonTarget>("Runner")->LastAlarm(), HUDWarnings::WarningType::None);
+    LevelController::Instance()->Player()->transform()->set_position({25, 0, 0});
     ASSERT_TRUE(StepUntil([&] { return !runner->gameObject()->activeSelf(); }, 20.0f));
     EXPECT_EQ(EventsWith("Escaped"), 1);
     EXPECT_GT(runner->Target().x, 19.0f) << "the target moved onto the mesh's walkable edge";
