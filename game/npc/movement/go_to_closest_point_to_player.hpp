@@ -15,7 +15,7 @@ public:
     void Enable() override;
     void Disable() override;
     void Stop();
-    // The search under way, if any, and the tries it counts (a try that resampled the target keeps it).
+    // Whether this behaviour's search (which resamples the target onto the mesh) is still retrying.
     bool ClosestSearchPending() const { return _closestSearch && !_closestSearch.done(); }
 
     void FixedUpdate() override;
