@@ -12,11 +12,17 @@
 #include "game/npc/feedback/wall_fx.hpp"
 #include "game/npc/movement/animation.hpp"
 #include "game/npc/movement/follow_path.hpp"
+#include "game/npc/movement/flee.hpp"
+#include "game/npc/movement/flee_auto.hpp"
 #include "game/npc/movement/follow_shot.hpp"
+#include "game/npc/movement/go_to_closest_point_to_player.hpp"
+#include "game/npc/movement/seek_target.hpp"
 #include "game/npc/movement/wander.hpp"
 #include "game/npc/movement/wander_way_point.hpp"
 #include "game/npc/awareness/person_target.hpp"
 #include "game/npc/scripted/fly_path.hpp"
+#include "game/npc/vip/vip.hpp"
+#include "game/npc/vip/vip_damager.hpp"
 #include "game/npc/scripted/uncontrolled.hpp"
 #include "game/npc/weapons/bullet.hpp"
 #include "game/npc/weapons/kestrova_laser.hpp"
@@ -48,4 +54,11 @@ void RegisterPersonTypes() {
     Engine::RegisterType<Mission::PathNode>("Mission.PathNode");
     Engine::RegisterType<Mission::Uncontrolled>("Mission.Uncontrolled");
     Engine::RegisterType<Mission::DecelerateOnRetry>("Mission.DecelerateOnRetry");
+    // Fleeing, seeking and the VIP.
+    Engine::RegisterType<Person::Flee>("Person.Flee");
+    Engine::RegisterType<Person::FleeAuto>("Person.FleeAuto");
+    Engine::RegisterType<Person::SeekTarget>("Person.SeekTarget");
+    Engine::RegisterType<Person::GoToClosestPointToPlayer>("Person.GoToClosestPointToPlayer");
+    Engine::RegisterType<VIP>("VIP");
+    Engine::RegisterType<VIPDamager>("VIPDamager");
 }
