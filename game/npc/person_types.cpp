@@ -15,7 +15,11 @@
 #include "game/npc/movement/follow_shot.hpp"
 #include "game/npc/movement/wander.hpp"
 #include "game/npc/movement/wander_way_point.hpp"
+#include "game/npc/awareness/hearing.hpp"
+#include "game/npc/awareness/people_shouting.hpp"
 #include "game/npc/awareness/person_target.hpp"
+#include "game/npc/awareness/view.hpp"
+#include "game/npc/awareness/visibility.hpp"
 #include "game/npc/scripted/fly_path.hpp"
 #include "game/npc/scripted/uncontrolled.hpp"
 #include "game/npc/weapons/bullet.hpp"
@@ -36,6 +40,10 @@ void RegisterPersonTypes() {
     Engine::RegisterType<Person::FreezeController>("Person.FreezeController");
     Engine::RegisterType<WallFX>("WallFX");
     Engine::RegisterType<Person::PersonTarget>("Person.PersonTarget");
+    Engine::RegisterType<Person::View>("Person.View");
+    Engine::RegisterType<Person::Hearing>("Person.Hearing");
+    Engine::RegisterType<Person::Visibility>("Person.Visibility");
+    Engine::RegisterType<PeopleShouting>("PeopleShouting");
     Engine::RegisterType<Person::Killer>("Person.Killer");
     Engine::RegisterType<Person::KillerOfPerson>("Person.KillerOfPerson");
     Engine::RegisterType<Person::KillRandomTarget>("Person.KillRandomTarget");

@@ -9,6 +9,7 @@
 #include "game/npc/body/person.hpp"
 #include "game/npc/weapons/weapon.hpp"
 #include "game/player/character_shooter.hpp"
+#include "game/npc/awareness/line_of_sight.hpp"
 #include "game/player/hud/ui_hud.hpp"
 #include "game/state/authored_record.hpp"
 
@@ -232,14 +233,7 @@ bool Killer::IsVisible() const {
     if (_visibilityMask.value == 0) return true;
     Engine::Vector3 player;
     Person* person = OwnPerson();
-    Engine::SphereCollider* head = person ? person->HeadHitCollider() : nullptr;
-    if (!head || !PlayerPosition(player)) return false;
-    const Engine::Vector3 toHead = head->transform()->position() - player;
-    const float distance = toHead.magnitude();
-    if (distance == 0.0f) return true;
-    Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(player, toHead / distance, hit, distance, _visibilityMask.value)) return false;
-    return hit.collider.get() == head;
+    return person && PlayerPosition(player) && HeadSeenFrom(player, *person, _visibilityMask.value);
 }
 
 Engine::Quaternion Killer::AimAtPlayer(Engine::Vector3 playerPosition) {
