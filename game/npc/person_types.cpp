@@ -25,6 +25,10 @@
 #include "game/npc/weapons/bullet.hpp"
 #include "game/npc/weapons/kestrova_laser.hpp"
 #include "game/npc/weapons/weapon.hpp"
+#include "game/npc/zombies/zombie_animation_event.hpp"
+#include "game/npc/zombies/zombie_kill.hpp"
+#include "game/npc/zombies/zombie_sound_controller.hpp"
+#include "game/npc/zombies/zombie_target.hpp"
 
 void RegisterPersonTypes() {
     Engine::RegisterType<Person::Person>("Person.Person");
@@ -44,6 +48,10 @@ void RegisterPersonTypes() {
     Engine::RegisterType<Person::Hearing>("Person.Hearing");
     Engine::RegisterType<Person::Visibility>("Person.Visibility");
     Engine::RegisterType<PeopleShouting>("PeopleShouting");
+    Engine::RegisterType<Person::ZombieTarget>("Person.ZombieTarget");
+    Engine::RegisterType<Person::ZombieKill>("Person.ZombieKill");
+    Engine::RegisterType<Person::ZombieAnimationEvent>("Person.ZombieAnimationEvent");
+    Engine::RegisterType<Person::ZombieSoundController>("Person.ZombieSoundController");
     Engine::RegisterType<Person::Killer>("Person.Killer");
     Engine::RegisterType<Person::KillerOfPerson>("Person.KillerOfPerson");
     Engine::RegisterType<Person::KillRandomTarget>("Person.KillRandomTarget");

@@ -34,7 +34,7 @@ void KillAction::PerformKill(Engine::Transform* placement) {
     if (_deactivated || !placement) return;
     Killer* killer = placement->GetComponent<Killer>();
     if (!killer) return;
-    if (!killer->FindWeapon()) return;
+    if (killer->Armed() && !killer->FindWeapon()) return;
     if (_once && _fired) return;
     for (const KillTarget& target : _targets) {
         const Engine::Vector3 from = placement->position();
@@ -104,7 +104,7 @@ void Killer::Awake() {
 void Killer::Start() {
     _animator = GetComponentInChildren<Engine::Animator>();
     if (_animator) _animator->set_alwaysAnimate(true);
-    FindWeapon();
+    if (Armed()) FindWeapon();
 }
 
 Person* Killer::OwnPerson() const { return GetComponent<Person>(); }
@@ -258,7 +258,7 @@ Engine::IEnumerator Killer::PlayerKill() {
     timer = 0.0f;
     bool running = true;
     LevelController* controller = LevelController::Instance();
-    if (auto* hud = controller ? controller->HUD() : nullptr) {
+    if (auto* hud = controller && Armed() ? controller->HUD() : nullptr) {
         Engine::GameObject* blood = hud->Blood();
         if (blood && !blood->activeSelf()) blood->SetActive(true);
     }
@@ -294,6 +294,7 @@ bool FieldIO<Person::KillAction::KillTarget>::Read(const FieldValue& j, T& out, 
     if (!AuthoredRecord::ExpectObject(j, error) || !Member(j, "_targetPerson", read._targetPerson, ctx, error) ||
         !Member(j, "_shotType", read._shotType, ctx, error) ||
         !Member(j, "_highlightKiller", read._highlightKiller, ctx, error) ||
+        !Member(j, "_highlightZombieKill", read._highlightKiller, ctx, error) ||
         !Member(j, "_shotHitOffset", read._shotHitOffset, ctx, error) ||
         !Member(j, "_overrideDirection", read._overrideDirection, ctx, error) ||
         !Member(j, "_localDirectionOverride", read._localDirectionOverride, ctx, error) ||

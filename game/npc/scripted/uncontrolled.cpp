@@ -155,7 +155,8 @@ float Deceleration::Apply(Engine::GameObject& object) const {
             for (Person::FollowPath::Waypoint& waypoint : follow->Waypoints()) waypoint.WaitTime *= f;
     }
     if (auto* fly = object.GetComponent<FlyPath>()) fly->SetSpeed(fly->MoveSpeed() * f);
-    if (auto* killer = object.GetComponent<Person::Killer>()) {
+    auto* killer = object.GetComponent<Person::Killer>();
+    if (killer && killer->Armed()) {  // a zombie's claws keep their timing
         if (f > 0.0f) {
             for (Person::KillAction& action : killer->KillActions()) {
                 action.SetTriggerTime(action.TriggerTime() / f);
