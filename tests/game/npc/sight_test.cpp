@@ -91,6 +91,20 @@ TEST_F(SightTest, AWatcherRaisesItsAwarenessOnceForEachDeadPersonItSees) {
     }
 }
 
+TEST_F(SightTest, AWatcherThePlayerCannotSeeChecksNothing) {
+    const nlohmann::json only = {{"_excuteOnlyWhenVisibleByPlayer", true}, {"_visibilityMask", -1}};
+    LoadScene({Watcher({"Victim"}, only), Victim("Victim", {0, 0, 20}), Wall("Cover", {0, 1, -15}, {4, 4, 0.2f})});
+    HearCustoms();
+    PlacePlayer({0, 0, -30});
+    Find<Person::Person>("Victim")->Kill();
+    Steps(3);
+    EXPECT_EQ(Thrown("InSight"), 0u);
+    EXPECT_EQ(WatcherTarget()->State(), State::None) << "the cover hides the watcher's head from the player";
+    Engine::GameObject::Find("Cover")->SetActive(false);
+    Steps(1);
+    EXPECT_EQ(WatcherTarget()->CautionType(), WarningType::CautionKill);
+}
+
 TEST_F(SightTest, SightShrinksByNameAndADroppedEntryIsNoLongerWatched) {
     LoadScene({Watcher({"Near", "Dropped", "Near"}), Victim("Near", {0, 0, 30}), Victim("Dropped", {2, 0, 20})});
     HearCustoms();

@@ -3,6 +3,7 @@
 // and the attack animation event.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/ui/selectable.hpp"
 #include "game/npc/zombies/zombie_animation_event.hpp"
@@ -128,6 +129,36 @@ TEST_F(ZombieTest, TheAttackEventComesOnlyFromAZombieThatCanKill) {
     ASSERT_EQ(attacks.size(), 1u);
     EXPECT_EQ(attacks[0], Engine::GameObject::Find("Biter")->transform()->Find("Model"));
     EXPECT_EQ(moves, 2);
+}
+
+TEST_F(ZombieTest, ItsSoundsSpawnHurtAttackAndDieAsTheSourceAllows) {
+    const nlohmann::json sounds = {{"_auPlay", "#Noisy:Engine.AudioSource"}, {"_spawnClip", "@Audio/Caution"},
+                                   {"_hurtClip", "@Audio/PlayerHit"}, {"_attackClip", "@Audio/ZombieAttack"},
+                                   {"_dieClip", "@Audio/PlayerDeath"}};
+    Engine::Audio::ClearPlays();
+    LoadScene({Zombie("Noisy", {0, 0, 20},
+                      {{{"type", "Engine.AudioSource"}}, {{"type", "Person.ZombieSoundController"}, {"fields", sounds}}},
+                      {{"_zombieSoundAu", "#Noisy:Person.ZombieSoundController"}})});
+    auto clips = [] {
+        std::vector<std::string> out;
+        for (const auto& play : Engine::Audio::Plays())
+            if (play.source == "Noisy") out.push_back(play.clip);
+        return out;
+    };
+    ASSERT_EQ(clips().size(), 1u) << "the spawn sound on the first frame";
+    const std::string spawn = clips()[0];
+    auto* controller = Find<Person::ZombieSoundController>("Noisy");
+    controller->PlayAttackSound();
+    EXPECT_EQ(clips().size(), 1u) << "no attack sound while the spawn sound plays";
+    Engine::GameObject::Find("Noisy")->SendMessage("ShowBlood");
+    Engine::GameObject::Find("Noisy")->SendMessage("ShowBlood");
+    EXPECT_EQ(clips().size(), 3u) << "two hurt sounds in one frame both play";
+    StepFor(1.0f);
+    controller->PlayAttackSound();
+    EXPECT_EQ(clips().size(), 4u) << "the source is silent again";
+    Find<Person::Person>("Noisy")->Kill();
+    EXPECT_EQ(clips().size(), 5u) << "the death sound plays over the attack";
+    EXPECT_NE(clips()[4], spawn);
 }
 
 }  // namespace
