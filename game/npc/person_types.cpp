@@ -19,7 +19,11 @@
 #include "game/npc/movement/seek_target.hpp"
 #include "game/npc/movement/wander.hpp"
 #include "game/npc/movement/wander_way_point.hpp"
+#include "game/npc/awareness/hearing.hpp"
+#include "game/npc/awareness/people_shouting.hpp"
 #include "game/npc/awareness/person_target.hpp"
+#include "game/npc/awareness/view.hpp"
+#include "game/npc/awareness/visibility.hpp"
 #include "game/npc/scripted/fly_path.hpp"
 #include "game/npc/vip/vip.hpp"
 #include "game/npc/vip/vip_damager.hpp"
@@ -27,6 +31,10 @@
 #include "game/npc/weapons/bullet.hpp"
 #include "game/npc/weapons/kestrova_laser.hpp"
 #include "game/npc/weapons/weapon.hpp"
+#include "game/npc/zombies/zombie_animation_event.hpp"
+#include "game/npc/zombies/zombie_kill.hpp"
+#include "game/npc/zombies/zombie_sound_controller.hpp"
+#include "game/npc/zombies/zombie_target.hpp"
 
 void RegisterPersonTypes() {
     Engine::RegisterType<Person::Person>("Person.Person");
@@ -42,6 +50,14 @@ void RegisterPersonTypes() {
     Engine::RegisterType<Person::FreezeController>("Person.FreezeController");
     Engine::RegisterType<WallFX>("WallFX");
     Engine::RegisterType<Person::PersonTarget>("Person.PersonTarget");
+    Engine::RegisterType<Person::View>("Person.View");
+    Engine::RegisterType<Person::Hearing>("Person.Hearing");
+    Engine::RegisterType<Person::Visibility>("Person.Visibility");
+    Engine::RegisterType<PeopleShouting>("PeopleShouting");
+    Engine::RegisterType<Person::ZombieTarget>("Person.ZombieTarget");
+    Engine::RegisterType<Person::ZombieKill>("Person.ZombieKill");
+    Engine::RegisterType<Person::ZombieAnimationEvent>("Person.ZombieAnimationEvent");
+    Engine::RegisterType<Person::ZombieSoundController>("Person.ZombieSoundController");
     Engine::RegisterType<Person::Killer>("Person.Killer");
     Engine::RegisterType<Person::KillerOfPerson>("Person.KillerOfPerson");
     Engine::RegisterType<Person::KillRandomTarget>("Person.KillRandomTarget");

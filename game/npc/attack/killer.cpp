@@ -9,6 +9,7 @@
 #include "game/npc/body/person.hpp"
 #include "game/npc/weapons/weapon.hpp"
 #include "game/player/character_shooter.hpp"
+#include "game/npc/awareness/line_of_sight.hpp"
 #include "game/player/hud/ui_hud.hpp"
 #include "game/state/authored_record.hpp"
 
@@ -33,7 +34,7 @@ void KillAction::PerformKill(Engine::Transform* placement) {
     if (_deactivated || !placement) return;
     Killer* killer = placement->GetComponent<Killer>();
     if (!killer) return;
-    if (!killer->FindWeapon()) return;
+    if (killer->Armed() && !killer->FindWeapon()) return;
     if (_once && _fired) return;
     for (const KillTarget& target : _targets) {
         const Engine::Vector3 from = placement->position();
@@ -103,7 +104,7 @@ void Killer::Awake() {
 void Killer::Start() {
     _animator = GetComponentInChildren<Engine::Animator>();
     if (_animator) _animator->set_alwaysAnimate(true);
-    FindWeapon();
+    if (Armed()) FindWeapon();
 }
 
 Person* Killer::OwnPerson() const { return GetComponent<Person>(); }
@@ -232,14 +233,7 @@ bool Killer::IsVisible() const {
     if (_visibilityMask.value == 0) return true;
     Engine::Vector3 player;
     Person* person = OwnPerson();
-    Engine::SphereCollider* head = person ? person->HeadHitCollider() : nullptr;
-    if (!head || !PlayerPosition(player)) return false;
-    const Engine::Vector3 toHead = head->transform()->position() - player;
-    const float distance = toHead.magnitude();
-    if (distance == 0.0f) return true;
-    Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(player, toHead / distance, hit, distance, _visibilityMask.value)) return false;
-    return hit.collider.get() == head;
+    return person && PlayerPosition(player) && HeadSeenFrom(player, *person, _visibilityMask.value);
 }
 
 Engine::Quaternion Killer::AimAtPlayer(Engine::Vector3 playerPosition) {
@@ -264,7 +258,7 @@ Engine::IEnumerator Killer::PlayerKill() {
     timer = 0.0f;
     bool running = true;
     LevelController* controller = LevelController::Instance();
-    if (auto* hud = controller ? controller->HUD() : nullptr) {
+    if (auto* hud = controller && Armed() ? controller->HUD() : nullptr) {
         Engine::GameObject* blood = hud->Blood();
         if (blood && !blood->activeSelf()) blood->SetActive(true);
     }
@@ -300,6 +294,7 @@ bool FieldIO<Person::KillAction::KillTarget>::Read(const FieldValue& j, T& out, 
     if (!AuthoredRecord::ExpectObject(j, error) || !Member(j, "_targetPerson", read._targetPerson, ctx, error) ||
         !Member(j, "_shotType", read._shotType, ctx, error) ||
         !Member(j, "_highlightKiller", read._highlightKiller, ctx, error) ||
+        !Member(j, "_highlightZombieKill", read._highlightKiller, ctx, error) ||
         !Member(j, "_shotHitOffset", read._shotHitOffset, ctx, error) ||
         !Member(j, "_overrideDirection", read._overrideDirection, ctx, error) ||
         !Member(j, "_localDirectionOverride", read._localDirectionOverride, ctx, error) ||

@@ -102,6 +102,10 @@ public:
     // The weapon's stop and the aim pose dropped.
     void StopShooting();
 
+    // An armed killer fires through its weapon and shows the HUD's blood overlay as it aims at the
+    // player; an unarmed one (a zombie's claws) never looks for a weapon.
+    virtual bool Armed() const { return true; }
+
     // Reached by the actions.
     Person* OwnPerson() const;
     bool OwnPersonCanShoot() const;

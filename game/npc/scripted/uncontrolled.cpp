@@ -131,28 +131,50 @@ void Uncontrolled::OnCollisionStay(Engine::Collision collision) {
 
 // ---- dynamic difficulty ----
 
-void DecelerateOnRetry::Awake() {
-    _currentLevel = LevelController::Data();
-    if (!_currentLevel) return;
+bool Deceleration::Applies(const LevelData& level) const {
     ::User::Profile* profile = App::User();
     WeaponDatas::WeaponData* weapon = profile ? profile->SelectedWeapon() : nullptr;
-    if (!weapon || _currentLevel->HasRecommendedWeaponParams(weapon->UpgradeParams()) || !App::DynamicDiffcultyEnabled())
-        return;
-    RegionData* region = _currentLevel->Region();
-    if (!region || (region->Number() != 0 && region->Number() != 3)) return;
-    const int n = std::max(0, std::min(_currentLevel->NumberOfRecentFails(), _maxRetries));
-    const float f = std::pow(_factor, static_cast<float>(n));
-    if (auto* follow = GetComponent<Person::FollowPath>()) follow->SetSpeed(follow->MoveSpeed() * f);
-    if (auto* fly = GetComponent<FlyPath>()) fly->SetSpeed(fly->MoveSpeed() * f);
-    if (auto* killer = GetComponent<Person::Killer>()) {
+    if (!weapon || level.HasRecommendedWeaponParams(weapon->UpgradeParams()) || !App::DynamicDiffcultyEnabled()) return false;
+    RegionData* region = level.Region();
+    if (!region || (region->Number() != 0 && region->Number() != 3)) return false;
+    const std::string code = level.MissionCode();
+    for (const std::string& excluded : excludedCodes)
+        if (!excluded.empty() && code.find(excluded) != std::string::npos) return false;
+    return true;
+}
+
+float Deceleration::Apply(Engine::GameObject& object) const {
+    LevelData* level = LevelController::Data();
+    if (!level || !Applies(*level)) return 1.0f;
+    const int fails = recentFailsOnly ? level->NumberOfRecentFails() : level->NumberOfFails();
+    const int n = std::max(0, std::min(fails, maxRetries));
+    const float f = std::pow(factor, static_cast<float>(n));
+    if (auto* follow = object.GetComponent<Person::FollowPath>()) {
+        follow->SetSpeed(follow->MoveSpeed() * f);
+        if (scaleWaypointWaits)
+            for (Person::FollowPath::Waypoint& waypoint : follow->Waypoints()) waypoint.WaitTime *= f;
+    }
+    if (auto* fly = object.GetComponent<FlyPath>()) fly->SetSpeed(fly->MoveSpeed() * f);
+    auto* killer = object.GetComponent<Person::Killer>();
+    if (killer && killer->Armed()) {  // a zombie's claws keep their timing
         if (f > 0.0f) {
             for (Person::KillAction& action : killer->KillActions()) {
                 action.SetTriggerTime(action.TriggerTime() / f);
                 action.SetTriggerDelay(action.TriggerDelay() / f);
             }
         }
-        killer->SetKillPlayerDelay(killer->KillPlayerDelay() + _additiveTimeToKillPlayer * static_cast<float>(n));
+        if (additiveKillDelay != 0.0f)
+            killer->SetKillPlayerDelay(killer->KillPlayerDelay() + additiveKillDelay * static_cast<float>(n));
     }
+    return f;
+}
+
+void DecelerateOnRetry::Awake() {
+    _currentLevel = LevelController::Data();
+    const Deceleration rule{.factor = _factor, .maxRetries = _maxRetries, .recentFailsOnly = true,
+                            .excludedCodes = {}, .scaleWaypointWaits = false,
+                            .additiveKillDelay = _additiveTimeToKillPlayer};
+    rule.Apply(*gameObject());
 }
 
 }  // namespace Mission

@@ -97,6 +97,28 @@ private:
     Engine::Ref<Engine::GameObject> _onCollisionFX;
 };
 
+// Mission::Deceleration: the dynamic difficulty shared by the targets and the scripted movers. It acts
+// only while the switch is on, the selected weapon meets the current level's requirements and the level
+// lies in a region numbered 0 or 3, and not when the mission code holds one of `excludedCodes`. Then,
+// with f = `factor` to the power of the counted failures (at most `maxRetries`), the object's path
+// speeds are multiplied by f (its path's waypoint waits too with `scaleWaypointWaits`), its attacker's
+// kill-action trigger times and delays divided by f and its kill delay lengthened by
+// `additiveKillDelay` seconds per counted failure.
+struct Deceleration {
+    float factor = 1.0f;
+    int maxRetries = 5;
+    bool recentFailsOnly = false;  // count the failures since the level's last win, else all of them
+    std::vector<std::string> excludedCodes;
+    bool scaleWaypointWaits = false;
+    float additiveKillDelay = 0.0f;  // seconds per counted failure
+
+    // Answers f (1 when nothing applies).
+    float Apply(Engine::GameObject& object) const;
+
+private:
+    bool Applies(const LevelData& level) const;
+};
+
 // Mission::DecelerateOnRetry: the dynamic difficulty of scripted movers and attackers. When created, after
 // recent failed attempts in a region numbered 0 or 3 with a weapon that meets the level's requirements,
 // it slows the path movers of its object and delays its attacker: speeds x f, kill-action times / f,

@@ -19,7 +19,7 @@
 #include "game/state/regions/level_list.hpp"
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
-#include "tests/game/mission/mission_fixture.hpp"
+#include "tests/game/mission/shipped_road_fixture.hpp"
 #include "tests/support/log_capture.hpp"
 
 using namespace MissionTests;
@@ -31,20 +31,11 @@ std::string Upper(std::string text) {
     return text;
 }
 
-class MissionRoadTest : public MissionTest {
+class MissionRoadTest : public ShippedRoadTest {
 protected:
     void SetUp() override {
-        MissionTest::SetUp();
-        // The mission's calls to the top bar are read from the stand-in, not from the menus' bars.
-        Mission::InstallTopBar(nullptr);
-        Hub();
-        MenuMusic();
-        RewardVideoHook();
-        // The shipped bundles (the first region, the lent rifle) come up as the loading page brings them.
-        ::Bundles* bundles = App::Bundles();
-        ASSERT_NE(bundles, nullptr);
-        bundles->Initialize();
-        ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return bundles->HasBundles(); }, 100));
+        ShippedRoadTest::SetUp();
+        if (HasFatalFailure()) return;
         scenes = Engine::SceneManager::sceneLoaded().Subscribe(
             [this](Engine::Scene scene, Engine::LoadSceneMode) {
                 loadedScenes.push_back(scene.name());

@@ -96,7 +96,7 @@ TEST_F(FleeTest, AFleeFromPastTheFirstMarkerStartsAtTheNextAndEscapesAtTheChains
 TEST_F(FleeTest, AMarkedPersonRaisesTheRunningCautionInsteadOfTheShout) {
     LoadWith(ChainABC(), {Walker("Target", {3, 0, 0}, {Component("Person.PersonTarget"), Component("Person.Flee")})});
     Find<Person::Flee>("Target")->Enable();
-    EXPECT_EQ(Find<Person::PersonTarget>("Target")->LastAlarm(), HUDWarnings::WarningType::CautionRunning);
+    EXPECT_EQ(Find<Person::PersonTarget>("Target")->CautionType(), HUDWarnings::WarningType::CautionRunning);
     EXPECT_EQ(shouting->ShoutCount(), 0);
 }
 
@@ -211,15 +211,15 @@ TEST_F(FleeTest, FleeAutoRaisesTheCautionOnceFromItsThresholdAndSlowsAtEveryHit)
                                                       Component("Person.FleeAuto", {{"_runSpeed", {{"Min", 2}, {"Max", 2}}}})})});
     auto* slow = Find<Person::FleeAuto>("Slow");
     slow->Enable();
-    EXPECT_EQ(Find<Person::PersonTarget>("Slow")->LastAlarm(), HUDWarnings::WarningType::None)
+    EXPECT_EQ(Find<Person::PersonTarget>("Slow")->CautionType(), HUDWarnings::WarningType::None)
         << "a run below the caution threshold raises nothing";
     slow->SetSpeed(3.0f);
-    EXPECT_EQ(Find<Person::PersonTarget>("Slow")->LastAlarm(), HUDWarnings::WarningType::CautionRunning);
+    EXPECT_EQ(Find<Person::PersonTarget>("Slow")->CautionType(), HUDWarnings::WarningType::CautionRunning);
     EXPECT_TRUE(slow->CautionThrowed());
 
     auto* target = Find<Person::FleeAuto>("Target");
     target->Enable();
-    EXPECT_EQ(Find<Person::PersonTarget>("Target")->LastAlarm(), HUDWarnings::WarningType::CautionRunning);
+    EXPECT_EQ(Find<Person::PersonTarget>("Target")->CautionType(), HUDWarnings::WarningType::CautionRunning);
     EXPECT_EQ(shouting->ShoutCount(), 0);
     for (int i = 0; i < 2; ++i) target->DamageHit();
     EXPECT_FLOAT_EQ(target->CurrentInjuryMultiplier(), 0.36f);

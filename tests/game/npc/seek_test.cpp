@@ -95,7 +95,7 @@ TEST_F(SeekTest, WithoutACandidateTheOthersStopAndAMarkedSeekerGrowsCautiousButN
     seeker->Enable();
     EXPECT_FALSE(seeker->Running());
     EXPECT_FALSE(walk->Walking());
-    EXPECT_EQ(Find<Person::PersonTarget>("Seeker")->LastAlarm(), HUDWarnings::WarningType::CautionRunning);
+    EXPECT_EQ(Find<Person::PersonTarget>("Seeker")->CautionType(), HUDWarnings::WarningType::CautionRunning);
     EXPECT_TRUE(seeker->CautionThrowed());
     EXPECT_EQ(shouting->ShoutCount(), 0);
 }
@@ -146,14 +146,14 @@ TEST_F(SeekTest, TheRunTowardAPlayerOffTheMeshResamplesTheTargetAndArrivesAtTheN
     auto* runner = Find<Person::GoToClosestPointToPlayer>("Runner");
     runner->Enable();
     ASSERT_TRUE(runner->Running());
-    EXPECT_EQ(Find<Person::PersonTarget>("Runner")->LastAlarm(), HUDWarnings::WarningType::None)
+    EXPECT_EQ(Find<Person::PersonTarget>("Runner")->CautionType(), HUDWarnings::WarningType::None)
         << "the caution is judged on the speed before this run's draw: none yet";
     EXPECT_FLOAT_EQ(runner->CurrentRunSpeed(), 4.0f);
     const Vector3 target = runner->Target();
     LevelController::Instance()->Player()->transform()->set_position({-10, 0, 0});
     runner->Enable();
     EXPECT_EQ(runner->Target(), target) << "a start during the run changes nothing";
-    EXPECT_EQ(Find<Person::PersonTarget>("Runner")->LastAlarm(), HUDWarnings::WarningType::None);
+    EXPECT_EQ(Find<Person::PersonTarget>("Runner")->CautionType(), HUDWarnings::WarningType::None);
     LevelController::Instance()->Player()->transform()->set_position({25, 0, 0});
     ASSERT_TRUE(StepUntil([&] { return !runner->gameObject()->activeSelf(); }, 20.0f));
     EXPECT_EQ(EventsWith("Escaped"), 1);
@@ -168,6 +168,6 @@ TEST_F(SeekTest, TheRunTowardAPlayerOffTheMeshResamplesTheTargetAndArrivesAtTheN
 
     runner->gameObject()->SetActive(true);
     runner->Enable();
-    EXPECT_EQ(Find<Person::PersonTarget>("Runner")->LastAlarm(), HUDWarnings::WarningType::CautionRunning)
+    EXPECT_EQ(Find<Person::PersonTarget>("Runner")->CautionType(), HUDWarnings::WarningType::CautionRunning)
         << "the run before went at 4, above the threshold of 3";
 }

@@ -15,25 +15,14 @@
 #include "game/state/regions/level_list.hpp"
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
-#include "tests/game/mission/mission_fixture.hpp"
+#include "tests/game/mission/shipped_road_fixture.hpp"
 
 using namespace MissionTests;
 
 namespace {
 
-class ShippedPlayerTest : public MissionTest {
+class ShippedPlayerTest : public ShippedRoadTest {
 protected:
-    void SetUp() override {
-        MissionTest::SetUp();
-        Mission::InstallTopBar(nullptr);
-        Hub();
-        MenuMusic();
-        RewardVideoHook();
-        ::Bundles* bundles = App::Bundles();
-        ASSERT_NE(bundles, nullptr);
-        bundles->Initialize();
-        ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return bundles->HasBundles(); }, 100));
-    }
     // Plays the first region's level `index` and waits for its briefing.
     static LevelController* PlayLevel(int index) {
         App::PlayLevel(App::User()->Regions().At(0)->NormalLevels()->At(index));
