@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/ui/selectable.hpp"
+#include "game/npc/movement/flee_auto.hpp"
 #include "game/npc/zombies/zombie_animation_event.hpp"
 #include "game/npc/zombies/zombie_kill.hpp"
 #include "game/npc/zombies/zombie_target.hpp"
@@ -18,22 +19,10 @@ using WarningType = HUDWarnings::WarningType;
 using State = Person::ZombieTarget::AwarenessState;
 using EventType = EventManager::EventType;
 
-// Stands in for the automatic flight where that behaviour is not registered: counts its stops.
-class FleeAutoStandIn final : public Person::Movement {
-public:
-    void Disable() override {
-        Movement::Disable();
-        ++disables;
-    }
-    int disables = 0;
-    static void Reflect(auto& t) { Movement::Reflect(t); }
-};
-
 class ZombieTest : public AttackTests::AttackTest {
 protected:
     void SetUp() override {
         AttackTest::SetUp();
-        if (!Engine::TypeRegistry::Find("Person.FleeAuto")) Engine::RegisterType<FleeAutoStandIn>("Person.FleeAuto");
     }
 
     // A zombie at `position` facing +z: a kinematic person with the zombie target (its health bar on a
@@ -86,17 +75,20 @@ TEST_F(ZombieTest, AStrikeAtThePlayerSpotsAnUnawareZombieAtOnceAndBusTriggersAre
 }
 
 TEST_F(ZombieTest, ThePlayersDeathHidesEveryZombiesBarAndStopsItsAutomaticFlight) {
-    LoadScene({Zombie("A", {-3, 0, 20}), Zombie("B", {3, 0, 20})});
-    for (const char* name : {"A", "B"}) Engine::GameObject::Find(name)->SendMessage("ShowBlood");
+    const nlohmann::json marker = {{"name", "Marker"}, {"position", {0, 0, 40}}, {"components", {{{"type", "RunawayPoint"}}}}};
+    LoadScene({Zombie("A", {-3, 0, 20}), Zombie("B", {3, 0, 20}), marker});
+    for (const char* name : {"A", "B"}) {
+        Engine::GameObject::Find(name)->SendMessage("ShowBlood");
+        auto* flee = Engine::GameObject::Find(name)->GetComponent<Person::FleeAuto>();
+        ASSERT_NE(flee, nullptr);
+        flee->Enable();
+        ASSERT_TRUE(flee->Running()) << name;
+    }
     EventManager::ThrowEvent(EventType::Killed);
     for (const char* name : {"A", "B"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(BarOf(name)->activeSelf());
-        Engine::Component* flee = Engine::GameObject::Find(name)->GetComponent("Person.FleeAuto");
-        ASSERT_NE(flee, nullptr);
-        if (auto* standIn = dynamic_cast<FleeAutoStandIn*>(flee)) {
-            EXPECT_EQ(standIn->disables, 1);
-        }
+        EXPECT_FALSE(Engine::GameObject::Find(name)->GetComponent<Person::FleeAuto>()->Running());
     }
 }
 
