@@ -49,6 +49,10 @@ void StandInGiftConfirmationPopup::Show(const std::vector<VideoGift>& gifts, std
     gameObject()->SetActive(true);
 }
 
+void StandInGiftConfirmationPopup::Awake() {
+    if (Engine::UI::Button* ok = _okButton.get()) _okClick = ok->onClick.Subscribe([this] { OnButtonClick(); });
+}
+
 void StandInGiftConfirmationPopup::OnButtonClick() {
     std::function<void()> click = std::move(_buttonClick);
     _buttonClick = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/scene/behaviour.hpp"
+#include "engine/ui/selectable.hpp"
 #include "game/state/items/long_item_data.hpp"
 #include "game/state/rewards/rewards_data.hpp"
 
@@ -141,7 +142,8 @@ public:
 
 // ---- recording stand-ins ----
 
-// A popup or view stand-in: "Hide" deactivates it (as its own close control would).
+// A popup or view stand-in: "Hide" deactivates it (as its own close control would). The gift popup's
+// "_okButton" is bound to its OnButtonClick.
 class StandInPopup : public Engine::Behaviour {
 public:
     void Hide() { gameObject()->SetActive(false); }
@@ -158,10 +160,14 @@ public:
     std::vector<std::vector<VideoGift>> shownGifts;
     static void Reflect(auto& t) {
         StandInPopup::Reflect(t);
+        t.Field("_okButton", &StandInGiftConfirmationPopup::_okButton);
         t.Method("OnButtonClick", &StandInGiftConfirmationPopup::OnButtonClick);
     }
+    void Awake() override;
 
 private:
+    Engine::Ref<Engine::UI::Button> _okButton;
+    Engine::Connection _okClick;
     std::function<void()> _buttonClick;
 };
 
