@@ -197,6 +197,7 @@ Engine::IEnumerator LevelController::NextTask() {
         co_await Engine::WaitWhile{[rating] { return Showing(rating); }};
     }
     if (Hub::IFinishLevelRewardVideoInteractor* hook = App::FinishLevelRewardVideoInteractor()) hook->OnNextPressed();
+    level = Data();
     ::User::Profile* profile = App::User();
     if (profile && profile->TutorialBlockMenuAccess()) {
         RegionData* first = profile->Regions().At(0);
