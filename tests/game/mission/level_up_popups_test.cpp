@@ -3,6 +3,8 @@
 // in the screen manager's queue behind the level-up popup.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/time.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_driver.hpp"
@@ -164,4 +166,16 @@ TEST_F(LevelUpPopupsTest, AQueuedRegionPopupRevealsItsStepsInRealTimeOnceActivat
     EXPECT_TRUE(Click(tap));
     EXPECT_FALSE(Active(kRegion));
     EXPECT_EQ(manager->ShowingPopup(), nullptr);
+}
+
+TEST_F(LevelUpPopupsTest, AVideoPaymentNearTheTopHoldsAtTheLargestAmountInsteadOfWrapping) {
+    Start();
+    Mission::RecordedRewardedVideo().available = true;
+    Mission::RecordedRewardedVideo().succeed = true;
+    App::User()->SetHardCurrency(std::numeric_limits<int32_t>::max());
+    const int32_t top = App::User()->HardCurrency();
+    App::User()->SetHardCurrency(top - 1);
+    manager->ShowPopup<UILevelUp>();
+    levelUp->WatchVideo();
+    EXPECT_EQ(App::User()->HardCurrency(), top);
 }
