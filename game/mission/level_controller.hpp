@@ -31,6 +31,7 @@
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/game_object.hpp"
 #include "framework/audio/audio_clip_info.hpp"
+#include "game/mission/end_flow_neighbours.hpp"
 #include "game/mission/event_manager.hpp"
 #include "game/mission/mission_neighbours.hpp"
 #include "game/state/app/hub_records.hpp"
@@ -62,6 +63,9 @@ class UIPaused;
 class UIWinMission;
 class UILostMission;
 }  // namespace Kestrova::UI::Game::GameScreen
+namespace Kestrova::UI::Game::Popups {
+class UILevelUp;
+}
 class RegionData;
 
 class LevelController : public Engine::Behaviour, public Mission::ILevelController {
@@ -203,9 +207,12 @@ protected:
     virtual void OnStartMission();
     virtual void OnKillCamFinished();
     virtual void ConnectGamePlayEvents();
-    virtual void OnNext() {}
-    virtual void OnRetry() { OnLevelRetry.Invoke(); }
-    virtual void OnQuit() { OnLevelQuit.Invoke(); }
+    // The ways out of a finished attempt (level_controller_flows.cpp).
+    virtual void OnNext();
+    virtual void OnRetry();
+    virtual void OnQuit();
+    // Waits `_failDelayTime` + 1.1 s of real time, shows the lost screen and raises LevelEnded.
+    virtual Engine::IEnumerator ShowFailScreen();
     virtual void OnResume();
     virtual void ConnectHUDEvents();
     virtual void OnPause();
@@ -305,6 +312,18 @@ private:
     Engine::IEnumerator WinAfterFrame();
     Engine::IEnumerator KillCamFinishedAfterFrame();
     void StartKillCam();
+    // The end flows (level_controller_flows.cpp).
+    void ConnectEndScreenEvents();
+    Engine::IEnumerator ShowWinScreen();
+    Engine::IEnumerator ShowEndLevelPopups();
+    void ShowTournamentEndScreen(bool won);
+    void CollectReward(const std::vector<Mission::TournamentScoreReward>& scoreRewards);
+    bool ShowWeaponOneTimeOffer();
+    Engine::IEnumerator NextTask();
+    Engine::IEnumerator RetryTask();
+    Engine::IEnumerator QuitTask();
+    void OnPiggyShow();
+    void OnGoUprades();
     void LookAt(Engine::GameObject* sender);
 
     static inline Engine::Ref<LevelController> _instance;
@@ -313,6 +332,16 @@ private:
     Engine::HandlerId _busSubscription = 0;
     Engine::Ref<EventManager> _bus;
     Engine::Connection _killCamFinished;
+    Engine::Ref<Mission::ITournamentEndScreen> _tournamentEndScreen;
+    Engine::Ref<Mission::IOneTimeOfferPopup> _oneTimeOfferPopup;
+    Engine::Ref<Kestrova::UI::Game::Popups::UILevelUp> _levelUp;
+    // The level-up popup's level and the rewards of every level gained in this mission.
+    int32_t _levelUpLevel = 0;
+    RewardsData::Info _levelUpReward;
+    // The win screen's next; the end-of-level popups task drops it to decide when to go on.
+    Engine::Connection _winNext;
+    std::vector<Engine::Connection> _endScreenConnections;
+    bool _quitStarted = false;
 };
 
 void LevelController::Reflect(auto& t) {

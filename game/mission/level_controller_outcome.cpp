@@ -9,6 +9,8 @@
 #include "framework/time/game_time.hpp"
 #include "game/mission/level_controller.hpp"
 #include "game/mission/ui/ui_outcome_screens.hpp"
+#include "game/mission/ui/ui_region_unlock_popup.hpp"
+#include "game/mission/ui/ui_screen_manager.hpp"
 #include "game/npc/body/person.hpp"
 #include "game/player/camera_movement.hpp"
 #include "game/player/character_shooter.hpp"
@@ -135,6 +137,9 @@ void LevelController::Win(bool showKillCam) {
         unlocked = profile->Regions().RegionUnlocked.Subscribe([this](RegionData& region) {
             _unlockedWord = true;
             _unlockedRegionTitle = region.Title();
+            using Kestrova::UI::Game::Popups::UIRegionUnlockPopup;
+            if (auto* popup = _screenManager ? _screenManager->GetPopup<UIRegionUnlockPopup>() : nullptr)
+                popup->SetInfo(_unlockedRegionTitle);
         });
     if (level && !level->IsTournament()) Mission::LevelAnalytics().WinLevel(*level);
     if (level) level->Win();
@@ -191,6 +196,11 @@ void LevelController::OnKillCamFinished() {
     SetState(LevelState::Ended);
     _killCamFinished.Disconnect();
     EventManager::ThrowEvent(EventManager::EventType::KillCamEnded);
+    LevelData* level = Data();
+    if (level && level->IsTournament())
+        ShowTournamentEndScreen(true);
+    else if (!level || level->LevelType() != LevelData::Type::TimeEvent)
+        StartCoroutine(ShowWinScreen());
     LevelEnded.Invoke();
 }
 
@@ -215,6 +225,10 @@ void LevelController::Fail(const std::optional<std::string>& failMessage, bool i
     if (level && !isCheat) level->Fail();
     if (level && !level->IsTournament()) Mission::LevelAnalytics().LoseLevel(*level, key);
     OnFail.Invoke(failMessage);
+    if (level && level->IsTournament())
+        ShowTournamentEndScreen(false);
+    else
+        StartCoroutine(ShowFailScreen());
 }
 
 void LevelController::SetFail(const std::string& failMessage, bool isCheat) {

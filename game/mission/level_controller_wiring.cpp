@@ -1,11 +1,13 @@
 // The controller's wiring: the screens' and the head-up display's events, pause and resume with the
 // scene's sounds, the briefing and pause texts, the mission texts, and the profile's weapon and
 // experience-level changes during a mission.
+#include <algorithm>
 #include <cctype>
 
 #include "engine/localization/localization.hpp"
 #include "game/mission/level_controller.hpp"
 #include "game/mission/ui/ui_briefing.hpp"
+#include "game/mission/ui/ui_level_up.hpp"
 #include "game/mission/ui/ui_outcome_screens.hpp"
 #include "game/mission/ui/ui_paused.hpp"
 #include "game/mission/ui/ui_screen_manager.hpp"
@@ -22,6 +24,7 @@ using Kestrova::UI::Game::GameScreen::UIBriefing;
 using Kestrova::UI::Game::GameScreen::UIHUD;
 using Kestrova::UI::Game::GameScreen::UIPaused;
 using Kestrova::UI::Game::GameScreen::UIScreenManager;
+using Kestrova::UI::Game::Popups::UILevelUp;
 
 // ---- texts ----
 
@@ -102,12 +105,15 @@ void LevelController::ConnectMissionInfoEvents() {
     _briefing = manager ? manager->GetScreen<UIBriefing>() : nullptr;
     if (UIBriefing* briefing = _briefing.get())
         _missionInfoConnections.push_back(briefing->StartMission.Subscribe([this] { OnStartMission(); }));
+    ConnectEndScreenEvents();
 }
 
 void LevelController::DisconnectEvents() {
     _hudConnections.clear();
     _gamePlayConnections.clear();
     _missionInfoConnections.clear();
+    _endScreenConnections.clear();
+    _winNext.Disconnect();
 }
 
 // ---- briefing and pause ----
@@ -166,6 +172,13 @@ void LevelController::OnWeaponChanged(WeaponDatas::WeaponData*, WeaponDatas::Wea
     MissionWeaponChanged.Invoke(previous, selected);
 }
 
-void LevelController::HandleXPLevelChanged(int32_t, int32_t, const RewardsData::Info&) {
-    // Only a known level-up popup is filled and remembered; the interface scene has none yet.
+void LevelController::HandleXPLevelChanged(int32_t, int32_t newLevel, const RewardsData::Info& reward) {
+    UILevelUp* popup = _levelUp.get();
+    if (!popup) return;
+    // A gain of several levels may come as more than one change (the rewards of one level can raise it
+    // again); the popup shows the highest level and everything the mission's gains paid.
+    _levelUpLevel = std::max(_levelUpLevel, newLevel);
+    _levelUpReward = _leveledUp ? _levelUpReward + reward : reward;
+    popup->SetInfo(_levelUpLevel, _levelUpReward);
+    _leveledUp = true;
 }

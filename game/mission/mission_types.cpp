@@ -4,6 +4,7 @@
 #include "game/mission/action.hpp"
 #include "game/mission/bullet_hiter.hpp"
 #include "game/mission/destory_on_hit.hpp"
+#include "game/mission/end_flow_neighbours.hpp"
 #include "game/mission/event_manager.hpp"
 #include "game/mission/event_to_action.hpp"
 #include "game/mission/fake_bullet.hpp"
@@ -17,6 +18,8 @@
 #include "game/mission/trigger_forward.hpp"
 #include "game/mission/ui/ui_animated_numerical_text.hpp"
 #include "game/mission/ui/ui_briefing.hpp"
+#include "game/mission/ui/ui_level_up.hpp"
+#include "game/mission/ui/ui_region_unlock_popup.hpp"
 #include "game/mission/ui/ui_outcome_screens.hpp"
 #include "game/mission/ui/ui_paused.hpp"
 #include "game/mission/ui/ui_screen_manager.hpp"
@@ -85,5 +88,8 @@ void RegisterMissionTypes() {
     Engine::RegisterType<AimHelper>("AimHelper");
     Engine::RegisterType<AlphaControl>("AlphaControl");
     Engine::RegisterType<AccelerationAnimation>("AccelerationAnimation");
+    Engine::RegisterType<Kestrova::UI::Game::Popups::UILevelUp>("Kestrova.UI.Game.Popups.UILevelUp");
+    Engine::RegisterType<Kestrova::UI::Game::Popups::UIRegionUnlockPopup>("Kestrova.UI.Game.Popups.UIRegionUnlockPopup");
+    Mission::RegisterEndFlowStandInTypes();
     RegisterPlayerTypes();
 }

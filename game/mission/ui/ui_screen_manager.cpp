@@ -9,6 +9,13 @@ void UIScreenManager::Awake() {
         for (Engine::Transform* child : container->transform()->children()) _popupList.emplace_back(child->gameObject());
 }
 
+void UIScreenManager::ShowScreenOf(const Engine::Component* component) {
+    const Engine::GameObject* target = component ? component->gameObject() : nullptr;
+    const std::vector<Engine::Ref<UIScreen>> screens = _screenList;
+    for (const Engine::Ref<UIScreen>& screen : screens)
+        if (UIScreen* s = screen.get()) s->gameObject()->SetActive(s->gameObject() == target);
+}
+
 void UIScreenManager::OnClosePopup() {
     _showingPopup = nullptr;
     // A queued popup destroyed meanwhile is passed over.

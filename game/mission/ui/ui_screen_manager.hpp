@@ -24,6 +24,9 @@ class UIScreenManager final : public Engine::Behaviour {
 public:
     template <class T>
     void ShowScreen();
+    // Shows exactly the screen that carries `component` (a screen found through a face, whose type the
+    // template cannot match exactly); with none, every screen is hidden.
+    void ShowScreenOf(const Engine::Component* component);
     template <class T>
     T* GetScreen() const;
     template <class T>

@@ -45,9 +45,6 @@ public:
     std::optional<int64_t> cost = 1250;
 };
 
-// The piggy-bank end screen as the win screen finds it.
-class StandInPiggyBankEndScreen final : public Engine::Behaviour, public Mission::IPiggyBankEndScreen {};
-
 nlohmann::json Node(const std::string& id, nlohmann::json components = nlohmann::json::array(),
                     nlohmann::json children = nlohmann::json::array(), bool active = true) {
     return {{"id", id}, {"name", id}, {"rect", true}, {"active", active}, {"components", components}, {"children", children}};
@@ -122,7 +119,6 @@ class ResultScreensTest : public MissionTest {
 protected:
     void SetUp() override {
         MissionTest::SetUp();
-        Engine::RegisterType<StandInPiggyBankEndScreen>("Tests.StandInPiggyBankEndScreen");
         Engine::RegisterType<Mission::RecordingSkipBuyPanel>("Tests.RecordingSkipBuyPanel");
     }
     // The next run of the game on the same described content, for the next case of a table.
@@ -130,7 +126,6 @@ protected:
         NextRun();
         TestSupport::RegisterShippedTypes();
         Engine::RegisterType<RecordingLevelController>("Tests.RecordingLevelController");
-        Engine::RegisterType<StandInPiggyBankEndScreen>("Tests.StandInPiggyBankEndScreen");
         Engine::RegisterType<Mission::RecordingSkipBuyPanel>("Tests.RecordingSkipBuyPanel");
         Engine::Content::AddSource(source, 10);
     }
@@ -269,7 +264,7 @@ TEST_F(ResultScreensTest, TheVideoPaysTheTotalAgainSavesItAndCountsTheTotalLineO
     controller->ComputeHeadshot();
     const int64_t total = 500 + controller->HeadshotsReward();
     Mission::RecordingRewardedVideo& video = Mission::RecordedRewardedVideo();
-    video.ready = true;
+    video.available = true;
     UIWinMission* win = Win();
     win->SetInfo("WELL DONE", RewardsData::Info(500, 0, 0, 40));
     win->gameObject()->SetActive(true);
@@ -283,7 +278,7 @@ TEST_F(ResultScreensTest, TheVideoPaysTheTotalAgainSavesItAndCountsTheTotalLineO
     ::User::Profile* profile = App::User();
     const int64_t softBefore = profile->SoftCurrency();
     ButtonAt("video")->Press();
-    EXPECT_EQ(video.placements, std::vector<std::string>{"LevelEnd"});
+    EXPECT_EQ(video.requested, std::vector<Mission::IRewardedVideo::VideoLocation>{Mission::IRewardedVideo::VideoLocation::LevelEnd});
     ASSERT_TRUE(video.Complete(false));
     EXPECT_EQ(profile->SoftCurrency(), softBefore);
     EXPECT_TRUE(Object("video")->activeSelf());
@@ -343,7 +338,7 @@ TEST_F(ResultScreensTest, TheVideoOfferIsHiddenForSpecialLevelsAndAmongTheFirstF
         ASSERT_NE(selected, nullptr);
         App::User()->Regions().SetSelectedLevel(*selected);
         ASSERT_EQ(App::SelectedLevel(), selected);
-        Mission::RecordedRewardedVideo().ready = c.ready;
+        Mission::RecordedRewardedVideo().available = c.ready;
         UIWinMission* win = Win();
         win->gameObject()->SetActive(true);
         EXPECT_EQ(Object("video")->activeSelf(), c.shown);
@@ -351,7 +346,10 @@ TEST_F(ResultScreensTest, TheVideoOfferIsHiddenForSpecialLevelsAndAmongTheFirstF
 }
 
 TEST_F(ResultScreensTest, NextOnlyLocksItsButtonWhileTheControllerListensElseClosesWithThePiggyBankScreen) {
-    ASSERT_NE(Load({Node("PiggyEnd", {Type("Tests.StandInPiggyBankEndScreen")})}), nullptr);
+    RecordingLevelController* controller = Load({Node("PiggyEnd", {Type("Mission.StandInPiggyBankEndScreen")})});
+    ASSERT_NE(controller, nullptr);
+    // The screen alone: the controller, which listens to every choice, is gone.
+    Engine::DestroyImmediate(controller);
     UIWinMission* win = Win();
     win->SetInfo("WELL DONE", RewardsData::Info(500, 0, 0, 40));
     win->gameObject()->SetActive(true);
@@ -421,7 +419,10 @@ TEST_F(ResultScreensTest, TheNoEnergyIconAndTheUpgradeButtonFollowTheMenuBlockOf
 }
 
 TEST_F(ResultScreensTest, TheBackKeyRaisesMenuOnEveryPressAndClosesTheScreenWithoutAListener) {
-    ASSERT_NE(Load(), nullptr);
+    RecordingLevelController* controller = Load();
+    ASSERT_NE(controller, nullptr);
+    // The screen alone: the controller, which listens to every choice, is gone.
+    Engine::DestroyImmediate(controller);
     UILostMission* lost = Lost();
     lost->gameObject()->SetActive(true);
     int menus = 0;
@@ -438,7 +439,10 @@ TEST_F(ResultScreensTest, TheBackKeyRaisesMenuOnEveryPressAndClosesTheScreenWith
 }
 
 TEST_F(ResultScreensTest, TheLostScreensChoicesReachOnlyTheirListeners) {
-    ASSERT_NE(Load(), nullptr);
+    RecordingLevelController* controller = Load();
+    ASSERT_NE(controller, nullptr);
+    // The screen alone: the controller, which listens to every choice, is gone.
+    Engine::DestroyImmediate(controller);
     UILostMission* lost = Lost();
     lost->gameObject()->SetActive(true);
     // Without listeners nothing happens and the retry button stays.
@@ -553,7 +557,8 @@ TEST_F(ShippedResultScreensTest, TheWinScreenShowsByItsChooserRevealsItsBlocksAn
     EXPECT_EQ(hits, 4);
     EXPECT_FALSE(Visible(std::string(kWin) + "/Buttons/WatchVideo")) << "no video is ready headless";
 
-    // Next without the controller listening closes the screen.
+    // Next without the controller listening (as the flows leave it) closes the screen.
+    Engine::DestroyImmediate(controller);
     EXPECT_TRUE(Click(std::string(kWin) + "/Buttons/Next"));
     EXPECT_FALSE(Visible(kWin));
 }
@@ -576,6 +581,7 @@ TEST_F(ShippedResultScreensTest, TheLostScreenShowsTheFailureAndItsBackKeyCloses
     EXPECT_TRUE(Click(std::string(kLost) + "/Quit"));
     EXPECT_EQ(menus, 1);
     m = {};
+    Engine::DestroyImmediate(controller);
     PressBack();
     EXPECT_FALSE(Visible(kLost));
 }
