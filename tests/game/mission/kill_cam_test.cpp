@@ -15,8 +15,10 @@
 #include "game/mission/kill_cam_bullet.hpp"
 #include "game/mission/radial_blur.hpp"
 #include "game/state/app/app.hpp"
+#include "game/state/bundles/bundles.hpp"
 #include "game/state/quality/quality.hpp"
 #include "tests/game/player/shooter_fixture.hpp"
+#include "tests/support/log_capture.hpp"
 #include "tests/support/shipped_types.hpp"
 
 namespace ShooterTests {
@@ -297,6 +299,43 @@ TEST_F(KillCamTest, TheBlurFollowsItsCurveWhileFlyingAndIsNeverShownWhenQualityD
     for (const auto& copy : Engine::Graphics::copies())
         EXPECT_FALSE(copy.material && copy.material->shader() == "Hidden/RadialBlur");
     EXPECT_EQ(BaseCamera(rig)->gameObject()->GetComponent<RadialBlur>(), nullptr);
+}
+
+TEST_F(KillCamTest, AWeaponTemplateWithoutAKillCameraBulletIsLoggedAndTheFilmStillEnds) {
+    nlohmann::json model = nlohmann::json::parse(*source->Read("resources/WeaponHunter.json"));
+    model["object"]["components"][0]["fields"].erase("_killCamBullet");
+    source->Set("resources/WeaponHunter.json", model.dump());
+    TestSupport::LogCapture::Get().Expect(Engine::LogType::Error, "KillCam : weapon prefab configuration  error :");
+    KillCam* rig = PlayWithRig();
+    ASSERT_NE(rig, nullptr);
+    int finished = 0;
+    Engine::Connection c = rig->Finished.Subscribe([&] { ++finished; });
+    rig->Show(muzzle, target_, Engine::Vector3::zero());
+    ASSERT_NE(rig->Bullet(), nullptr) << "an empty stand-in is followed";
+    EXPECT_TRUE(Driver::StepUntil([&] { return finished > 0; }, 3000));
+    EXPECT_EQ(finished, 1);
+}
+
+// The shipped missions name the shipped rig; the controller loads it from its bundle.
+TEST_F(KillCamTest, TheShippedRigLoadsFromItsBundleWithItsCamerasBlurAndSound) {
+    Hub();
+    ::Bundles* bundles = App::Bundles();
+    ASSERT_NE(bundles, nullptr);
+    bundles->Initialize();
+    ASSERT_TRUE(Driver::StepUntil([&] { return bundles->HasBundles(); }, 100));
+    ASSERT_NE(Play({}, nlohmann::json::object(), {{"_killCam", "KillCamRig"}}), nullptr);
+    ASSERT_TRUE(Driver::StepUntil([&] { return controller->KillCam() != nullptr; }, 600));
+    Driver::StepFrames(1);
+    Engine::GameObject* rig = controller->KillCam();
+    auto* killCam = rig->GetComponent<KillCam>();
+    ASSERT_NE(killCam, nullptr);
+    ASSERT_NE(killCam->MainCamera(), nullptr);
+    EXPECT_NE(killCam->Blur(), nullptr);
+    EXPECT_EQ(rig->GetComponentsInChildren<Engine::Camera>(true).size(), 2u);
+    EXPECT_NE(rig->GetComponentInChildren<Engine::AudioSource>(true), nullptr);
+    ASSERT_NE(killCam->Bullet(), nullptr);
+    EXPECT_NE(killCam->Bullet()->gameObject()->GetComponent<KillCamBullet>(), nullptr);
+    EXPECT_FALSE(killCam->MainCamera()->gameObject()->activeSelf());
 }
 
 TEST_F(KillCamTest, AFlightOfNoLengthArrivesOnItsFirstFrame) {
