@@ -16,7 +16,9 @@
 #include "game/mission/radial_blur.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/bundles/bundles.hpp"
+#include "game/state/profile/profile.hpp"
 #include "game/state/quality/quality.hpp"
+#include "game/state/weapons/bullet_skin_data.hpp"
 #include "tests/game/player/shooter_fixture.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tests/support/shipped_types.hpp"
@@ -336,6 +338,30 @@ TEST_F(KillCamTest, TheShippedRigLoadsFromItsBundleWithItsCamerasBlurAndSound) {
     ASSERT_NE(killCam->Bullet(), nullptr);
     EXPECT_NE(killCam->Bullet()->gameObject()->GetComponent<KillCamBullet>(), nullptr);
     EXPECT_FALSE(killCam->MainCamera()->gameObject()->activeSelf());
+}
+
+TEST_F(KillCamTest, ASelectedSkinGivesItsOwnBulletAndChangeBulletSwapsTheModel) {
+    ::User::Profile* profile = App::User();
+    ASSERT_NE(profile, nullptr);
+    auto* skin = dynamic_cast<WeaponDatas::BulletSkinData*>(profile->Inventory().FindUniqueId("skin_gold"));
+    ASSERT_NE(skin, nullptr);
+    skin->SetAmount(1);
+    profile->SetSelectedBulletSkin(skin);
+    KillCam* rig = PlayWithRig();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(rig->Bullet(), nullptr);
+    EXPECT_EQ(rig->Bullet()->name(), "BulletGoldKillcam(Clone)");
+    EXPECT_EQ(rig->Bullet()->parent(), rig->transform());
+
+    Engine::Transform* old = rig->Bullet();
+    Engine::Ref<Engine::GameObject> oldObject = old->gameObject();
+    rig->ChangeBullet(Engine::Resources::LoadTemplate("BulletTracerKillcam"));
+    ASSERT_NE(rig->Bullet(), nullptr);
+    EXPECT_EQ(rig->Bullet()->name(), "BulletTracerKillcam(Clone)");
+    Driver::StepFrames(1);
+    EXPECT_FALSE(oldObject) << "the old model is gone";
+    rig->Show(muzzle, target_, Engine::Vector3::zero());
+    EXPECT_FLOAT_EQ(rig->NormalPosition(), -kBarrel / 100.0f) << "the new model starts in the same barrel";
 }
 
 TEST_F(KillCamTest, AFlightOfNoLengthArrivesOnItsFirstFrame) {
