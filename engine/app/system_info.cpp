@@ -11,6 +11,7 @@ struct SystemInfoState {
     std::string deviceName = "kestrova";
     std::string operatingSystem = "Android OS 13 / API-33";
     std::string graphicsDeviceName = "Null Device";
+    std::string graphicsDeviceVersion = "OpenGL ES 3.0 Null Device";
     int systemMemorySize = 4096;
 };
 
@@ -31,6 +32,8 @@ const std::string& SystemInfo::operatingSystem() { return State().operatingSyste
 void SystemInfo::set_operatingSystem(std::string os) { State().operatingSystem = std::move(os); }
 const std::string& SystemInfo::graphicsDeviceName() { return State().graphicsDeviceName; }
 void SystemInfo::set_graphicsDeviceName(std::string name) { State().graphicsDeviceName = std::move(name); }
+const std::string& SystemInfo::graphicsDeviceVersion() { return State().graphicsDeviceVersion; }
+void SystemInfo::set_graphicsDeviceVersion(std::string version) { State().graphicsDeviceVersion = std::move(version); }
 int SystemInfo::systemMemorySize() { return State().systemMemorySize; }
 void SystemInfo::set_systemMemorySize(int megabytes) { State().systemMemorySize = megabytes; }
 

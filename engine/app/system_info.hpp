@@ -20,6 +20,9 @@ public:
     static void set_operatingSystem(std::string os);
     static const std::string& graphicsDeviceName();
     static void set_graphicsDeviceName(std::string name);
+    // The graphics interface and its version, as drivers report it ("OpenGL ES 3.0 ...").
+    static const std::string& graphicsDeviceVersion();
+    static void set_graphicsDeviceVersion(std::string version);
     // In megabytes.
     static int systemMemorySize();
     static void set_systemMemorySize(int megabytes);

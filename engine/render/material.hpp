@@ -10,11 +10,15 @@
 
 namespace Engine {
 
+// How an object made at run time is kept out of the scene's lists and out of saved content.
+enum class HideFlags : int { None = 0, HideInHierarchy = 1, HideInInspector = 2, DontSave = 52, HideAndDontSave = 61 };
+
 class Material {
 public:
     explicit Material(std::string shader = "Standard") : shader_(std::move(shader)) {}
 
     std::string name;
+    HideFlags hideFlags = HideFlags::None;
     const std::string& shader() const { return shader_; }
 
     void SetFloat(const std::string& p, float v) { floats_[p] = v; }
@@ -32,6 +36,7 @@ public:
     Vector2 GetTextureScale(const std::string& p) const { return Get(textureScales_, p, Vector2{1.0f, 1.0f}); }
     void SetTextureOffset(const std::string& p, Vector2 offset) { textureOffsets_[p] = offset; }
     Vector2 GetTextureOffset(const std::string& p) const { return Get(textureOffsets_, p, Vector2{}); }
+    const std::map<std::string, float>& floats() const { return floats_; }
     bool HasProperty(const std::string& p) const {
         return floats_.count(p) || colors_.count(p) || vectors_.count(p) || textures_.count(p);
     }

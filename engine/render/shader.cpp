@@ -9,7 +9,8 @@ namespace Engine {
 namespace {
 struct ShaderState {
     std::map<std::string, int, std::less<>> limits{{"FX/Mirror Reflection", Shader::kNoLimit},
-                                                    {"Standard", Shader::kNoLimit}};
+                                                    {"Standard", Shader::kNoLimit},
+                                                    {"Hidden/RadialBlur", Shader::kNoLimit}};
     int globalLimit = std::numeric_limits<int>::max();
 };
 ShaderState& S() {

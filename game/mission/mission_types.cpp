@@ -10,9 +10,12 @@
 #include "game/mission/fake_bullet.hpp"
 #include "game/mission/hitable.hpp"
 #include "game/mission/hitable_target.hpp"
+#include "game/mission/kill_cam.hpp"
+#include "game/mission/kill_cam_bullet.hpp"
 #include "game/mission/level_controller.hpp"
 #include "game/mission/linked_waypoint.hpp"
 #include "game/mission/mission_loader.hpp"
+#include "game/mission/radial_blur.hpp"
 #include "game/mission/runaway_point.hpp"
 #include "game/mission/timed_event_thrower.hpp"
 #include "game/mission/trigger_forward.hpp"
@@ -55,6 +58,9 @@ void RegisterMissionTypes() {
     Engine::RegisterType<RandomMission::LinkedWaypoint>("RandomMission.LinkedWaypoint");
     Engine::RegisterType<RunawayPoint>("RunawayPoint");
     Engine::RegisterType<Volume>("Volume");
+    Engine::RegisterType<KillCam>("KillCam");
+    Engine::RegisterType<KillCamBullet>("KillCamBullet");
+    Engine::RegisterType<RadialBlur>("RadialBlur");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIScreen>("Kestrova.UI.Game.GameScreen.UIScreen");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIScreenManager>("Kestrova.UI.Game.GameScreen.UIScreenManager");
     Engine::RegisterType<Kestrova::UI::Game::GameScreen::UIBriefing>("Kestrova.UI.Game.GameScreen.UIBriefing");

@@ -18,6 +18,7 @@
 #include "game/npc/body/wanted_person.hpp"
 #include "game/npc/awareness/person_target.hpp"
 #include "game/player/hud/ui_hud.hpp"
+#include "game/player/kill_cam_face.hpp"
 #include "game/player/hud/ui_sight_control.hpp"
 #include "game/player/powerups/powerup_control.hpp"
 #include "game/player/render/animator_parameter.hpp"
@@ -505,6 +506,11 @@ void CharacterShooter::ShowKillCam(Engine::Transform* target) {
     SetShowWeapon(true);
     if (Engine::GameObject* model = _weaponModel.get(); model && target) model->transform()->LookAt(target->position());
     if (Player::Weapon* weapon = _weapon.get()) weapon->StartCoroutine(weapon->FireKillCam());
+    // Subscribed before the controller's own end handler, so the hit lands before the win screens.
+    if (LevelController* controller = LevelController::Instance())
+        if (Engine::GameObject* rig = controller->KillCam())
+            if (auto* killCam = rig->GetComponent<Player::IKillCamera>())
+                _killCamFinished = killCam->FinishedEvent().Subscribe([this] { KillCamHit(); });
     if (Engine::Camera* crossHair = _crossHairCam.get()) crossHair->set_enabled(false);
 }
 

@@ -130,7 +130,8 @@ TEST_F(BundlesDownloaderTest, TheShippedContentServesItsBundlesWithoutANetwork) 
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(welcome->text(), "Content bundles are working.\n");
 
-    EXPECT_EQ(bundles->StartupCacheBundles(), (AB::BundleList{B("Core"), B("Weapons")}));
+    EXPECT_TRUE(S("killcam").IsReady());  // the missions' kill-camera rig, shipped and preloaded
+    EXPECT_EQ(bundles->StartupCacheBundles(), (AB::BundleList{B("Core"), B("Weapons"), B("killcam")}));
     AB::BundleList desert = bundles->GetBundlesByName({"Desert"}, true);
     EXPECT_EQ(desert, (AB::BundleList{B("Desert"), B("Weapons")}));
     bundles->Request(desert);
