@@ -132,15 +132,7 @@ void UIMyWeaponPage::ShowUpdateUI() {
     if (_selectWeapon && _control && _updateScreen) _control->ShowScreen(_updateScreen.get());
 }
 
-void UIMyWeaponPage::ShowWeaponTipText(bool isShow) {
-    Strip::SidePanels panels;
-    panels.left = _leftPanel.get();
-    panels.right = _rightPanel.get();
-    panels.weaponName = _showWeaponName.get();
-    panels.backBar = _backBar.get();
-    panels.tip = _showWeaponTip.get();
-    Strip::ShowWeaponTipText(panels, _selectWeapon.get(), isShow);
-}
+void UIMyWeaponPage::ShowWeaponTipText(bool isShow) { Strip::ShowWeaponTipText(*this, _selectWeapon.get(), isShow); }
 
 void UIMyWeaponPage::OnDisable() {
     UIWindow::OnDisable();
