@@ -40,7 +40,11 @@ void UIBulletSkinPage::Awake() {
         _connections.push_back(profile->SelectedBulletSkinChanged.Subscribe(
             [this](BulletSkinData*, BulletSkinData* skin) { SetSelectBulletSkin(skin); }));
         _connections.push_back(profile->Inventory().ItemAmountChanged.Subscribe([this](ItemData* item, int32_t, int32_t) {
-            if (dynamic_cast<BulletSkinData*>(item)) UpdateUI();
+            auto* skin = dynamic_cast<BulletSkinData*>(item);
+            if (!skin) return;
+            // The panel ignores a rebinding of the skin it holds, but a purchase changes what it can offer.
+            if (_buyPanel && _buyPanel->Item() == skin) _buyPanel->Refresh();
+            UpdateUI();
         }));
     }
     if (_equipBtn) _connections.push_back(_equipBtn->onClick.Subscribe([this] { Equip(); }));

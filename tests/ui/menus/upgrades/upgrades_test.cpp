@@ -121,6 +121,10 @@ TEST_F(UpgradesTest, OnlyTheWeaponsPartsHaveTabsAndANewPartShowsOneStarAndSellsL
     EXPECT_EQ(window->_buyPanel->_levelText->text(), "2");
     EXPECT_TRUE(Active(window->_buyAreasParent));
     EXPECT_FALSE(Active(window->_isMaxObject));
+
+    Menus()->GoBack();
+    Settle();
+    for (const auto& tab : window->_upgradePartName) EXPECT_FALSE(tab->Value()) << "tabs turn off with the window";
 }
 
 TEST_F(UpgradesTest, ARisenLevelPausesTheBuyingAreaPlaysTheFeedbackOnThePartAndTheSoundOnce) {
