@@ -25,16 +25,6 @@ bool UIArsenalWeaponToggle::HasArrivedUpgrade(const WeaponDatas::WeaponData* wea
     return false;
 }
 
-Engine::UI::Toggle* UIArsenalWeaponToggle::Toggle() {
-    if (!_toggle) _toggle = gameObject()->GetComponent<Engine::UI::Toggle>();
-    return _toggle.get();
-}
-
-bool UIArsenalWeaponToggle::Value() {
-    Engine::UI::Toggle* toggle = Toggle();
-    return toggle && toggle->isOn();
-}
-
 void UIArsenalWeaponToggle::SetValue(bool on) {
     if (Engine::UI::Toggle* toggle = Toggle()) toggle->set_isOn(on);
     UpdateUI();

@@ -32,12 +32,7 @@ void UIMyWeaponPage::Awake() {
             if (dynamic_cast<WeaponData*>(item)) UpdateUI();
         }));
     }
-    if (_weaponSaleGrid)
-        for (int i = 0; i < _weaponSaleGrid->childCount(); ++i)
-            if (auto* cell = _weaponSaleGrid->GetChild(i)->gameObject()->GetComponent<UIArsenalWeaponToggle>()) {
-                _MyWeaponToggleList.emplace_back(cell);
-                AddCell(cell);
-            }
+    Strip::CollectPlaced(_MyWeaponToggleList, _weaponSaleGrid.get(), [this](UIArsenalWeaponToggle* cell) { AddCell(cell); });
 }
 
 void UIMyWeaponPage::OnEnable() {

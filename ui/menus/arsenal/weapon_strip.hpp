@@ -49,6 +49,18 @@ void Fill(CellsOf<Cell>& cells, Cell* prefab, Engine::Transform* parent, const s
     }
 }
 
+// Takes the cells already placed under `grid` (its direct children with a Cell), in child order;
+// `added` is called for each.
+template <class Cell>
+void CollectPlaced(CellsOf<Cell>& cells, Engine::Transform* grid, const std::type_identity_t<std::function<void(Cell*)>>& added) {
+    if (!grid) return;
+    for (int i = 0; i < grid->childCount(); ++i)
+        if (auto* cell = grid->GetChild(i)->gameObject()->template GetComponent<Cell>()) {
+            cells.emplace_back(cell);
+            if (added) added(cell);
+        }
+}
+
 // Turns the selected item's cell on and every other off.
 template <class Cell, class Item>
 void SetOn(const CellsOf<Cell>& cells, const Item* selected) {

@@ -48,12 +48,7 @@ void UIBulletSkinPage::Awake() {
         }));
     }
     if (_equipBtn) _connections.push_back(_equipBtn->onClick.Subscribe([this] { Equip(); }));
-    if (_bulletSaleGrid)
-        for (int i = 0; i < _bulletSaleGrid->childCount(); ++i)
-            if (auto* entry = _bulletSaleGrid->GetChild(i)->gameObject()->GetComponent<UIBulletSkinToggle>()) {
-                _BulletSkinToggleList.emplace_back(entry);
-                AddEntry(entry);
-            }
+    Arsenal::Strip::CollectPlaced(_BulletSkinToggleList, _bulletSaleGrid.get(), [this](UIBulletSkinToggle* entry) { AddEntry(entry); });
 }
 
 void UIBulletSkinPage::OnEnable() {

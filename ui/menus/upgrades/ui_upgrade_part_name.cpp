@@ -19,16 +19,6 @@ void SetActive(Engine::GameObject* object, bool value) {
 void UIUpgradePartName::SetRecommended(bool value) { SetActive(_recommended.get(), value); }
 void UIUpgradePartName::SetOrderReady(bool value) { SetActive(_orderReady.get(), value); }
 
-Engine::UI::Toggle* UIUpgradePartName::Toggle() {
-    if (!_toggle) _toggle = gameObject()->GetComponent<Engine::UI::Toggle>();
-    return _toggle.get();
-}
-
-bool UIUpgradePartName::Value() {
-    Engine::UI::Toggle* toggle = Toggle();
-    return toggle && toggle->isOn();
-}
-
 void UIUpgradePartName::SetValue(bool on) {
     if (Engine::UI::Toggle* toggle = Toggle()) toggle->set_isOn(on);
 }

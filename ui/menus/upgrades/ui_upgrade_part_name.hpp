@@ -48,8 +48,6 @@ public:
     void SetRecommended(bool value);
     bool OrderReady() const { return _orderReady && _orderReady->activeSelf(); }
     void SetOrderReady(bool value);
-    Engine::UI::Toggle* Toggle();
-    bool Value();
     void SetValue(bool on);
     // The status computed at the last ShowColor.
     WeaponParamStatus LastStatus() const { return _status; }
