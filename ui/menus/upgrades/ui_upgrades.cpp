@@ -88,8 +88,8 @@ void UIUpgrades::UpdateBestPart() {
     if (regionLevel && selected && !selected->HasRecommendedWeaponParams(weapon->MaxParams()))
         if (UpgradablePart* part = weapon->GetBestPartUpgrade(&regionLevel->WeaponRequirements()))
             if (part->SoftCurrencyCost() || part->HardCurrencyCost()) _bestPartName = part->PartName();
-    if (_rifleView && !_bestPartName.empty()) {
-        _rifleView->SetPartPreview(_bestPartName);
+    if (!_bestPartName.empty()) {
+        if (_rifleView) _rifleView->SetPartPreview(_bestPartName);
         return;
     }
     if (_selectedPartName.empty()) _selectedPartName = "Body";

@@ -93,11 +93,6 @@ protected:
         for (int i = 0; i < tab->_starGroup->childCount(); ++i) shown += tab->_starGroup->GetChild(i)->gameObject()->activeSelf();
         return shown;
     }
-    static int CountNamed(const std::string& name) {
-        int n = 0;
-        for (Engine::Transform* t : Engine::FindObjectsOfType<Engine::Transform>(true)) n += t->gameObject()->name() == name;
-        return n;
-    }
     // The fourth city mission asks a damage the marksman reaches with its muzzle; the fifth more.
     static constexpr int kReachable = 3;
     static constexpr int kOutOfReach = 4;
@@ -144,7 +139,11 @@ TEST_F(UpgradesTest, ARisenLevelPausesTheBuyingAreaPlaysTheFeedbackOnThePartAndT
     Driver::StepSeconds(0.5f);
     window->UpdateUI();  // a refresh meanwhile starts no second delay and shows nothing early
     EXPECT_FALSE(Active(window->_buyAreasParent));
-    EXPECT_GE(CountNamed("UpgradeFeedback(Clone)"), 1) << "the feedback at the scope's slot";
+    const Engine::Vector3 slot = window->_rifleView->StoreWeapon()->GetSlot("Scope").at(0)->position();
+    int atScope = 0;
+    for (Engine::Transform* t : Engine::FindObjectsOfType<Engine::Transform>(true))
+        atScope += t->gameObject()->name() == "UpgradeFeedback(Clone)" && (t->position() - slot).magnitude() < 0.001f;
+    EXPECT_EQ(atScope, 1) << "the feedback at the scope's slot";
     Driver::StepSeconds(0.8f);
     EXPECT_TRUE(Active(window->_buyAreasParent));
     EXPECT_TRUE(window->_buyAreasParent->GetComponent<Engine::Tween>()->isPlaying());
