@@ -5,12 +5,16 @@
 #include "ui/menus/arsenal/ui_arsenal.hpp"
 #include "ui/menus/arsenal/ui_arsenal_weapon_toggle.hpp"
 #include "ui/menus/arsenal/ui_my_weapon_page.hpp"
+#include "ui/menus/bullet_skin/ui_bullet_skin_page.hpp"
+#include "ui/menus/bullet_skin/ui_bullet_skin_toggle.hpp"
 #include "ui/menus/mission/ui_mission_weapon_recommended.hpp"
 #include "ui/menus/rifle_view/rifle_view.hpp"
 #include "ui/menus/rifle_view/rifle_view_preset.hpp"
 #include "ui/menus/rifle_view/turn_tables.hpp"
 #include "ui/menus/rifle_view/ui_rifle_view.hpp"
 #include "ui/menus/rifle_view/weapon_store.hpp"
+#include "ui/menus/upgrades/ui_upgrade_part_name.hpp"
+#include "ui/menus/upgrades/ui_upgrades.hpp"
 #include "ui/menus/weapon/ui_weapon_comparers.hpp"
 #include "ui/menus/widgets/radar_chart.hpp"
 #include "ui/menus/widgets/ui_page_curl.hpp"
@@ -45,6 +49,10 @@ void RegisterWeaponViewTypes() {
     Engine::RegisterType<Arsenal::UIArsenal>("Kestrova.UI.Menus.Arsenal.UIArsenal");
     Engine::RegisterType<Arsenal::UIArsenalWeaponToggle>("Kestrova.UI.Menus.Arsenal.UIArsenalWeaponToggle");
     Engine::RegisterType<Arsenal::UIMyWeaponPage>("Kestrova.UI.Menus.Arsenal.UIMyWeaponPage");
+    Engine::RegisterType<UIUpgrades>("Kestrova.UI.Menus.UIUpgrades");
+    Engine::RegisterType<UIUpgradePartName>("Kestrova.UI.Menus.UIUpgradePartName");
+    Engine::RegisterType<BulletSkin::UIBulletSkinPage>("Kestrova.UI.Menus.BulletSkin.UIBulletSkinPage");
+    Engine::RegisterType<BulletSkin::UIBulletSkinToggle>("Kestrova.UI.Menus.BulletSkin.UIBulletSkinToggle");
 }
 
 }  // namespace Kestrova::UI::Menus

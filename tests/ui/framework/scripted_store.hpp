@@ -24,7 +24,11 @@ public:
     void Register(Store::IBuyable& buyable) override { items.push_back(&buyable); }
     const std::vector<Store::IBuyable*>& Items() const override { return items; }
     const std::vector<std::shared_ptr<Store::Order>>& PendingOrders() const override { return pending; }
-    std::shared_ptr<Store::Order> GetPendingOrderForItem(const Store::IBuyable*) const override { return nullptr; }
+    std::shared_ptr<Store::Order> GetPendingOrderForItem(const Store::IBuyable* item) const override {
+        for (const auto& order : pending)
+            if (item && order && order->Item() && order->Item()->UniqueId() == item->UniqueId()) return order;
+        return nullptr;
+    }
     Store::BuyResult CanBuy(Store::IBuyable*, Store::Currency, int32_t) override { return {}; }
     void Buy(Store::IBuyable*, ResultCallback, Store::Currency, int32_t) override {}
     Store::BuyResult CanBuyInstantDelivery(const Store::IBuyable*, System::DateTime) override { return {}; }
@@ -40,12 +44,16 @@ public:
 inline const System::DateTime kLongAgo(2001, 1, 1, 0, 0, 0, System::DateTimeKind::Utc);
 inline const System::DateTime kFarAhead(2091, 1, 1, 0, 0, 0, System::DateTimeKind::Utc);
 
-// An order of the weapon's first part: ready (bought long ago) or still on its way.
-inline std::shared_ptr<Store::Order> PartOrder(WeaponDatas::WeaponData* weapon, bool ready) {
-    auto order = std::make_shared<Store::Order>(weapon->UpgradableParts().at(0).get(), ready ? kLongAgo : kFarAhead, 1);
+// An order of the part: ready (bought long ago) or still on its way.
+inline std::shared_ptr<Store::Order> PartOrder(Store::IBuyable* part, bool ready) {
+    auto order = std::make_shared<Store::Order>(part, ready ? kLongAgo : kFarAhead, 1);
     order->Update(ready ? kFarAhead : kLongAgo);
     EXPECT_EQ(order->IsReady(), ready);
     return order;
+}
+// The same for the weapon's first part.
+inline std::shared_ptr<Store::Order> PartOrder(WeaponDatas::WeaponData* weapon, bool ready) {
+    return PartOrder(weapon->UpgradableParts().at(0).get(), ready);
 }
 
 // Replaces the hub's store with a scripted one and answers it.

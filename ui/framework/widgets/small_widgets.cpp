@@ -31,6 +31,16 @@ void AutoRotate::Update() {
     transform()->Rotate(_speed * dt);
 }
 
+Engine::UI::Toggle* UIToggleMove::Toggle() {
+    if (!_toggle) _toggle = gameObject()->GetComponent<Engine::UI::Toggle>();
+    return _toggle.get();
+}
+
+bool UIToggleMove::Value() {
+    Engine::UI::Toggle* toggle = Toggle();
+    return toggle && toggle->isOn();
+}
+
 void UIToggleMove::OnPointerDown(Engine::UI::PointerEventData& e) { m_StartDrag = {e.position.x, e.position.y, 0}; }
 
 void UIToggleMove::OnDrop(Engine::UI::PointerEventData& e) {

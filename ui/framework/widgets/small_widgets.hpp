@@ -63,6 +63,10 @@ public:
     void OnPointerDown(Engine::UI::PointerEventData& e) override;
     void OnDrop(Engine::UI::PointerEventData& e) override;
     static void Reflect(auto& t) { t.Field("_toggle", &UIToggleMove::_toggle); }
+    // The toggle, looked up on the object when not authored; none without one.
+    Engine::UI::Toggle* Toggle();
+    // Whether the toggle is on (false without one).
+    bool Value();
 
     Engine::Ref<Engine::UI::Toggle> _toggle;
 

@@ -80,14 +80,7 @@ void UIArsenal::ShowThanksSelectWeapon() {
 }
 
 void UIArsenal::ShowWeaponTipText(bool isShow) {
-    Strip::SidePanels panels;
-    panels.left = _leftPanel.get();
-    panels.right = _rightPanel.get();
-    panels.alsoRight = _buyPanel ? _buyPanel->transform() : nullptr;
-    panels.weaponName = _showWeaponName.get();
-    panels.backBar = _backBar.get();
-    panels.tip = _showWeaponTip.get();
-    Strip::ShowWeaponTipText(panels, _selectWeapon.get(), isShow);
+    Strip::ShowWeaponTipText(*this, _selectWeapon.get(), isShow, _buyPanel ? _buyPanel->transform() : nullptr);
 }
 
 void UIArsenal::Equip() {

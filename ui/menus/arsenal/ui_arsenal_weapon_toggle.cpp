@@ -1,11 +1,9 @@
 #include "ui/menus/arsenal/ui_arsenal_weapon_toggle.hpp"
 
 #include "engine/localization/localization.hpp"
-#include "framework/clock/app_date_time.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/profile/profile_campaign.hpp"
-#include "game/state/timed/time_utils.hpp"
-#include "ui/framework/widgets/ui_carousel.hpp"
+#include "ui/menus/arsenal/weapon_strip.hpp"
 
 namespace Kestrova::UI::Menus::Arsenal {
 
@@ -25,16 +23,6 @@ bool UIArsenalWeaponToggle::HasArrivedUpgrade(const WeaponDatas::WeaponData* wea
             if (part && part->UniqueId() == id) return true;
     }
     return false;
-}
-
-Engine::UI::Toggle* UIArsenalWeaponToggle::Toggle() {
-    if (!_toggle) _toggle = gameObject()->GetComponent<Engine::UI::Toggle>();
-    return _toggle.get();
-}
-
-bool UIArsenalWeaponToggle::Value() {
-    Engine::UI::Toggle* toggle = Toggle();
-    return toggle && toggle->isOn();
 }
 
 void UIArsenalWeaponToggle::SetValue(bool on) {
@@ -85,30 +73,7 @@ void UIArsenalWeaponToggle::UpdateUI() {
 }
 
 void UIArsenalWeaponToggle::UpdateDiscountUI() {
-    if (!_discountObject || !_discountLabel) return;
-    WeaponDatas::WeaponData* weapon = _data.get();
-    if (!weapon || weapon->Owend()) {
-        _discountObject->SetActive(false);
-        return;
-    }
-    const float shown = weapon->OverrideShownDiscount() > 0 ? weapon->OverrideShownDiscount() : weapon->Discount();
-    _discountLabel->set_text(Engine::Localization::Format(_discountText, {shown}));
-    _discountObject->SetActive(weapon->Discount() > 0);
-    if (!_discountTime) return;
-    const System::DateTime expiry = weapon->DiscountExpireDate();
-    if (Engine::Transform* parent = _discountTime->transform()->parent()) {
-        if (auto* carousel = parent->gameObject()->GetComponent<UICarouselPicture>()) {
-            const bool timed = expiry != System::DateTime::MinValue() && expiry != System::DateTime::MaxValue();
-            carousel->set_enabled(timed);
-            if (!timed) {
-                _discountTime->gameObject()->SetActive(false);
-                _discountLabel->gameObject()->SetActive(true);
-                return;
-            }
-        }
-    }
-    if (expiry == System::DateTime::MinValue() || expiry == System::DateTime::MaxValue()) return;
-    _discountTime->set_text(TimeUtils::FormatTimeSpanShorter(expiry - HVFramework::Core::AppDateTime::UtcNow().ToLocalTime()));
+    Strip::ShowDiscount({_discountObject.get(), _discountLabel.get(), _discountText, _discountTime.get()}, _data.get());
 }
 
 void UIArsenalWeaponToggle::UpdateUpgradesArrived() {

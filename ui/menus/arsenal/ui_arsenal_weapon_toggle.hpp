@@ -44,9 +44,7 @@ public:
 
     WeaponDatas::WeaponData* Data() const { return _data.get(); }
     void SetData(WeaponDatas::WeaponData* weapon);
-    bool Value();
     void SetValue(bool on);
-    Engine::UI::Toggle* Toggle();
 
     void UpdateUI();
     void UpdateDiscountUI();

@@ -32,12 +32,7 @@ void UIMyWeaponPage::Awake() {
             if (dynamic_cast<WeaponData*>(item)) UpdateUI();
         }));
     }
-    if (_weaponSaleGrid)
-        for (int i = 0; i < _weaponSaleGrid->childCount(); ++i)
-            if (auto* cell = _weaponSaleGrid->GetChild(i)->gameObject()->GetComponent<UIArsenalWeaponToggle>()) {
-                _MyWeaponToggleList.emplace_back(cell);
-                AddCell(cell);
-            }
+    Strip::CollectPlaced(_MyWeaponToggleList, _weaponSaleGrid.get(), [this](UIArsenalWeaponToggle* cell) { AddCell(cell); });
 }
 
 void UIMyWeaponPage::OnEnable() {
@@ -132,15 +127,7 @@ void UIMyWeaponPage::ShowUpdateUI() {
     if (_selectWeapon && _control && _updateScreen) _control->ShowScreen(_updateScreen.get());
 }
 
-void UIMyWeaponPage::ShowWeaponTipText(bool isShow) {
-    Strip::SidePanels panels;
-    panels.left = _leftPanel.get();
-    panels.right = _rightPanel.get();
-    panels.weaponName = _showWeaponName.get();
-    panels.backBar = _backBar.get();
-    panels.tip = _showWeaponTip.get();
-    Strip::ShowWeaponTipText(panels, _selectWeapon.get(), isShow);
-}
+void UIMyWeaponPage::ShowWeaponTipText(bool isShow) { Strip::ShowWeaponTipText(*this, _selectWeapon.get(), isShow); }
 
 void UIMyWeaponPage::OnDisable() {
     UIWindow::OnDisable();

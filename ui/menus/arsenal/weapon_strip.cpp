@@ -1,45 +1,14 @@
 #include "ui/menus/arsenal/weapon_strip.hpp"
 
-#include <algorithm>
-
 #include "engine/localization/localization.hpp"
 #include "engine/tween/tween.hpp"
+#include "framework/clock/app_date_time.hpp"
 #include "game/state/app/app.hpp"
+#include "game/state/timed/time_utils.hpp"
 #include "ui/framework/audio/menu_music.hpp"
+#include "ui/framework/widgets/ui_carousel.hpp"
 
 namespace Kestrova::UI::Menus::Arsenal::Strip {
-
-void Fill(Cells& cells, UIArsenalWeaponToggle* prefab, Engine::Transform* parent,
-          const std::vector<WeaponDatas::WeaponData*>& weapons, const std::function<void(UIArsenalWeaponToggle*)>& added) {
-    for (size_t n = 0; n < weapons.size(); ++n) {
-        if (n >= cells.size()) {
-            if (!prefab) return;
-            Engine::GameObject* copy = Engine::Instantiate(prefab->gameObject(), parent);
-            copy->transform()->set_localScale({1, 1, 1});
-            copy->transform()->set_localPosition({0, 0, 0});
-            auto* cell = copy->GetComponent<UIArsenalWeaponToggle>();
-            cells.emplace_back(cell);
-            if (added) added(cell);
-        }
-        UIArsenalWeaponToggle* cell = cells[n].get();
-        if (!cell) continue;
-        cell->SetData(weapons[n]);
-        cell->gameObject()->SetActive(true);
-    }
-}
-
-void SetOn(const Cells& cells, const WeaponDatas::WeaponData* selected) {
-    // The selected cell first, so the others' turning off is not the group's switch-off of the new one.
-    for (const auto& cell : cells)
-        if (cell && cell->Data() == selected && cell->gameObject()->activeSelf()) cell->SetValue(true);
-    for (const auto& cell : cells)
-        if (cell && !(cell->Data() == selected && cell->gameObject()->activeSelf())) cell->SetValue(false);
-}
-
-int PositionOf(const std::vector<WeaponDatas::WeaponData*>& list, const WeaponDatas::WeaponData* weapon) {
-    auto it = std::find(list.begin(), list.end(), weapon);
-    return static_cast<int>(it - list.begin()) + 1;
-}
 
 bool Equip(WeaponDatas::WeaponData* weapon) {
     User::Profile* profile = App::Instance() ? App::User() : nullptr;
@@ -49,27 +18,37 @@ bool Equip(WeaponDatas::WeaponData* weapon) {
     return true;
 }
 
-WeaponDatas::WeaponData* CellTurnedOn(UIArsenalWeaponToggle* cell, bool& firstDone) {
-    if (!cell || !cell->Value()) return nullptr;
+bool TurnedOnClick(bool on, bool& firstDone) {
+    if (!on) return false;
     if (firstDone)
         if (MenuMusic* music = MenuMusic::Current()) music->PlayButtonClick();
     firstDone = true;
-    return cell->Data();
+    return true;
 }
 
-void TurnOnAt(const Cells& cells, int index) {
-    if (index < 0 || index >= static_cast<int>(cells.size())) return;
-    if (UIArsenalWeaponToggle* cell = cells[index].get())
-        if (Engine::UI::Toggle* toggle = cell->Toggle()) toggle->set_isOn(true);
-}
-
-Engine::Connection WatchCell(UIArsenalWeaponToggle* cell, std::function<void(UIArsenalWeaponToggle*)> changed) {
-    Engine::UI::Toggle* toggle = cell ? cell->Toggle() : nullptr;
-    if (!toggle) return {};
-    Engine::Ref<UIArsenalWeaponToggle> ref(cell);
-    return toggle->onValueChanged.Subscribe([ref, changed = std::move(changed)](bool) {
-        if (ref) changed(ref.get());
-    });
+void ShowDiscount(const DiscountBadge& badge, bool hide, float discount, float overrideShown, System::DateTime expiry) {
+    if (!badge.badge || !badge.label) return;
+    if (hide) {
+        badge.badge->SetActive(false);
+        return;
+    }
+    const float shown = overrideShown > 0 ? overrideShown : discount;
+    badge.label->set_text(Engine::Localization::Format(badge.text, {shown}));
+    badge.badge->SetActive(discount > 0);
+    if (!badge.time) return;
+    const bool timed = expiry != System::DateTime::MinValue() && expiry != System::DateTime::MaxValue();
+    if (Engine::Transform* parent = badge.time->transform()->parent()) {
+        if (auto* carousel = parent->gameObject()->GetComponentInParent<UICarouselPicture>(true)) {
+            carousel->set_enabled(timed);
+            if (!timed) {
+                badge.time->gameObject()->SetActive(false);
+                badge.label->gameObject()->SetActive(true);
+                return;
+            }
+        }
+    }
+    if (!timed) return;
+    badge.time->set_text(TimeUtils::FormatTimeSpanShorter(expiry - HVFramework::Core::AppDateTime::UtcNow().ToLocalTime()));
 }
 
 namespace {

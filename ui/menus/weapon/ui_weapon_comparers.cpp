@@ -70,6 +70,19 @@ bool UIWeaponInfoParamComparer::ParamsIsEnough(const WeaponDatas::IParams& curre
                                                   recommended.GetParamValue(_paramType));
 }
 
+float UIWeaponInfoParamComparer::RequiredValue(const WeaponDatas::IParams& required, WeaponDatas::Param param) {
+    const auto value = required.GetParamValue(param);
+    float number = 0;
+    if (value) {
+        if (const float* f = std::get_if<float>(&*value)) number = *f;
+        else if (const int32_t* i = std::get_if<int32_t>(&*value)) number = static_cast<float>(*i);
+        else if (const bool* b = std::get_if<bool>(&*value)) number = *b ? 1.0f : 0.0f;
+    }
+    // A reload time of 0 reads as "not set" (the largest float), so its reciprocal falls below 0.1 too.
+    if (WeaponDatas::WeaponData::ParamLessIsBetter(param)) number = 1.0f / number;
+    return number;
+}
+
 WeaponParamStatus UIWeaponInfoParamComparer::Status() const {
     if (_currentParams && _recommendParams && ParamsIsEnough(*_currentParams, *_recommendParams))
         return WeaponParamStatus::Ok;
@@ -93,16 +106,7 @@ void UIWeaponInfoParamComparer::ShowSignalPicture() {
 
 void UIWeaponInfoParamComparer::UpdateUI() {
     if (!_currentParams || !_recommendParams) return;
-    const auto value = _recommendParams->GetParamValue(_paramType);
-    float required = 0;
-    if (value) {
-        if (const float* f = std::get_if<float>(&*value)) required = *f;
-        else if (const int32_t* i = std::get_if<int32_t>(&*value)) required = static_cast<float>(*i);
-        else if (const bool* b = std::get_if<bool>(&*value)) required = *b ? 1.0f : 0.0f;
-    }
-    // A reload time of 0 reads as "not set" (the largest float), so its reciprocal falls below 0.1 too.
-    if (WeaponDatas::WeaponData::ParamLessIsBetter(_paramType)) required = 1.0f / required;
-    if (!(required > 0.1f)) {
+    if (!(RequiredValue(*_recommendParams, _paramType) > kRealRequirement)) {
         SetParaActive(false);
         return;
     }

@@ -73,6 +73,10 @@ public:
     void ShowSignalPicture();
     void SetParaActive(bool active);
     WeaponDatas::Param ParamType() const { return _paramType; }
+    // The set's requirement for the statistic as a number, the reciprocal for the reload time; a
+    // requirement that is not above kRealRequirement asks nothing.
+    static float RequiredValue(const WeaponDatas::IParams& required, WeaponDatas::Param param);
+    static constexpr float kRealRequirement = 0.1f;
 
     static void Reflect(auto& t) {
         t.Field("_paramType", &UIWeaponInfoParamComparer::_paramType)

@@ -12,7 +12,7 @@
 #include "game/state/app/hub_stand_ins.hpp"
 #include "services/analytics/kestrova_analystics.hpp"
 #include "tests/support/engine_driver.hpp"
-#include "tests/ui/framework/menus_scene_fixture.hpp"
+#include "tests/ui/menus/item_pages_fixture.hpp"
 #include "ui/menus/arsenal/ui_arsenal.hpp"
 
 namespace {
@@ -23,34 +23,16 @@ using Kestrova::UI::Menus::Arsenal::UIArsenalWeaponToggle;
 using TestSupport::Driver;
 using WeaponDatas::WeaponData;
 
-class ArsenalTest : public MenusSceneTests::MenusSceneTest {
+class ArsenalTest : public ItemPagesTests::ItemPageTest {
 protected:
-    static WeaponData* Weapon(const std::string& title) {
-        for (WeaponData* weapon : App::User()->AllWeapons())
-            if (weapon->Title() == title) return weapon;
-        ADD_FAILURE() << "no weapon " << title;
-        return nullptr;
-    }
-    static UIArsenal* Arsenal() { return Engine::FindObjectOfType<UIArsenal>(true); }
-    void OpenArsenal() {
-        OpenMenus();
-        Menus()->ShowScreen(ScreenNamed("Arsenal"));
-        Settle();
-        ASSERT_NE(Arsenal(), nullptr);
-        ASSERT_TRUE(Arsenal()->gameObject()->activeInHierarchy());
-    }
+    static UIArsenal* Arsenal() { return Window<UIArsenal>(); }
+    void OpenArsenal() { ASSERT_NE(OpenScreen<UIArsenal>("Arsenal"), nullptr); }
     static std::vector<UIArsenalWeaponToggle*> ShownCells() {
         std::vector<UIArsenalWeaponToggle*> cells;
         for (const auto& cell : Arsenal()->WeaponToggles())
             if (cell && cell->gameObject()->activeSelf()) cells.push_back(cell.get());
         return cells;
     }
-    static int Plays(const std::string& clip) {
-        int n = 0;
-        for (const auto& play : Engine::Audio::Plays()) n += play.clip == clip;
-        return n;
-    }
-    static bool Active(const Engine::Ref<Engine::GameObject>& object) { return object && object->activeSelf(); }
 };
 
 TEST_F(ArsenalTest, WithNoSelectionTheProfileWeaponsCategoryOpensWithItsCellOnSilentlyAndBoundEverywhere) {

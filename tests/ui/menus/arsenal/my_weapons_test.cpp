@@ -7,7 +7,7 @@
 
 #include "game/state/app/app.hpp"
 #include "tests/support/engine_driver.hpp"
-#include "tests/ui/framework/menus_scene_fixture.hpp"
+#include "tests/ui/menus/item_pages_fixture.hpp"
 #include "ui/menus/arsenal/ui_my_weapon_page.hpp"
 
 namespace {
@@ -15,28 +15,11 @@ namespace {
 using Kestrova::UI::Menus::Arsenal::UIMyWeaponPage;
 using WeaponDatas::WeaponData;
 
-class MyWeaponsTest : public MenusSceneTests::MenusSceneTest {
+class MyWeaponsTest : public ItemPagesTests::ItemPageTest {
 protected:
-    static WeaponData* Weapon(const std::string& title) {
-        for (WeaponData* weapon : App::User()->AllWeapons())
-            if (weapon->Title() == title) return weapon;
-        ADD_FAILURE() << "no weapon " << title;
-        return nullptr;
-    }
-    static UIMyWeaponPage* Page() { return Engine::FindObjectOfType<UIMyWeaponPage>(true); }
-    void OpenPage() {
-        OpenMenus();
-        Menus()->ShowScreen(ScreenNamed("MyWeapons"));
-        Settle();
-        ASSERT_NE(Page(), nullptr);
-        ASSERT_TRUE(Page()->gameObject()->activeInHierarchy());
-    }
-    static std::vector<WeaponData*> ShownCells() {
-        std::vector<WeaponData*> weapons;
-        for (const auto& cell : Page()->WeaponToggles())
-            if (cell && cell->gameObject()->activeSelf()) weapons.push_back(cell->Data());
-        return weapons;
-    }
+    static UIMyWeaponPage* Page() { return Window<UIMyWeaponPage>(); }
+    void OpenPage() { ASSERT_NE(OpenScreen<UIMyWeaponPage>("MyWeapons"), nullptr); }
+    static std::vector<WeaponData*> ShownCells() { return ShownItems(Page()->WeaponToggles()); }
 };
 
 TEST_F(MyWeaponsTest, OnlyOwnedWeaponsAreListedAndTheFirstOwnedShowsWhenNoneIsSelected) {
