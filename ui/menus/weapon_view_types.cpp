@@ -17,6 +17,9 @@
 #include "ui/menus/weapon/ui_weapon_info.hpp"
 #include "ui/menus/weapon/ui_weapon_info_param.hpp"
 #include "ui/menus/weapon/ui_weapon_info_recommended.hpp"
+#include "ui/menus/weapon/ui_character_view.hpp"
+#include "ui/menus/weapon/weapon_3d_view.hpp"
+#include "ui/menus/weapon/weapon_3d_view_event.hpp"
 
 namespace Kestrova::UI::Menus {
 
@@ -45,6 +48,9 @@ void RegisterWeaponViewTypes() {
     Engine::RegisterType<Arsenal::UIArsenal>("Kestrova.UI.Menus.Arsenal.UIArsenal");
     Engine::RegisterType<Arsenal::UIArsenalWeaponToggle>("Kestrova.UI.Menus.Arsenal.UIArsenalWeaponToggle");
     Engine::RegisterType<Arsenal::UIMyWeaponPage>("Kestrova.UI.Menus.Arsenal.UIMyWeaponPage");
+    Engine::RegisterType<Weapon3DView>("Kestrova.UI.Menus.Weapon3DView");
+    Engine::RegisterType<Weapon3DViewEvent>("Kestrova.UI.Menus.Weapon3DViewEvent");
+    Engine::RegisterType<UICharacterView>("Kestrova.UI.Menus.UICharacterView");
 }
 
 }  // namespace Kestrova::UI::Menus
