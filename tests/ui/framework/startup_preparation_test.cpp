@@ -17,16 +17,17 @@
 
 namespace {
 
-using Kestrova::UI::Menus::IUpgradesStartup;
+using Kestrova::UI::Menus::IUpgradesWindow;
 using Kestrova::UI::Menus::UISpecialPage;
 using WeaponDatas::WeaponData;
 
 // The upgrade window's start-up face, recording what the navigator hands it.
-class RecordingUpgrades final : public Engine::Behaviour, public IUpgradesStartup {
+class RecordingUpgrades final : public Engine::Behaviour, public IUpgradesWindow {
 public:
     WeaponData* SelectWeapon() const override { return weapon; }
     void SetSelectWeapon(WeaponData* value) override { weapon = value; }
     void SetShowMissionRecommended(bool value) override { recommended = value; }
+    std::string SelectedPartName() const override { return {}; }
     WeaponData* weapon = nullptr;
     bool recommended = false;
 };

@@ -71,10 +71,7 @@ bool UIControl::SpecialPageEnabled() const {
 }
 
 void UIControl::PrepareUpgrades() {
-    if (!_upgrades) return;
-    IUpgradesStartup* upgrades = nullptr;
-    for (Engine::Component* c : _upgrades->GetComponents<Engine::Component>())
-        if ((upgrades = dynamic_cast<IUpgradesStartup*>(c))) break;
+    IUpgradesWindow* upgrades = FindUpgradesWindow(_upgrades.get());
     if (!upgrades) return;
     if (!upgrades->SelectWeapon() && HubExists() && App::User()) upgrades->SetSelectWeapon(App::User()->SelectedWeapon());
     upgrades->SetShowMissionRecommended(true);

@@ -26,7 +26,7 @@
 // Authored: "_initialScreen" and the named screens ("_hubScreen", "_arsenalScreen", ... see Reflect),
 // "_windowsManager", "_popupWindowsManager", "_backButton", "_loadingGo", "_dialogPopup", "_taskBanner",
 // "_arsenal" (an IArsenalStartup), "_specialPage" (an ISpecialPageStartup), "_upgrades" (the upgrade
-// window's object, carrying an IUpgradesStartup).
+// window's object, carrying an IUpgradesWindow).
 // Methods for authored bindings: "ShowScreenByName", "ShowPopup" (by object name), "GoBack",
 // "BackAction", "GoBackToLastScreenFromEquip", "ShowLoading", "HideLoading".
 #include <string>
@@ -166,7 +166,7 @@ private:
     // The arsenal window the start-up prepares when the menus open there (an IArsenalStartup).
     Engine::Ref<Engine::Behaviour> _arsenal;
     // The spec-ops page (an ISpecialPageStartup) and the part-upgrade window's object (one of its
-    // components is an IUpgradesStartup).
+    // components is an IUpgradesWindow).
     Engine::Ref<Engine::Behaviour> _specialPage;
     Engine::Ref<Engine::GameObject> _upgrades;
     void PrepareArsenal();
