@@ -1,8 +1,9 @@
 #pragma once
 // The shipped menus scene with the hub of a player past the tutorial (three first-region wins, the
-// rifle owned and selected, the wanted mission won once), and the ways the mission-menu tests drive and read it: paths of the
-// mission modes window, the map window and the popups; a recorder of App::PlayLevel (the level's
-// mission scene loading) and of the map window's WillStartMission; scripted content downloaders.
+// rifle owned and selected, the wanted mission won once), and the ways the mission-menu tests drive
+// and read it: paths of the mission modes window, the map window and the popups; a recorder of
+// App::PlayLevel (the level's mission scene loading) and of the map window's WillStartMission;
+// scripted content downloaders.
 #include <gtest/gtest.h>
 
 #include <fstream>
