@@ -14,6 +14,7 @@
 #include "engine/localization/localization.hpp"
 #include "framework/menu/dialogs/ui_button_dialog_popup.hpp"
 #include "framework/menu/dialogs/ui_dialog_popup.hpp"
+#include "game/state/user/inventory.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/ui/menus/tutorial/tutorial_fixture.hpp"
 #include "ui/menus/arsenal/ui_arsenal.hpp"
@@ -136,6 +137,42 @@ TEST_F(WantedTutorialTest, OpeningTheMapStartsTheWantedDialogFirstAndItsHintShow
     Driver::StepFrames(2);
     EXPECT_TRUE(Shown(tutorial->_wantedMissionsHint));
     EXPECT_FALSE(Shown(tutorial->_startGameHint));
+}
+
+// The upgrade window's face, with the part chosen on it.
+class ScriptedUpgrades final : public Engine::Behaviour, public Kestrova::UI::Menus::IUpgradesWindow {
+public:
+    WeaponDatas::WeaponData* SelectWeapon() const override { return nullptr; }
+    void SetSelectWeapon(WeaponDatas::WeaponData*) override {}
+    void SetShowMissionRecommended(bool) override {}
+    std::string SelectedPartName() const override { return part; }
+    std::string part = "Scope";
+};
+
+TEST_F(MenuTutorialTest, TheUpgradeHintsFollowTheChosenPartUntilAnyPartOfAnyItemIsUpgraded) {
+    Weapon("WEAPON_HUNTER")->SetLongAmount(1);
+    ASSERT_FALSE(UITutorialPopup::HasMadeAnyUpgrade());
+    OpenMenus();
+    UITutorialPopup* tutorial = Tutorial();
+    auto* upgrades = tutorial->_upgrades->AddComponent<ScriptedUpgrades>();
+    Menus()->ShowScreen(ScreenNamed("MissionUpgrade"));
+    EXPECT_TRUE(Shown(tutorial->_selectUpgradeHint));
+    EXPECT_FALSE(Shown(tutorial->_buyUpgradeHint));
+    upgrades->part = "Muzzle";
+    Driver::StepFrames(1);
+    EXPECT_FALSE(Shown(tutorial->_selectUpgradeHint));
+    EXPECT_TRUE(Shown(tutorial->_buyUpgradeHint));
+
+    // Any upgrade ends it, not only the muzzle's.
+    WeaponDatas::WeaponData* other = Weapon("WEAPON_BREACHER");
+    App::User()->Inventory().ItemUpgradeChanged.Invoke(other, "Choke", 0, 1);
+    Driver::StepFrames(1);
+    EXPECT_FALSE(Shown(tutorial->_selectUpgradeHint));
+    EXPECT_FALSE(Shown(tutorial->_buyUpgradeHint));
+    EXPECT_TRUE(Shown(tutorial->_backButtonHint));
+    upgrades->part = "Scope";
+    Driver::StepFrames(3);
+    EXPECT_FALSE(Shown(tutorial->_selectUpgradeHint)) << "the task ended";
 }
 
 TEST_F(MenuTutorialTest, UnlockTextsNameTheNextCityOrComingSoonPastTheLastRegion) {
