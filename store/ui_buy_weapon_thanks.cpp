@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "store/weapon_reveal.hpp"
+
 namespace Kestrova::UI::Menus {
 
 void UIBuyWeaponThanks::Show(WeaponDatas::WeaponData* weapon, const std::string&, const std::string&, bool gotoHub,
@@ -16,6 +18,8 @@ void UIBuyWeaponThanks::Show(WeaponDatas::WeaponData* weapon, const std::string&
         std::function<void()> run = std::exchange(*pending, nullptr);
         if (run) run();
     });
+    // The reveal stands inside the window, so it starts once the window is up and hides with it.
+    if (auto* reveal = dynamic_cast<Store::IWeaponReveal*>(_weapon3DView.get())) reveal->ShowWeaponAnimation(weapon);
 }
 
 }  // namespace Kestrova::UI::Menus

@@ -17,6 +17,7 @@
 #include "ui/menus/mission/ui_task_region_type.hpp"
 #include "ui/menus/mission/ui_tween.hpp"
 #include "ui/menus/mission/words_size_control.hpp"
+#include "ui/menus/tutorial/ui_tutorial_popup.hpp"
 #include "ui/menus/ui_time_gate_display.hpp"
 #include "ui/menus/weapon/ui_weapon_info_recommended_popup.hpp"
 
@@ -44,6 +45,7 @@ void RegisterMissionMenusTypes() {
     Engine::RegisterType<SpecialAnimatorEvent>("Kestrova.UI.Menus.SpecialAnimatorEvent");
     Engine::RegisterType<Weapon::UIWeaponInfoRecommendedPopup>("Kestrova.UI.Menus.Weapon.UIWeaponInfoRecommendedPopup");
     Engine::RegisterType<Kestrova::Menus::UIBundleDownloaderStateView>("Kestrova.Menus.UIBundleDownloaderStateView");
+    Engine::RegisterType<UITutorialPopup>("Kestrova.UI.Menus.UITutorialPopup");
 }
 
 }  // namespace Kestrova::UI::Menus

@@ -21,6 +21,9 @@
 #include "ui/menus/weapon/ui_weapon_info.hpp"
 #include "ui/menus/weapon/ui_weapon_info_param.hpp"
 #include "ui/menus/weapon/ui_weapon_info_recommended.hpp"
+#include "ui/menus/weapon/ui_character_view.hpp"
+#include "ui/menus/weapon/weapon_3d_view.hpp"
+#include "ui/menus/weapon/weapon_3d_view_event.hpp"
 
 namespace Kestrova::UI::Menus {
 
@@ -53,6 +56,9 @@ void RegisterWeaponViewTypes() {
     Engine::RegisterType<UIUpgradePartName>("Kestrova.UI.Menus.UIUpgradePartName");
     Engine::RegisterType<BulletSkin::UIBulletSkinPage>("Kestrova.UI.Menus.BulletSkin.UIBulletSkinPage");
     Engine::RegisterType<BulletSkin::UIBulletSkinToggle>("Kestrova.UI.Menus.BulletSkin.UIBulletSkinToggle");
+    Engine::RegisterType<Weapon3DView>("Kestrova.UI.Menus.Weapon3DView");
+    Engine::RegisterType<Weapon3DViewEvent>("Kestrova.UI.Menus.Weapon3DViewEvent");
+    Engine::RegisterType<UICharacterView>("Kestrova.UI.Menus.UICharacterView");
 }
 
 }  // namespace Kestrova::UI::Menus

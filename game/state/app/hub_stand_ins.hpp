@@ -52,11 +52,12 @@ public:
 
 class StandInStartupBanners final : public Engine::Behaviour, public KeptRecord<IStartupBanners> {
 public:
-    bool StarterPackBannerToShow() const override { return false; }
+    bool StarterPackBannerToShow() const override { return starterPackBannerToShow; }
     std::vector<LongItemData*> StarterPackItems() const override { return {}; }
     bool CanShowBanner() const override { return canShowBanner; }
     int32_t BannerTypeToShow() const override { return bannerType; }
     // What a test scripts; no banner by default.
+    bool starterPackBannerToShow = false;
     bool canShowBanner = false;
     int32_t bannerType = 7;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/framework/navigation/arsenal_startup.hpp"
+#include "ui/framework/navigation/startup_windows.hpp"
 
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
@@ -10,6 +11,7 @@
 #include "engine/scene/transform.hpp"
 #include "framework/core/singleton.hpp"
 #include "framework/menu/dialogs/ui_small_popups.hpp"
+#include "game/state/profile/profile.hpp"
 
 namespace Kestrova::UI::Menus {
 
@@ -29,7 +31,8 @@ void UIControl::Awake() {
 void UIControl::Start() { StartCoroutine(Startup()); }
 
 Engine::IEnumerator UIControl::Startup() {
-    ShowScreen(_initialScreen.get());
+    // The special-operations page opens over the mission map without the initial screen showing first.
+    if (!(_startupScreen == App::MenusScreen::Special && SpecialPageEnabled())) ShowScreen(_initialScreen.get());
     if (_popupWindowsManager) {
         _popupTracking.push_back(
             _popupWindowsManager->OnPopupShow.Subscribe([this](UIPopupWindow* popup) { OnPopupShow(popup); }));
@@ -38,8 +41,40 @@ Engine::IEnumerator UIControl::Startup() {
     }
     ScreenChanged.Invoke(_currentScreen.get());
     co_await Engine::NextFrame{};
-    if (_startupScreen == App::MenusScreen::Arsenal) PrepareArsenal();
-    ShowScreen(_startupScreen);
+    OpenStartupScreen();
+}
+
+void UIControl::OpenStartupScreen() {
+    switch (_startupScreen) {
+        case App::MenusScreen::MissionUpgrade:
+            PrepareUpgrades();
+            ShowScreen(_upgradeScreen.get());
+            return;
+        case App::MenusScreen::Arsenal:
+            PrepareArsenal();
+            ShowScreen(_arsenalScreen.get());
+            return;
+        case App::MenusScreen::Special:
+            ShowScreen(_taskScreen.get());
+            if (SpecialPageEnabled()) {
+                dynamic_cast<ISpecialPageStartup*>(_specialPage.get())->SetSelectMissionStartOrOff(false);
+                ShowScreen(_specialScreen.get());
+            }
+            return;
+        default: ShowScreen(_startupScreen);
+    }
+}
+
+bool UIControl::SpecialPageEnabled() const {
+    auto* page = dynamic_cast<ISpecialPageStartup*>(_specialPage.get());
+    return page && page->PageEnabled();
+}
+
+void UIControl::PrepareUpgrades() {
+    IUpgradesWindow* upgrades = FindUpgradesWindow(_upgrades.get());
+    if (!upgrades) return;
+    if (!upgrades->SelectWeapon() && HubExists() && App::User()) upgrades->SetSelectWeapon(App::User()->SelectedWeapon());
+    upgrades->SetShowMissionRecommended(true);
 }
 
 void UIControl::PrepareArsenal() {

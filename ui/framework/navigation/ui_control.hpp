@@ -6,7 +6,11 @@
 //
 // Start-up (its first frame): show the initial screen, hook the popup tracking, raise ScreenChanged,
 // wait one frame (the hub has set StartupScreen by then), open StartupScreen (Default stays on the
-// initial screen). The time scale is set to 1 when the navigator is created.
+// initial screen). The time scale is set to 1 when the navigator is created. Windows are prepared
+// first: the upgrade window gets the profile's weapon when it has none and points at the mission's
+// needs; the arsenal gets the one-time offer's override, else the in-game offer's weapon, else the
+// one-time offer's weapon; Special opens the mission map and, while the special-operations page runs, the page
+// over it in start mode (and then the initial screen is never shown).
 //
 // The back key (read once per frame by the engine) is read only while no popup of the popup manager is
 // active: a visible popup handles the key itself, so one release closes the popup and does nothing
@@ -20,7 +24,9 @@
 // announce, the daily-objective banner shows them.
 //
 // Authored: "_initialScreen" and the named screens ("_hubScreen", "_arsenalScreen", ... see Reflect),
-// "_windowsManager", "_popupWindowsManager", "_backButton", "_loadingGo", "_dialogPopup", "_taskBanner".
+// "_windowsManager", "_popupWindowsManager", "_backButton", "_loadingGo", "_dialogPopup", "_taskBanner",
+// "_arsenal" (an IArsenalStartup), "_specialPage" (an ISpecialPageStartup), "_upgrades" (the upgrade
+// window's object, carrying an IUpgradesWindow).
 // Methods for authored bindings: "ShowScreenByName", "ShowPopup" (by object name), "GoBack",
 // "BackAction", "GoBackToLastScreenFromEquip", "ShowLoading", "HideLoading".
 #include <string>
@@ -52,6 +58,7 @@ public:
             .Field("_arsenalScreen", &UIControl::_arsenalScreen)
             .Field("_upgradeScreen", &UIControl::_upgradeScreen)
             .Field("_specialScreen", &UIControl::_specialScreen)
+            .Field("_specialPage", &UIControl::_specialPage)
             .Field("_taskScreen", &UIControl::_taskScreen)
             .Field("_optionScreen", &UIControl::_optionScreen)
             .Field("_mailScreen", &UIControl::_mailScreen)
@@ -72,6 +79,7 @@ public:
             .Field("_windowsManager", &UIControl::_windowsManager)
             .Field("_popupWindowsManager", &UIControl::_popupWindowsManager)
             .Field("_backButton", &UIControl::_backButton)
+            .Field("_upgrades", &UIControl::_upgrades)
             .Field("_loadingGo", &UIControl::_loadingGo)
             .Field("_dialogPopup", &UIControl::_dialogPopup)
             .Field("_taskBanner", &UIControl::_taskBanner)
@@ -157,7 +165,15 @@ private:
 
     // The arsenal window the start-up prepares when the menus open there (an IArsenalStartup).
     Engine::Ref<Engine::Behaviour> _arsenal;
+    // The special-operations page (an ISpecialPageStartup) and the part-upgrade window's object (one of its
+    // components is an IUpgradesWindow).
+    Engine::Ref<Engine::Behaviour> _specialPage;
+    Engine::Ref<Engine::GameObject> _upgrades;
     void PrepareArsenal();
+    void PrepareUpgrades();
+    bool SpecialPageEnabled() const;
+    // The start-up screen with its window prepared.
+    void OpenStartupScreen();
     Screen _initialScreen, _hubScreen, _arsenalScreen, _upgradeScreen, _specialScreen, _taskScreen, _optionScreen,
         _mailScreen, _spinScreen, _shopScreen, _shopPackagesScreen, _packagesScreen, _packagesHardCurrencyScreen,
         _packagesSoftCurrencyScreen, _friendsScreen, _zevadEreScreen, _pvpScreen, _pveScreen, _zevadErePerkScreen,

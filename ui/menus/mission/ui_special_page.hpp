@@ -29,13 +29,14 @@
 #include "engine/ui/text.hpp"
 #include "framework/menu/ui_window.hpp"
 #include "game/state/levels/level_kinds.hpp"
+#include "ui/framework/navigation/startup_windows.hpp"
 #include "ui/framework/navigation/ui_control.hpp"
 #include "ui/framework/navigation/ui_screen.hpp"
 #include "ui/menus/mission/special_animator_event.hpp"
 
 namespace Kestrova::UI::Menus {
 
-class UISpecialPage : public HVFramework::Menu::UIWindow {
+class UISpecialPage : public HVFramework::Menu::UIWindow, public ISpecialPageStartup {
 public:
     struct UISpecialPageConfig {
         static constexpr const char* RemoteKey = "SpecialPage";
@@ -64,10 +65,11 @@ public:
 
     static UISpecialPageConfig Config();
     static bool Enabled() { return Config().ShowSpecialLevelAnimation; }
+    bool PageEnabled() const override { return Enabled(); }
 
     bool SelectMissionStartOrOff() const { return _selectMissionStartOrOff; }
     // Stores the mode and redraws the page.
-    void SetSelectMissionStartOrOff(bool value);
+    void SetSelectMissionStartOrOff(bool value) override;
     Engine::Event<SpecialLevelData*> EndPageCallBack;
 
     void Continue();

@@ -1,8 +1,9 @@
 #pragma once
 // The shipped menus scene with the hub of a player past the tutorial (three first-region wins, the
-// rifle owned and selected), and the ways the mission-menu tests drive and read it: paths of the
-// mission modes window, the map window and the popups; a recorder of App::PlayLevel (the level's
-// mission scene loading) and of the map window's WillStartMission; scripted content downloaders.
+// rifle owned and selected, the wanted mission won once), and the ways the mission-menu tests drive
+// and read it: paths of the mission modes window, the map window and the popups; a recorder of
+// App::PlayLevel (the level's mission scene loading) and of the map window's WillStartMission;
+// scripted content downloaders.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -129,6 +130,8 @@ protected:
         ASSERT_NE(rifle, nullptr);
         rifle->SetAmount(1);
         Profile()->SetSelectedWeapon(rifle);
+        // Past the tutorial, the wanted mission was won once, so the map opens without its dialog.
+        if (LevelData* wanted = Regions().At(0)->RepetitionLevels()->At(1)) wanted->SetNumberOfWins(1);
         // Every level's content is on the device unless a test says otherwise.
         Window::SetContentDownloaderMaker([this](const LevelData& level, const WeaponDatas::WeaponData* weapon) {
             return content ? content(level, weapon) : std::shared_ptr<ScriptedDownloader>();
