@@ -14,23 +14,13 @@
 #include "tests/ui/framework/menus_scene_fixture.hpp"
 #include "ui/framework/navigation/startup_windows.hpp"
 #include "ui/menus/mission/ui_special_page.hpp"
+#include "ui/menus/upgrades/ui_upgrades.hpp"
 
 namespace {
 
-using Kestrova::UI::Menus::IUpgradesWindow;
+using Kestrova::UI::Menus::UIUpgrades;
 using Kestrova::UI::Menus::UISpecialPage;
 using WeaponDatas::WeaponData;
-
-// The upgrade window's start-up face, recording what the navigator hands it.
-class RecordingUpgrades final : public Engine::Behaviour, public IUpgradesWindow {
-public:
-    WeaponData* SelectWeapon() const override { return weapon; }
-    void SetSelectWeapon(WeaponData* value) override { weapon = value; }
-    void SetShowMissionRecommended(bool value) override { recommended = value; }
-    std::string SelectedPartName() const override { return {}; }
-    WeaponData* weapon = nullptr;
-    bool recommended = false;
-};
 
 class StartupPreparationTest : public MenusSceneTests::MenusSceneTest {
 protected:
@@ -89,18 +79,19 @@ TEST_F(StartupPreparationTest, AtMissionUpgradeTheWindowWithoutAWeaponGetsThePro
     };
     for (const Case& c : {Case{"none yet", nullptr, selected}, Case{"one already", breacher, breacher}}) {
         SCOPED_TRACE(c.name);
-        RecordingUpgrades* upgrades = nullptr;
-        Engine::Connection added = Engine::SceneManager::sceneLoaded().Subscribe([&](Engine::Scene scene, Engine::LoadSceneMode) {
+        UIUpgrades* upgrades = nullptr;
+        Engine::Connection loaded = Engine::SceneManager::sceneLoaded().Subscribe([&](Engine::Scene scene, Engine::LoadSceneMode) {
             if (scene.name() != "Menus") return;
             Engine::Transform* window = Menus()->transform()->Find("Windows/MissionUpgradeWindow");
             ASSERT_NE(window, nullptr);
-            upgrades = window->gameObject()->AddComponent<RecordingUpgrades>();
-            upgrades->weapon = c.before;
+            upgrades = window->gameObject()->GetComponent<UIUpgrades>();
+            ASSERT_NE(upgrades, nullptr);
+            upgrades->SetSelectWeapon(c.before);
         });
         OpenMenus(App::MenusScreen::MissionUpgrade);
         ASSERT_NE(upgrades, nullptr);
-        EXPECT_EQ(upgrades->weapon, c.after);
-        EXPECT_TRUE(upgrades->recommended);
+        EXPECT_EQ(upgrades->SelectWeapon(), c.after);
+        EXPECT_TRUE(upgrades->ShowMissionRecommended());
         EXPECT_EQ(CurrentName(), "MissionUpgrade");
     }
 }

@@ -27,6 +27,7 @@
 #include "framework/menu/ui_window.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 #include "store/ui/ui_buy_panel.hpp"
+#include "ui/framework/navigation/startup_windows.hpp"
 #include "ui/framework/widgets/ui_scroll_to_middle.hpp"
 #include "ui/menus/rifle_view/ui_rifle_view.hpp"
 #include "ui/menus/upgrades/ui_upgrade_part_name.hpp"
@@ -34,7 +35,7 @@
 
 namespace Kestrova::UI::Menus {
 
-class UIUpgrades : public HVFramework::Menu::UIWindow {
+class UIUpgrades : public HVFramework::Menu::UIWindow, public IUpgradesWindow {
 public:
     static void Reflect(auto& t) {
         HVFramework::Menu::UIWindow::Reflect(t);
@@ -56,13 +57,13 @@ public:
         t.Method("UpdateUI", &UIUpgrades::UpdateUI);
     }
 
-    WeaponDatas::WeaponData* SelectWeapon() const { return _selectWeapon.get(); }
+    WeaponDatas::WeaponData* SelectWeapon() const override { return _selectWeapon.get(); }
     // Only stores the weapon: the window shows it when it is next enabled.
-    void SetSelectWeapon(WeaponDatas::WeaponData* weapon) { _selectWeapon = weapon; }
-    const std::string& SelectedPartName() const { return _selectedPartName; }
+    void SetSelectWeapon(WeaponDatas::WeaponData* weapon) override { _selectWeapon = weapon; }
+    std::string SelectedPartName() const override { return _selectedPartName; }
     void SetSelectedPartName(const std::string& name);
     bool ShowMissionRecommended() const { return _showMissionRecommended; }
-    void SetShowMissionRecommended(bool value);
+    void SetShowMissionRecommended(bool value) override;
     // The best part for the selected mission; empty for none.
     const std::string& BestPartName() const { return _bestPartName; }
     // Set while the buying area waits to come back after a risen level.

@@ -18,6 +18,7 @@
 #include "tests/support/engine_driver.hpp"
 #include "tests/ui/menus/tutorial/tutorial_fixture.hpp"
 #include "ui/menus/arsenal/ui_arsenal.hpp"
+#include "ui/menus/upgrades/ui_upgrades.hpp"
 
 namespace TutorialTests {
 namespace {
@@ -139,26 +140,19 @@ TEST_F(WantedTutorialTest, OpeningTheMapStartsTheWantedDialogFirstAndItsHintShow
     EXPECT_FALSE(Shown(tutorial->_startGameHint));
 }
 
-// The upgrade window's face, with the part chosen on it.
-class ScriptedUpgrades final : public Engine::Behaviour, public Kestrova::UI::Menus::IUpgradesWindow {
-public:
-    WeaponDatas::WeaponData* SelectWeapon() const override { return nullptr; }
-    void SetSelectWeapon(WeaponDatas::WeaponData*) override {}
-    void SetShowMissionRecommended(bool) override {}
-    std::string SelectedPartName() const override { return part; }
-    std::string part = "Scope";
-};
-
 TEST_F(MenuTutorialTest, TheUpgradeHintsFollowTheChosenPartUntilAnyPartOfAnyItemIsUpgraded) {
     Weapon("WEAPON_HUNTER")->SetLongAmount(1);
     ASSERT_FALSE(UITutorialPopup::HasMadeAnyUpgrade());
     OpenMenus();
     UITutorialPopup* tutorial = Tutorial();
-    auto* upgrades = tutorial->_upgrades->AddComponent<ScriptedUpgrades>();
+    auto* upgrades = tutorial->_upgrades->GetComponent<Kestrova::UI::Menus::UIUpgrades>();
+    ASSERT_NE(upgrades, nullptr);
     Menus()->ShowScreen(ScreenNamed("MissionUpgrade"));
+    upgrades->SetSelectedPartName("Scope");
+    Driver::StepFrames(1);
     EXPECT_TRUE(Shown(tutorial->_selectUpgradeHint));
     EXPECT_FALSE(Shown(tutorial->_buyUpgradeHint));
-    upgrades->part = "Muzzle";
+    upgrades->SetSelectedPartName("Muzzle");
     Driver::StepFrames(1);
     EXPECT_FALSE(Shown(tutorial->_selectUpgradeHint));
     EXPECT_TRUE(Shown(tutorial->_buyUpgradeHint));
@@ -170,7 +164,7 @@ TEST_F(MenuTutorialTest, TheUpgradeHintsFollowTheChosenPartUntilAnyPartOfAnyItem
     EXPECT_FALSE(Shown(tutorial->_selectUpgradeHint));
     EXPECT_FALSE(Shown(tutorial->_buyUpgradeHint));
     EXPECT_TRUE(Shown(tutorial->_backButtonHint));
-    upgrades->part = "Scope";
+    upgrades->SetSelectedPartName("Scope");
     Driver::StepFrames(3);
     EXPECT_FALSE(Shown(tutorial->_selectUpgradeHint)) << "the task ended";
 }
