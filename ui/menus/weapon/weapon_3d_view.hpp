@@ -26,6 +26,7 @@
 #include "engine/ui/pointer_events.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
+#include "game/mission/end_flow_neighbours.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 #include "store/ui_buy_weapon_thanks.hpp"
 #include "store/weapon_reveal.hpp"
@@ -35,7 +36,11 @@
 
 namespace Kestrova::UI::Menus {
 
-class Weapon3DView : public Engine::Behaviour, public Engine::UI::IPointerClickHandler, public Store::IWeaponReveal {
+// The end of a mission waits while a reveal view is showing (Mission::IWeapon3DView).
+class Weapon3DView : public Engine::Behaviour,
+                     public Engine::UI::IPointerClickHandler,
+                     public Store::IWeaponReveal,
+                     public ::Mission::IWeapon3DView {
 public:
     static void Reflect(auto& t) {
         t.Field("_arsenal", &Weapon3DView::_arsenal)
