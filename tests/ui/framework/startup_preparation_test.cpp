@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "engine/scene/scene_manager.hpp"
-#include "framework/core/singleton.hpp"
-#include "framework/json/json_helper.hpp"
-#include "framework/services/remote_config/remote_config.hpp"
 #include "game/state/profile/profile.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
+#include "tests/ui/menus/mission/special_page_config.hpp"
 #include "ui/framework/navigation/startup_windows.hpp"
 #include "ui/menus/mission/ui_special_page.hpp"
 #include "ui/menus/upgrades/ui_upgrades.hpp"
@@ -29,15 +27,6 @@ protected:
             if (weapon->Title() == title) return weapon;
         ADD_FAILURE() << "no weapon " << title;
         return nullptr;
-    }
-    static void UseSpecialPage(bool show) {
-        using HVFramework::Services::RemoteConfig;
-        RemoteConfig::Initialize();
-        RemoteConfig* config = HVFramework::Core::Singleton<RemoteConfig>::Instance();
-        HVFramework::Utilities::JsonValue configs = config->Configs();
-        configs[UISpecialPage::UISpecialPageConfig::RemoteKey] =
-            HVFramework::Utilities::JsonHelper::ToJson(HVFramework::Utilities::JsonValue{{"ShowSpecialLevelAnimation", show}});
-        config->SetConfigs(configs);
     }
     static UISpecialPage* Page() { return Menus()->transform()->Find("Windows/SpecialWindow")->gameObject()->GetComponent<UISpecialPage>(); }
     bool Saw(const std::string& screen) const {
@@ -60,7 +49,7 @@ TEST_F(StartupPreparationTest, AtSpecialWithThePageOnTheMapOpensUnderThePageWith
 }
 
 TEST_F(StartupPreparationTest, AtSpecialWithThePageOffTheInitialScreenThenTheMapShowAndThePageStaysShut) {
-    UseSpecialPage(false);
+    MenusTests::UseShowSpecialLevelAnimation(false);
     OpenMenus(App::MenusScreen::Special);
     EXPECT_EQ(ChangedTo(), (std::vector<std::string>{"Hub", "Hub", "Map"}));
     EXPECT_EQ(CurrentName(), "Map");

@@ -5,10 +5,8 @@
 
 #include "engine/core/time.hpp"
 #include "engine/ui/image.hpp"
-#include "framework/core/singleton.hpp"
-#include "framework/json/json_helper.hpp"
-#include "framework/services/remote_config/remote_config.hpp"
 #include "tests/ui/menus/mission/mission_menus_fixture.hpp"
+#include "tests/ui/menus/mission/special_page_config.hpp"
 #include "ui/menus/mission/special_animator_event.hpp"
 #include "ui/menus/mission/ui_special_page.hpp"
 
@@ -26,16 +24,6 @@ protected:
         second->Unlock();
         Regions().SetSelected(second);
         second->SetSelectedLevelType(LevelData::Type::Special);
-    }
-    // The remote section "SpecialPage", in place before anything reads it.
-    static void UseShowSpecialLevelAnimation(bool show) {
-        using HVFramework::Services::RemoteConfig;
-        RemoteConfig::Initialize();
-        RemoteConfig* config = HVFramework::Core::Singleton<RemoteConfig>::Instance();
-        HVFramework::Utilities::JsonValue configs = config->Configs();
-        configs[UISpecialPage::UISpecialPageConfig::RemoteKey] =
-            HVFramework::Utilities::JsonHelper::ToJson(HVFramework::Utilities::JsonValue{{"ShowSpecialLevelAnimation", show}});
-        config->SetConfigs(configs);
     }
     LevelData* SecondRegionSpecial(int index) { return second->SpecialLevels()->At(index); }
     UISpecialPage* Page() { return Menus()->transform()->Find("Windows/SpecialWindow")->gameObject()->GetComponent<UISpecialPage>(); }
@@ -83,7 +71,7 @@ TEST_F(SpecOpsPageTest, AnUncompletedSpecialLevelOpensThePageWhichSlidesToItAndI
 }
 
 TEST_F(SpecOpsPageTest, WithThePageSwitchedOffAnUncompletedSpecialLevelStartsAtOnce) {
-    UseShowSpecialLevelAnimation(false);
+    MenusTests::UseShowSpecialLevelAnimation(false);
     ASSERT_FALSE(UISpecialPage::Enabled());
     ASSERT_NO_FATAL_FAILURE(OpenMap());
     Regions().SetSelectedLevel(*SecondRegionSpecial(2));
