@@ -162,6 +162,7 @@ void UIArsenal::Awake() {
         for (WeaponData* weapon : profile->AllWeapons())
             if (weapon) _connections.push_back(weapon->OnAvailabilityChanged.Subscribe([this] { UpdateUI(); }));
     }
+    if (_equipButton) _connections.push_back(_equipButton->onClick.Subscribe([this] { Equip(); }));
     if (_weaponsParent) _weaponScroll = _weaponsParent->gameObject()->GetComponentInParent<Engine::UI::ScrollRect>(true);
     if (_weaponButtonPrefab) {
         _weaponToggleList.emplace_back(_weaponButtonPrefab.get());

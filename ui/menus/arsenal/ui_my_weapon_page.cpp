@@ -32,6 +32,7 @@ void UIMyWeaponPage::Awake() {
             if (dynamic_cast<WeaponData*>(item)) UpdateUI();
         }));
     }
+    if (_equipBtn) _connections.push_back(_equipBtn->onClick.Subscribe([this] { Equip(); }));
     Strip::CollectPlaced(_MyWeaponToggleList, _weaponSaleGrid.get(), [this](UIArsenalWeaponToggle* cell) { AddCell(cell); });
 }
 

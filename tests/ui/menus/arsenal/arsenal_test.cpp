@@ -128,7 +128,7 @@ TEST_F(ArsenalStripTest, AnOwnedUnequippedWeaponShowsEquipWhichEquipsItAndAFully
     EXPECT_FALSE(Active(arsenal->_isMaxButton));
 
     Engine::Audio::ClearPlays();
-    arsenal->Equip();
+    arsenal->_equipButton->Press();
     EXPECT_EQ(App::User()->SelectedWeapon(), breacher);
     EXPECT_EQ(Engine::Audio::Plays().size(), 1u) << "the equip sound";
     EXPECT_FALSE(arsenal->_equipButton->gameObject()->activeSelf());

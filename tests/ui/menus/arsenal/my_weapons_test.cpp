@@ -39,7 +39,7 @@ TEST_F(MyWeaponsTest, OnlyOwnedWeaponsAreListedAndTheFirstOwnedShowsWhenNoneIsSe
     EXPECT_TRUE(page->_equipBtn->gameObject()->activeSelf()) << "owned and not equipped";
     EXPECT_TRUE(page->_updateButton->activeSelf());
 
-    page->Equip();
+    page->_equipBtn->Press();
     EXPECT_EQ(App::User()->SelectedWeapon(), owned.front());
     EXPECT_FALSE(page->_equipBtn->gameObject()->activeSelf());
 
