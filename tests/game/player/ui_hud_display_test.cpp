@@ -151,7 +151,7 @@ TEST_F(UIHudDisplayTest, TwoZombieAttacksDarkenTheBloodToFourTenthsAndFlipTheCen
 
 TEST_F(UIHudDisplayTest, ShowPowerupTipPointsAtOnePowerupAndNoneClearsEveryTip) {
     for (const char* name : {"TestPowerupA", "TestPowerupB"})
-        source->Set(std::string("resources/") + name + ".json", R"({"type": "Player.Powerup.PowerupData", "fields": {}})");
+        source->Set(std::string("resources/") + name + ".json", R"({"type": "Player.Powerup.PowerupSlowMotion", "fields": {}})");
     auto button = [](const std::string& id, const std::string& data) {
         return nlohmann::json{{"id", id}, {"name", id},
                               {"components", {{{"type", "Player.Powerup.UIPowerupButton"},
