@@ -78,7 +78,6 @@ void RegisterMissionTypes() {
     Engine::RegisterType<Player::CameraMovement>("Player.CameraMovement");
     Engine::RegisterType<Player::CharacterFocus>("Player.CharacterFocus");
     Engine::RegisterType<Player::Powerup::PowerupControl>("Player.Powerup.PowerupControl");
-    Engine::RegisterType<Player::Powerup::PowerupData>("Player.Powerup.PowerupData");
     Engine::RegisterType<FakeBullet>("FakeBullet");
     Engine::RegisterType<Hitable>("Hitable");
     Engine::RegisterType<HitableTarget>("HitableTarget");

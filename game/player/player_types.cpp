@@ -34,4 +34,8 @@ void RegisterPlayerTypes() {
     Engine::RegisterType<GravityAnimation>("GravityAnimation");
     Engine::RegisterType<Tutorils::UIZoomTutorialMessageToggler>("Kestrova.UI.Game.Tutorils.UIZoomTutorialMessageToggler");
     Engine::RegisterType<Player::Powerup::UIPowerupButton>("Player.Powerup.UIPowerupButton");
+    Engine::RegisterType<Player::Powerup::UIPowerupFeedback>("Player.Powerup.UIPowerupFeedback");
+    Engine::RegisterType<Player::Powerup::PowerupBullet>("Player.Powerup.PowerupBullet");
+    Engine::RegisterType<Player::Powerup::PowerupSlowMotion>("Player.Powerup.PowerupSlowMotion");
+    Engine::RegisterType<Player::Powerup::PowerupTargetHelper>("Player.Powerup.PowerupTargetHelper");
 }

@@ -150,21 +150,12 @@ TEST_F(UIHudDisplayTest, TwoZombieAttacksDarkenTheBloodToFourTenthsAndFlipTheCen
 }
 
 TEST_F(UIHudDisplayTest, ShowPowerupTipPointsAtOnePowerupAndNoneClearsEveryTip) {
-    for (const char* name : {"TestPowerupA", "TestPowerupB"})
-        source->Set(std::string("resources/") + name + ".json", R"({"type": "Player.Powerup.PowerupData", "fields": {}})");
-    auto button = [](const std::string& id, const std::string& data) {
-        return nlohmann::json{{"id", id}, {"name", id},
-                              {"components", {{{"type", "Player.Powerup.UIPowerupButton"},
-                                               {"fields", {{"_powerupData", "@" + data}, {"_tutorialTip", "#" + id + "Tip"}}}}}},
-                              {"children", {{{"id", id + "Tip"}, {"name", "Tip"}, {"active", false}}}}};
-    };
-    ASSERT_NE(LoadPlayerMission(nlohmann::json::object(), nlohmann::json::object(),
-                                nlohmann::json::array({button("ButtonA", "TestPowerupA"), button("ButtonB", "TestPowerupB")})),
-              nullptr);
+    ASSERT_NE(LoadPlayerMission(nlohmann::json::object(), nlohmann::json::object()), nullptr);
     Play();
-    std::vector<Player::Powerup::UIPowerupButton*> buttons = Engine::FindObjectsOfType<Player::Powerup::UIPowerupButton>();
-    ASSERT_EQ(buttons.size(), 2u);
-    for (auto* b : buttons) b->transform()->SetParent(Part("Right/Powerups")->transform());
+    // The shipped holder's buttons, one per power-up.
+    std::vector<Player::Powerup::UIPowerupButton*> buttons =
+        Part("Right/Powerups")->GetComponentsInChildren<Player::Powerup::UIPowerupButton>(true);
+    ASSERT_EQ(buttons.size(), 3u);
     Player::Powerup::PowerupData* a = buttons[0]->Data();
     Hud()->ShowPowerupTip(a);
     EXPECT_TRUE(buttons[0]->ShowTip());
@@ -174,6 +165,7 @@ TEST_F(UIHudDisplayTest, ShowPowerupTipPointsAtOnePowerupAndNoneClearsEveryTip) 
     Hud()->SetPowerupExtra(a, 1);
     EXPECT_EQ(buttons[0]->ExtraCount(), 1);
     EXPECT_EQ(buttons[1]->ExtraCount(), 0);
+    EXPECT_EQ(buttons[2]->ExtraCount(), 0);
     Hud()->ShowPowerupTip(nullptr);
     for (auto* b : buttons) {
         EXPECT_FALSE(b->ShowTip());
