@@ -21,7 +21,13 @@
 #include "game/player/hud/ui_sight_control.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/app/hub_managers.hpp"
+#include "game/state/levels/level_data.hpp"
+#include "game/state/regions/level_list.hpp"
+#include "game/state/regions/region_data.hpp"
+#include "game/state/regions/region_list.hpp"
+#include "game/state/profile/profile.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
+#include "tests/game/mission/shipped_road_fixture.hpp"
 #include "tests/support/shipped_types.hpp"
 
 using namespace MissionTests;
@@ -354,5 +360,67 @@ TEST_F(TutorialsTest, BallisticsLessonsBlockShootingFromTheFirstZoomThenTurnTheA
         EXPECT_TRUE(sight->ShowHelper()) << "the aim helper stays on";
     }
 }
+
+}  // namespace
+
+// ---- the shipped first region ----
+
+namespace {
+
+class ShippedLessonsTest : public ShippedRoadTest {
+protected:
+    // Plays the first region's mission at `index` and starts it with the briefing's start button.
+    LevelController* Start(int index) {
+        LevelData* level = App::User()->Regions().At(0)->NormalLevels()->At(index);
+        if (!level) return nullptr;
+        int loads = 0;
+        // The controller wakes with its scene; its load ends in a later frame.
+        Engine::Connection scenes = Engine::SceneManager::sceneLoaded().Subscribe([&](Engine::Scene, Engine::LoadSceneMode) {
+            if (LevelController* controller = LevelController::Instance())
+                watching = controller->LevelLoaded.Subscribe([&] { ++loads; });
+        });
+        App::PlayLevel(level);
+        EXPECT_TRUE(Driver::StepUntil([&] { return loads > 0; }, 2000));
+        watching.Disconnect();
+        Driver::StepFrames(2);
+        EXPECT_TRUE(Click(std::string(kBriefing) + "/Start"));
+        Driver::StepFrames(2);
+        return LevelController::Instance();
+    }
+    // The first region's mission at `index` blocks shooting from the first zoom and shows `first`
+    // after its indicator time.
+    void ExpectReticleLesson(int index, const std::string& first) {
+        ASSERT_NE(Start(index), nullptr);
+        ASSERT_TRUE(CanShoot());
+        Engine::FindObjectOfType<UIHUD>()->SetCurrentZoom(0.5f);
+        EXPECT_FALSE(CanShoot());
+        Driver::StepSeconds(1.1f);
+        EXPECT_TRUE(MessageShown(first));
+    }
+    Engine::Connection watching;
+};
+
+TEST_F(ShippedLessonsTest, TheFirstMissionTeachesTheControlsBeforeItLetsThePlayerShoot) {
+    App::SetUseTouchControl(false);
+    ASSERT_NE(Start(0), nullptr);
+    ASSERT_NE(Engine::FindObjectOfType<UITutorial>(), nullptr);
+    EXPECT_FALSE(CanShoot());
+    EXPECT_FALSE(Engine::FindObjectOfType<UIHUD>()->ShowZoomButton());
+    Engine::GameObject* arrow = Engine::UI::Driver::Find("TargetArrow");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->activeSelf());
+    Driver::StepSeconds(1.6f);
+    EXPECT_TRUE(MessageShown("MovementTutorial"));
+}
+
+TEST_F(ShippedLessonsTest, TheThirdMissionSendsThePlayerToTheArsenalAfterTheWin) {
+    ASSERT_NE(Start(2), nullptr);
+    EXPECT_EQ(Engine::FindObjectOfType<UITutorial>(), nullptr);
+    EXPECT_NE(Engine::FindObjectOfType<Kestrova::UI::Game::Tutorils::UITutorialBuyWeapon>(), nullptr);
+}
+
+TEST_F(ShippedLessonsTest, TheFourthMissionTeachesBulletDropFromTheFirstZoom) { ExpectReticleLesson(3, "DistanceTutorial"); }
+
+TEST_F(ShippedLessonsTest, TheFifthMissionTeachesWindFromTheFirstZoom) { ExpectReticleLesson(4, "WindTutorial"); }
 
 }  // namespace
