@@ -26,6 +26,8 @@
 #include "game/mission/ui/ui_outcome_screens.hpp"
 #include "game/mission/ui/ui_paused.hpp"
 #include "game/mission/ui/ui_screen_manager.hpp"
+#include "game/mission/ui/ui_tutorial.hpp"
+#include "game/mission/ui/ui_tutorial_ballistics.hpp"
 #include "game/mission/volume.hpp"
 #include "game/player/camera_movement.hpp"
 #include "game/player/character_death_animation.hpp"
@@ -95,6 +97,12 @@ void RegisterMissionTypes() {
     Engine::RegisterType<AccelerationAnimation>("AccelerationAnimation");
     Engine::RegisterType<Kestrova::UI::Game::Popups::UILevelUp>("Kestrova.UI.Game.Popups.UILevelUp");
     Engine::RegisterType<Kestrova::UI::Game::Popups::UIRegionUnlockPopup>("Kestrova.UI.Game.Popups.UIRegionUnlockPopup");
+    Engine::RegisterType<Kestrova::UI::Game::Tutorils::UITutorial>("Kestrova.UI.Game.Tutorils.UITutorial");
+    Engine::RegisterType<Kestrova::UI::Game::Tutorils::UITutorialBuyWeapon>("Kestrova.UI.Game.Tutorils.UITutorialBuyWeapon");
+    Engine::RegisterType<Kestrova::UI::Game::Tutorils::UITutorialDistance>("Kestrova.UI.Game.Tutorils.UITutorialDistance");
+    Engine::RegisterType<Kestrova::UI::Game::Tutorils::UITutorialWind>("Kestrova.UI.Game.Tutorils.UITutorialWind");
+    Engine::RegisterType<Kestrova::UI::Game::Tutorils::UITutorialWindAndGravity>(
+        "Kestrova.UI.Game.Tutorils.UITutorialWindAndGravity");
     Mission::RegisterEndFlowStandInTypes();
     RegisterPlayerTypes();
 }
