@@ -8,6 +8,8 @@
 #include "engine/core/ref.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/scene/behaviour.hpp"
+#include <nlohmann/json.hpp>
+
 #include "framework/util/range.hpp"
 
 class NPCarPath;

@@ -12,6 +12,8 @@
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/tasks/task.hpp"
+#include <nlohmann/json.hpp>
+
 #include "framework/util/range.hpp"
 #include "game/mission/trigger_forward.hpp"
 
