@@ -19,6 +19,7 @@
 #include "game/mission/trigger_forward.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/quality/quality.hpp"
+#include "tests/game/mission/shipped_road_fixture.hpp"
 #include "tests/game/state/app_hub_fixture.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/log_capture.hpp"
@@ -46,6 +47,14 @@ NPCar* SimpleCar(Engine::Vector3 at, Engine::Vector3 start, Engine::Vector3 targ
     car->_moveSpeed = speed;
     car->_addSpeed = add;
     return car;
+}
+
+// Every quality level shows `percent` of the simple cars from now on.
+void SetCarShowPercent(::Quality* quality, int percent) {
+    std::vector<Quality::Level> levels = quality->Levels();
+    for (Quality::Level& level : levels) level._carShowPercent = percent;
+    quality->_levels = levels;
+    quality->ApplyLevel();
 }
 
 class TrafficTest : public TestSupport::EngineTest {};
@@ -160,10 +169,7 @@ TEST_F(SimpleCarHubTest, OneHundredPercentKeepsEveryCarAndZeroAboutOneInAHundred
     ASSERT_NE(quality, nullptr);
     const std::vector<Quality::Level> kept = quality->_levels;
     auto keptOf = [&](int percent, int cars) {
-        std::vector<Quality::Level> levels = quality->Levels();
-        for (Quality::Level& level : levels) level._carShowPercent = percent;
-        quality->_levels = levels;
-        quality->ApplyLevel();
+        SetCarShowPercent(quality, percent);
         std::vector<Engine::Ref<NPCar>> spawned;
         for (int i = 0; i < cars; ++i) spawned.emplace_back(SimpleCar({}, {}, {0, 0, 50}));
         Driver::StepFrames(2);
@@ -192,4 +198,58 @@ TEST_F(SimpleCarHubTest, ASimpleCarWithoutAStartPointLogsOneErrorNamingItAndStay
     EXPECT_EQ(car->transform()->position(), Engine::Vector3(1, 0, 1));
     EXPECT_EQ(TestSupport::LogCapture::Get().Count(Engine::LogType::Error), 1);
     EXPECT_TRUE(TestSupport::LogCapture::Get().Contains(Engine::LogType::Error, "LonelyCar"));
+}
+
+// The shipped city scenery with its bundles up, started as from the menus.
+class CityTrafficTest : public MissionTests::ShippedRoadTest {
+protected:
+    void TearDown() override {
+        App::SetBeginFromMenu(false);
+        ShippedRoadTest::TearDown();
+    }
+};
+
+TEST_F(CityTrafficTest, TheCitySceneryDrivesModelledSimpleCarsAFlashingPoliceCarAndPathCars) {
+    SetCarShowPercent(App::Quality(), 100);
+    App::SetBeginFromMenu(true);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("MissionCity", Engine::LoadSceneMode::Additive));
+    Driver::StepFrames(2);
+    std::vector<NPCar*> cars = Engine::FindObjectsOfType<NPCar>();
+    ASSERT_EQ(cars.size(), 3u);
+    for (NPCar* car : cars) {
+        SCOPED_TRACE(car->gameObject()->name());
+        ASSERT_NE(car->ModelInstance(), nullptr) << "a model from the region's bundle";
+        EXPECT_TRUE(car->ModelInstance()->name().starts_with("Sedan") || car->ModelInstance()->name().starts_with("Van"));
+        Engine::Transform* lights = car->ModelInstance()->transform()->Find("Lights");
+        ASSERT_NE(lights, nullptr);
+        EXPECT_TRUE(lights->gameObject()->activeSelf());
+    }
+    auto* path = Engine::FindObjectOfType<NPCarPath>();
+    ASSERT_NE(path, nullptr);
+    EXPECT_FALSE(path->EntryNodes().empty());
+    EXPECT_FALSE(path->EndNodes().empty());
+    EXPECT_EQ(Engine::GameObject::Find("PathCarTemplate"), nullptr) << "the template car is gone";
+    std::vector<NPCarPathAgent*> pathCars = Engine::FindObjectsOfType<NPCarPathAgent>(true);
+    EXPECT_GE(pathCars.size(), 2u);
+    EXPECT_LE(pathCars.size(), 4u);
+    std::vector<Engine::Vector3> from;
+    for (NPCarPathAgent* car : pathCars) {
+        EXPECT_NE(car->ModelInstance(), nullptr);
+        from.push_back(car->transform()->position());
+    }
+
+    Engine::Transform* top = Engine::GameObject::Find("TopLights")->transform();
+    auto police = [&] { return std::pair{top->GetChild(0)->gameObject()->activeSelf(), top->GetChild(1)->gameObject()->activeSelf()}; };
+    Driver::StepSeconds(1.0f);
+    const auto first = police();
+    Driver::StepSeconds(1.0f);
+    const auto second = police();
+    EXPECT_NE(first, second) << "the police lights flash";
+    EXPECT_NE(first.first, first.second);
+    EXPECT_NE(second.first, second.second);
+    Driver::StepSeconds(1.0f);
+    int moved = 0;
+    for (size_t i = 0; i < pathCars.size(); ++i)
+        if (Engine::Vector3::Distance(pathCars[i]->transform()->position(), from[i]) > 2.0f) ++moved;
+    EXPECT_GE(moved, 1) << "the path cars drive";
 }
