@@ -17,6 +17,11 @@
 #include "game/mission/mission_loader.hpp"
 #include "game/mission/radial_blur.hpp"
 #include "game/mission/runaway_point.hpp"
+#include "game/mission/spawn/car_wheels.hpp"
+#include "game/mission/spawn/np_car.hpp"
+#include "game/mission/spawn/np_car_light_controls.hpp"
+#include "game/mission/spawn/np_car_path.hpp"
+#include "game/mission/spawn/np_car_path_agent.hpp"
 #include "game/mission/timed_event_thrower.hpp"
 #include "game/mission/trigger_forward.hpp"
 #include "game/mission/ui/ui_animated_numerical_text.hpp"
@@ -103,6 +108,13 @@ void RegisterMissionTypes() {
     Engine::RegisterType<Kestrova::UI::Game::Tutorils::UITutorialWind>("Kestrova.UI.Game.Tutorils.UITutorialWind");
     Engine::RegisterType<Kestrova::UI::Game::Tutorils::UITutorialWindAndGravity>(
         "Kestrova.UI.Game.Tutorils.UITutorialWindAndGravity");
+    // Road traffic.
+    Engine::RegisterType<NPCar>("NPCar");
+    Engine::RegisterType<NPCarLightControls>("NPCarLightControls");
+    Engine::RegisterType<NPCarPath>("NPCarPath");
+    Engine::RegisterType<NPCarPathNode>("NPCarPathNode");
+    Engine::RegisterType<NPCarPathAgent>("NPCarPathAgent");
+    Engine::RegisterType<CarWheels>("CarWheels");
     Mission::RegisterEndFlowStandInTypes();
     RegisterPlayerTypes();
 }

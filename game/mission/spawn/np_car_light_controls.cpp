@@ -1,0 +1,39 @@
+#include "game/mission/spawn/np_car_light_controls.hpp"
+
+#include "engine/scene/transform.hpp"
+#include "game/mission/spawn/car_wheels.hpp"
+
+namespace {
+void SetActive(Engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+}  // namespace
+
+void NPCarLightControls::Start() {
+    if (_topLights.get()) InvokeRepeating("PlayPoliceLights", _policeLightsTime, _policeLightsSpeed);
+    Engine::Transform* own = transform();
+    if (own->childCount() == 0) return;
+    Engine::Transform* first = own->GetChild(0);
+    if (first->childCount() == 0) return;
+    Engine::Transform* holder = first->Find("Lights") ? first : nullptr;
+    if (!holder) {
+        if (auto* wheels = GetComponentInChildren<CarWheels>()) holder = wheels->transform();
+    }
+    if (!holder) {
+        SetActive(carLight.get(), _needLight);
+        return;
+    }
+    Engine::Transform* lights = holder->Find("Lights");
+    carLight = lights ? lights->gameObject() : nullptr;
+    SetActive(carLight.get(), _needLight);
+}
+
+void NPCarLightControls::PlayPoliceLights() {
+    Engine::GameObject* top = _topLights.get();
+    if (!top) return;
+    Engine::Transform* t = top->transform();
+    auto child = [t](int index) { return index < t->childCount() ? t->GetChild(index)->gameObject() : nullptr; };
+    SetActive(child(_index), true);
+    _index = _index == 0 ? 1 : 0;
+    SetActive(child(_index), false);
+}
