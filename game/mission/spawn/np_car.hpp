@@ -14,7 +14,7 @@
 #include "engine/scene/transform.hpp"
 
 namespace Engine {
-class Collision;
+struct Collision;
 }
 
 class NPCar final : public Engine::Behaviour {
