@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/physics/layer_mask_field.hpp"
 #include "engine/scene/behaviour.hpp"
 
 class BlobShadow : public Engine::Behaviour {
@@ -31,7 +32,7 @@ private:
     void SnapToGround();
 
     float _maxDistance = 10.0f;
-    int _layerMask = ~0;
+    Engine::LayerMaskField _layerMask;
     Engine::Vector3 _offset;
     bool _shouldIncreaseCurrent = false;
 

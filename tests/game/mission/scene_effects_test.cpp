@@ -16,9 +16,14 @@
 #include "game/player/camera_movement.hpp"
 #include "game/player/character_shooter.hpp"
 #include "game/state/bundles/bundles.hpp"
+#include "game/state/levels/level_data.hpp"
 #include "game/state/quality/quality.hpp"
+#include "game/state/regions/level_list.hpp"
+#include "game/state/regions/region_data.hpp"
+#include "game/state/regions/region_list.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
+#include "tests/game/mission/shipped_road_fixture.hpp"
 
 namespace MissionTests {
 namespace {
@@ -229,6 +234,28 @@ TEST_F(BlobShadowTest, AShadowWithoutGroundIsHiddenAndADyingPersonSwitchesItsSha
     EXPECT_EQ(BlobShadow::AllBlobs().size(), 4u) << "a switched-off shadow leaves the turns";
 }
 
+// A person as the shipped missions author it: its body's capsule stands over the shadow's ray start,
+// the shipped model carries the shadow, which only looks for the ground's layer.
+TEST_F(SceneEffectsTest, TheShippedPersonModelCastsItsShadowOnTheGround) {
+    const nlohmann::json person = Object(
+        "Walker", {{{"type", "Engine.Rigidbody"}, {"fields", {{"useGravity", false}}}},
+                   {{"type", "Person.Person"}, {"fields", {{"_prefabsPaths", {"Persons/Man_A"}}}}}},
+        {{"position", {3, 0, 0}},
+         {"children", nlohmann::json::array({Object("Collider", {{{"type", "Engine.CapsuleCollider"}}}, {{"position", {0, 0.9, 0}}})})}});
+    DescribeMission(nlohmann::json::object(),
+                    nlohmann::json::array({Object("Ground", {{{"type", "Engine.BoxCollider"}, {"fields", {{"size", {100, 1, 100}}}}}},
+                                                  {{"position", {0, -0.5, 0}}}),
+                                           person}));
+    ASSERT_NE(LoadMission(), nullptr);
+    Driver::StepFrames(BlobShadow::AllBlobs().size() + 1);
+    Engine::GameObject* walker = Find("Walker");
+    auto* shadow = walker->GetComponentInChildren<BlobShadow>();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_TRUE(shadow->GetComponent<Engine::Renderer>()->enabled());
+    EXPECT_NEAR(shadow->transform()->position().y, 0.08f, 2e-3f) << "on the ground, not on the body's capsule";
+    EXPECT_NEAR(shadow->transform()->position().x, 3.0f, 1e-3f);
+}
+
 TEST_F(SceneEffectsTest, TheReloadFillRunsOnRealTimeWhateverTheTimeScale) {
     DescribeMission(nlohmann::json::object(),
                     nlohmann::json::array({Object("ReloadHolder", nlohmann::json::array(), {{"rect", true},
@@ -276,6 +303,33 @@ TEST_F(SceneEffectsTest, ABlockerTurnsWithTheAimCameraInBallisticMissions) {
     camera->set_rotation(Engine::Quaternion::Euler(10, 40, 0));
     Driver::StepFrames(3);
     EXPECT_LT(Engine::Quaternion::Angle(blocker->transform()->rotation(), camera->rotation()), 0.01f);
+}
+
+class ShippedSceneEffectsTest : public ShippedRoadTest {};
+
+// The first level's city scenery on the shipped road: its rooftop fan spins and hums, the vent box holds
+// its nested vent, the chimney puffs once; the mission's persons stand on their shadows.
+TEST_F(ShippedSceneEffectsTest, TheCityRooftopAndItsPersonsComeAlive) {
+    App::PlayLevel(App::User()->Regions().At(0)->NormalLevels()->At(0));
+    ASSERT_TRUE(Driver::StepUntil([] { return LevelController::Instance() && Engine::GameObject::Find("Target"); }, 2000));
+    Driver::StepSeconds(0.5f);
+    Engine::GameObject* roof = Engine::GameObject::Find("RooftopEffects");
+    ASSERT_NE(roof, nullptr);
+    Engine::Transform* fan = roof->transform()->Find("VentFan");
+    ASSERT_NE(fan, nullptr);
+    EXPECT_GT(fan->GetComponent<SimpleRotator>()->CurrentSpeed(), 0.0f);
+    auto* hum = fan->GetComponent<Engine::AudioSource>();
+    ASSERT_NE(hum->clip(), nullptr);
+    EXPECT_TRUE(hum->isPlaying());
+    EXPECT_TRUE(hum->loop);
+    EXPECT_GT(hum->pitch, 0.8f) << "turning raises the pitch above its offset";
+    EXPECT_NE(roof->transform()->Find("VentBox/__RoofVent"), nullptr);
+    EXPECT_EQ(roof->transform()->Find("Chimney")->childCount(), 1) << "one puff for its one enable";
+    Driver::StepSeconds(1.5f);
+    EXPECT_EQ(roof->transform()->Find("Chimney")->childCount(), 0) << "the puff is gone";
+    auto* shadow = Engine::GameObject::Find("Target")->GetComponentInChildren<BlobShadow>();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_TRUE(shadow->GetComponent<Engine::Renderer>()->enabled());
 }
 
 }  // namespace
