@@ -47,7 +47,7 @@ void Build(int walkers) {
     Engine::RegisterType<BenchWalker>("Bench.Walker");
     // The hub holds the quality settings the shadows read.
     Engine::GameObject* hub = Engine::GameObject::Create("Hub");
-    hub->AddComponent<Quality>()->SetSingleBlobShadownUpdate(true);
+    hub->AddComponent<Quality>();  // applies its level, which always updates one shadow per frame
     hub->AddComponent<App>();
     Engine::GameObject* ground = Engine::GameObject::Create("Ground");
     ground->transform()->set_position({0, -0.5f, 0});
