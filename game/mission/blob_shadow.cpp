@@ -34,17 +34,18 @@ void BlobShadow::OnDisable() {
 void BlobShadow::OnKill() { gameObject()->SetActive(false); }
 
 void BlobShadow::Update() {
-    if (gameObject()->isStatic()) return;
+    const bool still = gameObject()->isStatic();
     ::Quality* quality = App::Quality();
     if (!quality || !quality->SingleBlobShadownUpdate()) {
-        SnapToGround();
+        if (!still) SnapToGround();
         return;
     }
     if (_allBlobs.empty()) return;
     const auto count = static_cast<int>(_allBlobs.size());
     const int index = ((CurrentBlobToUpdate() % count) + count) % count;
     if (_allBlobs[static_cast<std::size_t>(index)] != this) return;
-    SnapToGround();
+    // A static shadow never moves, but it still passes its turn on: holding it would stop every other.
+    if (!still) SnapToGround();
     _shouldIncreaseCurrent = true;
 }
 

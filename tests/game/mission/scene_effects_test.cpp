@@ -81,6 +81,26 @@ TEST_F(SceneEffectsTest, SoundVolumeIsClampedAndTheClipPlaysOnceItsBundleIsThere
     EXPECT_TRUE(source->isPlaying());
 }
 
+// The engine's pitch follows the time scale times offset plus speed and turn rate, eased per frame.
+TEST_F(SceneEffectsTest, AnEnginesPitchSettlesOnItsSpeedScaledByTheTimeScale) {
+    DescribeMission(nlohmann::json::object(),
+                    nlohmann::json::array({Object("Van", {{{"type", "Engine.AudioSource"}},
+                                                          {{"type", "SpeedPitch"},
+                                                           {"fields", {{"_pitchAdjustSpeed", 5}, {"_pitchOffset", 1},
+                                                                       {"_translationSensivity", 0.1}, {"_rotationSensivity", 0}}}}})}));
+    ASSERT_NE(LoadMission(), nullptr);
+    Engine::Transform* van = Find("Van")->transform();
+    auto* source = van->GetComponent<Engine::AudioSource>();
+    Engine::Time::set_timeScale(0.5f);
+    for (int frame = 0; frame < 240; ++frame) {
+        van->set_position(van->position() + Engine::Vector3(0, 0, 10.0f * Engine::Time::timeScale() * Driver::kFrame));
+        Driver::StepFrames(1);
+    }
+    EXPECT_NEAR(source->pitch, 0.5f * (1.0f + 10.0f * 0.1f), 0.02f) << "10 units per game second";
+    Driver::StepFrames(240);
+    EXPECT_NEAR(source->pitch, 0.5f, 0.02f) << "standing, only the offset";
+}
+
 TEST_F(SceneEffectsTest, ARotorRestoresItsRotationOnStopAndASecondStartKeepsItsSpeed) {
     DescribeMission(nlohmann::json::object(),
                     nlohmann::json::array({Object("Rotor", {{{"type", "SimpleRotator"},
@@ -222,6 +242,19 @@ TEST_F(BlobShadowTest, WithOneUpdatePerFrameTheShadowsSnapInTurnAboveTheGround) 
     const Engine::Vector3 up = shadows[0]->transform()->up();
     EXPECT_NEAR(Engine::Vector3::Dot(up, Engine::Vector3::forward()), 1.0f, 1e-4f) << "up along the walker's forward";
     EXPECT_NEAR(Engine::Vector3::Dot(shadows[0]->transform()->forward(), Engine::Vector3::down()), 1.0f, 1e-4f);
+}
+
+TEST_F(BlobShadowTest, AStaticShadowStaysButPassesItsTurnOn) {
+    Engine::GameObject::Find("Walker4")->SetActive(false);
+    shadows[0]->gameObject()->set_isStatic(true);
+    std::vector<int> snaps(4, 0);
+    for (int frame = 0; frame < 12; ++frame) {
+        for (BlobShadow* shadow : shadows) shadow->transform()->set_position({0, 50, 0});
+        Driver::StepFrames(1);
+        for (std::size_t i = 0; i < 4; ++i)
+            if (shadows[i]->transform()->position().y < 40.0f) ++snaps[i];
+    }
+    EXPECT_EQ(snaps, std::vector<int>({0, 3, 3, 3}));
 }
 
 TEST_F(BlobShadowTest, AShadowWithoutGroundIsHiddenAndADyingPersonSwitchesItsShadowOff) {
