@@ -108,13 +108,8 @@ BENCHMARK(MissionFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetiti
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The two frames' repetitions interleave, so a shared machine's drift falls on both alike.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
     BenchSupport::MedianReporter reporter;
-    BenchSupport::RunQuietly(&count, args.data(), reporter);
+    BenchSupport::RunInterleaved(argc, argv, reporter);
     BenchSupport::PrintRatio(reporter, "mission frame with the kill camera's flight / the same frame without it", "MissionFrame/1",
                              "MissionFrame/0", "at most 1.25x");
     benchmark::Shutdown();

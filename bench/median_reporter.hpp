@@ -38,6 +38,16 @@ inline void RunQuietly(int* argc, char** argv, MedianReporter& reporter) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 }
 
+// RunQuietly with the repetitions of every benchmark interleaved, so a shared machine's drift falls on
+// all of them alike.
+inline void RunInterleaved(int argc, char** argv, MedianReporter& reporter) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    RunQuietly(&count, args.data(), reporter);
+}
+
 // Prints "<what>: <median a / median b>x", with the goal when one is given; nothing when either is missing.
 inline void PrintRatio(const MedianReporter& reporter, const char* what, const std::string& a, const std::string& b,
                        const char* goal = nullptr) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.hpp"
 #include "game/mission/action.hpp"
+#include "game/mission/blob_shadow.hpp"
 #include "game/mission/bullet_hiter.hpp"
 #include "game/mission/destory_on_hit.hpp"
 #include "game/mission/end_flow_neighbours.hpp"
@@ -16,12 +17,15 @@
 #include "game/mission/linked_waypoint.hpp"
 #include "game/mission/mission_loader.hpp"
 #include "game/mission/radial_blur.hpp"
+#include "game/mission/reload_animation.hpp"
 #include "game/mission/runaway_point.hpp"
 #include "game/mission/spawn/car_wheels.hpp"
 #include "game/mission/spawn/np_car.hpp"
 #include "game/mission/spawn/np_car_light_controls.hpp"
 #include "game/mission/spawn/np_car_path.hpp"
 #include "game/mission/spawn/np_car_path_agent.hpp"
+#include "game/mission/scene_loaded.hpp"
+#include "game/mission/scene_motion.hpp"
 #include "game/mission/timed_event_thrower.hpp"
 #include "game/mission/trigger_forward.hpp"
 #include "game/mission/ui/ui_animated_numerical_text.hpp"
@@ -115,6 +119,16 @@ void RegisterMissionTypes() {
     Engine::RegisterType<NPCarPathNode>("NPCarPathNode");
     Engine::RegisterType<NPCarPathAgent>("NPCarPathAgent");
     Engine::RegisterType<CarWheels>("CarWheels");
+    Engine::RegisterType<SpeedPitch>("SpeedPitch");
+    Engine::RegisterType<Shell>("Shell");
+    Engine::RegisterType<SimpleRotator>("SimpleRotator");
+    Engine::RegisterType<ReloadAnimation>("ReloadAnimation");
+    Engine::RegisterType<PlayFX>("PlayFX");
+    Engine::RegisterType<PlaySFX>("PlaySFX");
+    Engine::RegisterType<PrefabCreator>("PrefabCreator");
+    Engine::RegisterType<BlobShadow>("BlobShadow");
+    Engine::RegisterType<DistanceBlocker>("DistanceBlocker");
+    Engine::RegisterType<DestorySelftByTime>("DestorySelftByTime");
     Mission::RegisterEndFlowStandInTypes();
     RegisterPlayerTypes();
 }

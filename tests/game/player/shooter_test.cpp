@@ -2,7 +2,9 @@
 // test's hit list, damage, delayed feedback and reloads.
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigidbody.hpp"
 #include "game/mission/hitable.hpp"
+#include "game/mission/scene_motion.hpp"
 #include "game/npc/body/person.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 #include "tests/game/player/shooter_fixture.hpp"
@@ -312,6 +314,21 @@ TEST_F(ShooterTest, AShellComesFromThePoolOfTwentyAndReturnsAfterOneAndAHalfSeco
     EXPECT_TRUE(shell->activeSelf());
     Driver::StepSeconds(0.2f);
     EXPECT_FALSE(shell && shell->activeInHierarchy()) << "back in the pool";
+}
+
+TEST_F(ShooterTest, AShellReturnedToThePoolIsAtRest) {
+    ASSERT_NE(Play({}), nullptr);
+    FireZoomed();
+    Driver::StepFrames(1);
+    Engine::GameObject* shell = Engine::GameObject::Find("WeaponShell(Clone)");
+    ASSERT_NE(shell, nullptr);
+    ASSERT_NE(shell->GetComponent<Shell>(), nullptr) << "the shipped shell is a pooled shell";
+    auto* body = shell->GetComponent<Engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    body->set_velocity({3, 4, 0});
+    Driver::StepSeconds(1.6f);
+    ASSERT_FALSE(shell->activeInHierarchy());
+    EXPECT_EQ(body->velocity(), Engine::Vector3::zero());
 }
 
 TEST_F(ShooterTest, AClipEmptiedJustBeforeTheKillCameraStopsItsReloadAfterStartReloading) {
