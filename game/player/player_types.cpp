@@ -13,6 +13,10 @@
 #include "game/player/hud/ui_motion_widgets.hpp"
 #include "game/player/hud/ui_sight_grad_element.hpp"
 #include "game/player/powerups/ui_powerup_button.hpp"
+#include "game/player/render/blur_and_color_effect.hpp"
+#include "game/player/render/light_mapping.hpp"
+#include "game/player/render/reflection.hpp"
+#include "game/player/render/scope_render.hpp"
 
 void RegisterPlayerTypes() {
     using namespace Kestrova::UI::Game;
@@ -34,4 +38,10 @@ void RegisterPlayerTypes() {
     Engine::RegisterType<GravityAnimation>("GravityAnimation");
     Engine::RegisterType<Tutorils::UIZoomTutorialMessageToggler>("Kestrova.UI.Game.Tutorils.UIZoomTutorialMessageToggler");
     Engine::RegisterType<Player::Powerup::UIPowerupButton>("Player.Powerup.UIPowerupButton");
+    Engine::RegisterType<ScopeRender>("ScopeRender");
+    Engine::RegisterType<Scope>("Scope");
+    Engine::RegisterType<Reflection>("Reflection");
+    Engine::RegisterType<VOZaveduru::Rendering::LightMappingConfig>("VOZaveduru.Rendering.LightMappingConfig");
+    Engine::RegisterType<VOZaveduru::Rendering::LightMappingSwitcher>("VOZaveduru.Rendering.LightMappingSwitcher");
+    Engine::RegisterType<BlurAndColorEffect>("BlurAndColorEffect");
 }
