@@ -12,6 +12,9 @@
 #include "engine/scene/game_object.hpp"
 #include "game/player/render/blur_and_color_effect.hpp"
 #include "game/player/render/light_mapping.hpp"
+#include "game/player/render/scope_render.hpp"
+#include "game/state/app/app.hpp"
+#include "game/state/bundles/bundles.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/shipped_types.hpp"
 
@@ -109,6 +112,48 @@ TEST_F(LightAndBlurTest, ASwitcherWhoseRecordIsNotLoadedAtWakeUpAppliesNothingAn
     TestSupport::Driver::StepFrames(3);
     EXPECT_EQ(switcher->Config(), nullptr);
     EXPECT_TRUE(Engine::RenderSettings::writeLog().empty());
+}
+
+// The shipped dusk lighting of the city scenery, and the lens of a shipped scope, from their bundles.
+TEST_F(LightAndBlurTest, TheShippedCityLightingAppliesFromItsBundleWithItsSkyDomeAndShippedScopesHaveLenses) {
+    ::Bundles* bundles = App::Bundles();
+    ASSERT_NE(bundles, nullptr);
+    bundles->Initialize();
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return bundles->HasBundles(); }, 100));
+    for (const char* name : {"scenery-lightmap-region_city", "weaponhunter"}) {
+        const auto* bundle = bundles->GetBundle(name);
+        ASSERT_NE(bundle, nullptr) << name;
+        bundles->Request(bundle);
+        ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return bundles->IsReady(bundle); }, 300)) << name;
+    }
+    Engine::GameObject* oldDome = Engine::GameObject::Create("OldDome");
+    oldDome->set_tag("Skydom");
+    Engine::GameObject* go = Engine::GameObject::Create("Lighting");
+    go->SetActive(false);
+    auto* switcher = go->AddComponent<LightMappingSwitcher>();
+    switcher->_lightMappingConfig = "CityDuskLighting";
+    go->SetActive(true);
+    ASSERT_NE(switcher->Config(), nullptr);
+    EXPECT_EQ(Engine::RenderSettings::writeLog().size(), 23u);
+    EXPECT_TRUE(Engine::RenderSettings::current().fog);
+    ASSERT_EQ(Engine::LightmapSettings::lightmaps().size(), 2u);
+    EXPECT_FALSE(Engine::LightmapSettings::lightmaps()[0].direction.empty());
+    EXPECT_TRUE(Engine::LightmapSettings::lightmaps()[1].direction.empty());
+    TestSupport::Driver::StepFrames(1);
+    const auto domes = Engine::GameObject::FindGameObjectsWithTag("Skydom");
+    ASSERT_EQ(domes.size(), 1u) << "the old dome goes, the record's one comes";
+    EXPECT_EQ(domes[0]->transform()->position().magnitude(), 0.0f);
+
+    Engine::GameObject* scopeTemplate = bundles->LoadAsset<Engine::GameObject>("HunterScope1");
+    ASSERT_NE(scopeTemplate, nullptr);
+    Engine::GameObject* scope = Engine::Instantiate(scopeTemplate);
+    TestSupport::Driver::StepFrames(1);
+    auto* lens = scope->GetComponentInChildren<ScopeRender>();
+    ASSERT_NE(lens, nullptr);
+    ASSERT_TRUE(lens->texture());
+    ASSERT_NE(lens->scopeMaterial(), nullptr);
+    EXPECT_EQ(lens->scopeMaterial()->mainTexture(), lens->texture()->name);
+    EXPECT_NEAR(lens->scopeMaterial()->mainTextureOffset().x, 0.1f, 1e-5f);
 }
 
 TEST_F(LightAndBlurTest, WithoutIterationsTheDownSampledPictureIsDrawnTinted) {
