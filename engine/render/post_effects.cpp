@@ -1,5 +1,7 @@
 #include "engine/render/post_effects.hpp"
 
+#include <algorithm>
+
 #include "engine/app/system_info.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/shader.hpp"
@@ -35,6 +37,8 @@ void PostEffectsBase::ReportAutoDisable() {
 
 RenderTexture* BlurChain(RenderTexture& source, Material& material, int downsample, float blurSize, int iterations,
                          BlurType type) {
+    // An authored shift outside the int's width would be undefined; past 16 the picture is gone anyway.
+    downsample = std::clamp(downsample, 0, kMaxDownsample);
     const float w = 1.0f / static_cast<float>(1 << downsample);
     material.SetVector("_Parameter", {blurSize * w, -blurSize * w, 0.0f, 0.0f});
     source.filterMode = FilterMode::Bilinear;

@@ -44,6 +44,8 @@ protected:
 // bits; each iteration i sets "_Parameter" = (size w + i, -size w - i, 0, 0) and draws a vertical
 // (pass 1 + o) then a horizontal (pass 2 + o) pass through fresh temporaries, o = 2 for SgxGauss. At
 // most two temporaries are out at once. Answers the last one; the caller draws from it and releases it.
+// `downsample` is clamped to 0..kMaxDownsample.
+inline constexpr int kMaxDownsample = 16;
 RenderTexture* BlurChain(RenderTexture& source, Material& material, int downsample, float blurSize, int iterations,
                          BlurType type);
 

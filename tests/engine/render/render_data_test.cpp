@@ -2,6 +2,7 @@
 // the image-effect kit's blur.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,8 @@ TEST_F(RenderDataTest, FastBlurDownSamplesThenRunsItsPassPairsWithAtMostTwoTempo
         {ImageEffects::BlurType::StandardGauss, 1, 2, {0, 1, 2, 1, 2, -1}, 128},
         {ImageEffects::BlurType::SgxGauss, 2, 1, {0, 3, 4, -1}, 64},
         {ImageEffects::BlurType::StandardGauss, 0, 0, {0, -1}, 256},
+        {ImageEffects::BlurType::StandardGauss, -3, 0, {0, -1}, 256},  // a negative shift reads as none
+        {ImageEffects::BlurType::StandardGauss, 40, 0, {0, -1}, 0},    // clamped: no undefined shift
     };
     for (const BlurCase& c : cases) {
         SCOPED_TRACE(c.downsample);
@@ -189,6 +192,10 @@ TEST_F(RenderDataTest, FastBlurDownSamplesThenRunsItsPassPairsWithAtMostTwoTempo
         ASSERT_FALSE(Graphics::copies().empty());
         EXPECT_EQ(Graphics::copies().back().destination, "LensTex");
         EXPECT_EQ(Graphics::copies().front().material->shader(), "Hidden/FastBlur");
+        EXPECT_NE(Graphics::copies().front().destination.find(" " + std::to_string(c.width) + "x"), std::string::npos)
+            << "down-sampled to " << c.width;
+        EXPECT_EQ(Graphics::copies().front().material->GetVector("_Parameter").x,
+                  3.0f / static_cast<float>(1 << std::clamp(c.downsample, 0, ImageEffects::kMaxDownsample)));
         EXPECT_EQ(RenderTexture::temporariesInUse(), 0) << "every temporary is given back";
         EXPECT_LE(RenderTexture::temporariesPeak(), 2);
         Destroy(camera->gameObject());
