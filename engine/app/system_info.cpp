@@ -13,6 +13,7 @@ struct SystemInfoState {
     std::string graphicsDeviceName = "Null Device";
     std::string graphicsDeviceVersion = "OpenGL ES 3.0 Null Device";
     int systemMemorySize = 4096;
+    bool supportsImageEffects = true;
 };
 
 SystemInfoState& State() {
@@ -36,6 +37,9 @@ const std::string& SystemInfo::graphicsDeviceVersion() { return State().graphics
 void SystemInfo::set_graphicsDeviceVersion(std::string version) { State().graphicsDeviceVersion = std::move(version); }
 int SystemInfo::systemMemorySize() { return State().systemMemorySize; }
 void SystemInfo::set_systemMemorySize(int megabytes) { State().systemMemorySize = megabytes; }
+
+bool SystemInfo::supportsImageEffects() { return State().supportsImageEffects; }
+void SystemInfo::set_supportsImageEffects(bool supported) { State().supportsImageEffects = supported; }
 
 void SystemInfo::ResetForTests() { State() = SystemInfoState{}; }
 

@@ -27,6 +27,10 @@ public:
     static int systemMemorySize();
     static void set_systemMemorySize(int megabytes);
 
+    // Whether the graphics device runs full-screen image effects (true by default).
+    static bool supportsImageEffects();
+    static void set_supportsImageEffects(bool supported);
+
     // Every fact back to its default.
     static void ResetForTests();
 };

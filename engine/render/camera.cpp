@@ -3,9 +3,110 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ref.hpp"
+#include "engine/core/reset_hooks.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/image_effect.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/runtime/frame.hpp"
 
 namespace Engine {
+namespace {
+
+struct RenderState {
+    std::deque<Camera::RenderRecord> renders;
+    std::int64_t total = 0;
+    bool invertCulling = false;
+    Camera* current = nullptr;
+};
+RenderState& R() {
+    static RenderState r;
+    return r;
+}
+[[maybe_unused]] const bool kRenderReset = RegisterResetHook("Render.Cameras", [] { R() = RenderState{}; });
+
+void RenderAllCameras() {
+    std::vector<Ref<Camera>> cameras;
+    for (Camera* camera : Camera::allCameras()) cameras.emplace_back(camera);
+    for (Ref<Camera>& camera : cameras)
+        if (Camera* c = camera.get()) c->Render();
+}
+
+}  // namespace
+
+namespace Graphics {
+void EnsureRenderPhase() {
+    // Hooks outlive scenes and resets: one registration serves the whole run.
+    static const Frame::HookId hook = Frame::Register(Frame::Hook::Render, "Camera.Render", RenderAllCameras, 10);
+    (void)hook;
+}
+}  // namespace Graphics
+
+RenderNotice::RenderNotice() { Graphics::EnsureRenderPhase(); }
+
+namespace GL {
+bool invertCulling() { return R().invertCulling; }
+void set_invertCulling(bool invert) { R().invertCulling = invert; }
+}  // namespace GL
+
+Camera* Camera::current() { return R().current; }
+const std::deque<Camera::RenderRecord>& Camera::renders() { return R().renders; }
+std::int64_t Camera::renderTotal() { return R().total; }
+
+void Camera::CopyFrom(const Camera& other) {
+    fieldOfView = other.fieldOfView;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+    depth = other.depth;
+    cullingMask = other.cullingMask;
+    rect = other.rect;
+    orthographic = other.orthographic;
+    orthographicSize = other.orthographicSize;
+    targetTexture = other.targetTexture;
+    worldToCamera_ = other.worldToCamera_;
+    transform()->set_position(other.transform()->position());
+    transform()->set_rotation(other.transform()->rotation());
+}
+
+void Camera::Render() {
+    Ref<Camera> self(this);
+    Camera* previous = R().current;
+    R().current = this;
+    ++renderCount_;
+    // Handles, not pointers: a notice may destroy other behaviours (or this camera) while it runs.
+    std::vector<Ref<RenderNotice>> drawn;
+    for (RenderNotice* notice : FindObjectsOfType<RenderNotice>()) {
+        if (notice->notifying_ || !notice->isActiveAndEnabled()) continue;
+        const Renderer* renderer = notice->GetComponent<Renderer>();
+        const int layer = notice->gameObject()->layer();
+        if (renderer && renderer->isVisible() && (cullingMask & (1 << layer)) != 0) drawn.emplace_back(notice);
+    }
+    for (Ref<RenderNotice>& ref : drawn) {
+        RenderNotice* notice = ref.get();
+        if (!notice || notice->notifying_) continue;
+        notice->notifying_ = true;
+        notice->OnWillRenderObject();
+        if (RenderNotice* still = ref.get()) still->notifying_ = false;
+        if (!self.get()) break;
+    }
+    if (self.get()) {
+        std::vector<Ref<RenderNotice>> own;
+        for (RenderNotice* notice : gameObject()->GetComponents<RenderNotice>())
+            if (notice->isActiveAndEnabled()) own.emplace_back(notice);
+        for (Ref<RenderNotice>& ref : own)
+            if (RenderNotice* notice = ref.get()) notice->OnPreRender();
+    }
+    if (Camera* camera = self.get()) {
+        RenderState& r = R();
+        r.renders.push_back({gameObject()->name(), targetTexture ? targetTexture->name : std::string{}, r.invertCulling,
+                             Time::frameCount()});
+        while (r.renders.size() > kRenderHistory) r.renders.pop_front();
+        ++r.total;
+        Graphics::RenderImage(*camera);
+    }
+    R().current = previous;
+}
 
 Camera* Camera::main() {
     // Looks only at the cameras (the world keeps a list per type), never at the rest of the world.
@@ -38,6 +139,7 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
+    if (worldToCamera_) return *worldToCamera_;
     const Transform* t = transform();
     Matrix4x4 cameraToWorld = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
     return Matrix4x4::Scale({1, 1, -1}) * cameraToWorld.inverse();

@@ -10,7 +10,11 @@
 //
 // Authored fields: "fieldOfView" (vertical degrees), "nearClipPlane", "farClipPlane", "depth",
 // "cullingMask", "rect" ([x, y, width, height] as fractions), "orthographic", "orthographicSize".
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/math/matrix4x4.hpp"
 #include "engine/math/ray.hpp"
@@ -33,9 +37,45 @@ struct FieldIO<Rect> {
     static void Copy(Rect& t, const Rect& s, const RemapFunction&) { t = s; }
 };
 
+// A behaviour told before its object's renderer is drawn by a camera (OnWillRenderObject, with
+// Camera::current() the camera) and, on a camera's own object, before that camera renders
+// (OnPreRender). A notice never re-enters itself: a renderer drawn again from inside its own notice
+// (a mirror rendering its reflection) is not told a second time.
+class RenderNotice : public Behaviour {
+public:
+    RenderNotice();
+    virtual void OnWillRenderObject() {}
+    virtual void OnPreRender() {}
+
+private:
+    friend class Camera;
+    bool notifying_ = false;
+};
+
+// Back-face culling, flipped while a mirrored view renders.
+namespace GL {
+bool invertCulling();
+void set_invertCulling(bool invert);
+}  // namespace GL
+
 class Camera : public Behaviour {
 public:
+    // One rendering: the camera's object name, its target texture's name ("" for the screen), the
+    // culling it rendered with and the frame.
+    struct RenderRecord {
+        std::string camera;
+        std::string target;
+        bool invertCulling = false;
+        int frame = 0;
+    };
+    static constexpr std::size_t kRenderHistory = 256;
+
     static Camera* main();
+    // The camera rendering now (inside its notices), else none.
+    static Camera* current();
+    // The latest renderings (bounded) and the count since the engine's last reset ("Render.Cameras").
+    static const std::deque<RenderRecord>& renders();
+    static std::int64_t renderTotal();
     // Every enabled camera on an active object, by depth (lower first), then world order.
     static std::vector<Camera*> allCameras();
 
@@ -56,7 +96,18 @@ public:
     int pixelHeight() const;
     float aspect() const;
 
+    // The transform's view unless set; set stays until ResetWorldToCameraMatrix.
     Matrix4x4 worldToCameraMatrix() const;
+    void set_worldToCameraMatrix(const Matrix4x4& m) { worldToCamera_ = m; }
+    void ResetWorldToCameraMatrix() { worldToCamera_.reset(); }
+
+    // Takes every setting of `other` (view, clipping, depth, mask, viewport, projection, target) and
+    // its object's position and rotation, as a camera copying another one does.
+    void CopyFrom(const Camera& other);
+    // Renders now, also when disabled: the renderers' notices, the camera's own, its image effects
+    // and a record. The frame's render phase calls it for every enabled camera.
+    void Render();
+    int renderCount() const { return renderCount_; }
     Matrix4x4 projectionMatrix() const;
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
@@ -78,6 +129,15 @@ public:
             .Field("orthographic", &Camera::orthographic)
             .Field("orthographicSize", &Camera::orthographicSize);
     }
+
+private:
+    std::optional<Matrix4x4> worldToCamera_;
+    int renderCount_ = 0;
 };
+
+namespace Graphics {
+// Makes the frame's render phase run (cameras' notices and image effects); idempotent.
+void EnsureRenderPhase();
+}  // namespace Graphics
 
 }  // namespace Engine

@@ -84,6 +84,7 @@ public:
 struct LightmapData {
     std::string color;      // texture names
     std::string direction;
+    std::string shadowMask;
 };
 
 class LightmapSettings {

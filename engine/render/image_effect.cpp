@@ -21,24 +21,16 @@ CopyState& S() {
 }
 [[maybe_unused]] const bool kCopiesReset = RegisterResetHook("Render.Copies", [] { S() = CopyState{}; });
 
-void RenderAllCameras() {
-    for (Camera* camera : Camera::allCameras()) Graphics::RenderImage(*camera);
-}
-
 }  // namespace
 
-ImageEffect::ImageEffect() {
-    // Hooks outlive scenes and resets: one registration serves every effect of the run.
-    static const Frame::HookId hook = Frame::Register(Frame::Hook::Render, "Camera.ImageEffects", RenderAllCameras, 10);
-    (void)hook;
-}
+ImageEffect::ImageEffect() { Graphics::EnsureRenderPhase(); }
 
 namespace Graphics {
 
-void Blit(const RenderTexture& source, RenderTexture* destination, const Material* material) {
+void Blit(const RenderTexture& source, RenderTexture* destination, const Material* material, int pass) {
     CopyState& s = S();
     s.copies.push_back({source.name, destination ? destination->name : std::string{},
-                        material ? std::optional<Material>(*material) : std::nullopt, Time::frameCount()});
+                        material ? std::optional<Material>(*material) : std::nullopt, Time::frameCount(), pass});
     while (s.copies.size() > kCopyHistory) s.copies.pop_front();
     ++s.count;
 }

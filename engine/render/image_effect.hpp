@@ -37,6 +37,7 @@ struct ImageCopy {
     std::string destination;  // texture name; empty for the screen
     std::optional<Material> material;  // as it was at the copy; absent for a plain copy
     int frame = 0;
+    int pass = -1;  // the material's pass; -1 for all of them
 };
 
 namespace Graphics {
@@ -44,7 +45,7 @@ namespace Graphics {
 inline constexpr std::size_t kCopyHistory = 256;
 
 // Copies `source` to `destination` (absent: the screen) through `material` (absent: unchanged).
-void Blit(const RenderTexture& source, RenderTexture* destination, const Material* material = nullptr);
+void Blit(const RenderTexture& source, RenderTexture* destination, const Material* material = nullptr, int pass = -1);
 const std::deque<ImageCopy>& copies();
 std::int64_t copyCount();
 void ClearCopies();

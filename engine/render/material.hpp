@@ -40,6 +40,13 @@ public:
     bool HasProperty(const std::string& p) const {
         return floats_.count(p) || colors_.count(p) || vectors_.count(p) || textures_.count(p);
     }
+    // The main texture ("_MainTex"), its scale and its offset.
+    std::string mainTexture() const { return GetTexture("_MainTex"); }
+    void set_mainTexture(std::string texture) { SetTexture("_MainTex", std::move(texture)); }
+    Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
+    void set_mainTextureScale(Vector2 scale) { SetTextureScale("_MainTex", scale); }
+    Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+    void set_mainTextureOffset(Vector2 offset) { SetTextureOffset("_MainTex", offset); }
     // The colour of "_Color".
     Color color() const { return GetColor("_Color"); }
     void set_color(Color c) { SetColor("_Color", c); }

@@ -10,7 +10,12 @@ namespace {
 struct ShaderState {
     std::map<std::string, int, std::less<>> limits{{"FX/Mirror Reflection", Shader::kNoLimit},
                                                     {"Standard", Shader::kNoLimit},
-                                                    {"Hidden/RadialBlur", Shader::kNoLimit}};
+                                                    {"Hidden/RadialBlur", Shader::kNoLimit},
+                                                    {"Hidden/FastBlur", Shader::kNoLimit},
+                                                    {"Kestrova/BlurAndColorBlur", Shader::kNoLimit},
+                                                    {"Kestrova/BlurAndColorTint", Shader::kNoLimit},
+                                                    {"Kestrova/ScopeLens", Shader::kNoLimit},
+                                                    {"Kestrova/PlanarReflection", Shader::kNoLimit}};
     int globalLimit = std::numeric_limits<int>::max();
 };
 ShaderState& S() {

@@ -1,7 +1,9 @@
 #pragma once
 // Shaders by name, for their level-of-detail limits: nothing is drawn, so a shader is a name in a
 // registry and the limits are recorded for game code and tests to read. "FX/Mirror Reflection",
-// "Standard" and "Hidden/RadialBlur" (a blur around the screen centre) are known from the start; content and tests add more with Register. A shader's own limit
+// "Standard", "Hidden/RadialBlur" (a blur around the screen centre), "Hidden/FastBlur" (the fast blur's
+// five passes), "Kestrova/BlurAndColorBlur" and "Kestrova/BlurAndColorTint" (the blur-and-colour
+// effect's), "Kestrova/ScopeLens" and "Kestrova/PlanarReflection" are known from the start; content and tests add more with Register. A shader's own limit
 // of -1 means it has none (the global limit alone applies); the global limit starts with no limit
 // (the largest int). Engine::Reset() forgets the added names and every limit. Main thread only.
 #include <optional>

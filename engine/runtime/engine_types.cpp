@@ -8,6 +8,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/effects.hpp"
+#include "engine/render/post_effects.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/tween/tween.hpp"
@@ -47,6 +48,7 @@ void RegisterEngineTypes() {
     RegisterType<ParticleSystem>("Engine.ParticleSystem", true);
     RegisterType<Light>("Engine.Light", true);
     RegisterType<LensFlare>("Engine.LensFlare", true);
+    RegisterType<ImageEffects::FastBlur>("Engine.ImageEffects.FastBlur", true);
     RegisterType<UI::Image>("Engine.UI.Image", true);
     RegisterType<UI::RawImage>("Engine.UI.RawImage", true);
     RegisterType<UI::CanvasGroup>("Engine.UI.CanvasGroup", true);

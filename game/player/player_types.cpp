@@ -13,6 +13,10 @@
 #include "game/player/hud/ui_motion_widgets.hpp"
 #include "game/player/hud/ui_sight_grad_element.hpp"
 #include "game/player/powerups/ui_powerup_button.hpp"
+#include "game/player/render/blur_and_color_effect.hpp"
+#include "game/player/render/light_mapping.hpp"
+#include "game/player/render/reflection.hpp"
+#include "game/player/render/scope_render.hpp"
 
 void RegisterPlayerTypes() {
     using namespace Kestrova::UI::Game;
@@ -38,4 +42,10 @@ void RegisterPlayerTypes() {
     Engine::RegisterType<Player::Powerup::PowerupBullet>("Player.Powerup.PowerupBullet");
     Engine::RegisterType<Player::Powerup::PowerupSlowMotion>("Player.Powerup.PowerupSlowMotion");
     Engine::RegisterType<Player::Powerup::PowerupTargetHelper>("Player.Powerup.PowerupTargetHelper");
+    Engine::RegisterType<ScopeRender>("ScopeRender");
+    Engine::RegisterType<Scope>("Scope");
+    Engine::RegisterType<Reflection>("Reflection");
+    Engine::RegisterType<VOZaveduru::Rendering::LightMappingConfig>("VOZaveduru.Rendering.LightMappingConfig");
+    Engine::RegisterType<VOZaveduru::Rendering::LightMappingSwitcher>("VOZaveduru.Rendering.LightMappingSwitcher");
+    Engine::RegisterType<BlurAndColorEffect>("BlurAndColorEffect");
 }
