@@ -39,6 +39,8 @@ Framework::IRandom& LinkedWaypoint::Random() {
 
 void LinkedWaypoint::SetMissionRandom(Framework::IRandom* random) { MissionRandom() = random; }
 
+Framework::IRandom* LinkedWaypoint::InstalledMissionRandom() { return MissionRandom(); }
+
 void LinkedWaypoint::Start() {
     if (LevelController* controller = LevelController::Instance()) controller->RegisterLinkedWaypoint(this);
 }

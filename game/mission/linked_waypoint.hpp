@@ -30,6 +30,8 @@ public:
     static Framework::IRandom& Random();
     // Installed by a random mission for its lifetime; none puts the engine's source back.
     static void SetMissionRandom(Framework::IRandom* random);
+    // The installed mission generator, or null outside random missions.
+    static Framework::IRandom* InstalledMissionRandom();
 
     static void Reflect(auto& t) { t.Field("_canGoTo", &LinkedWaypoint::_canGoTo).Field("_radius", &LinkedWaypoint::_radius); }
 

@@ -12,6 +12,7 @@
 #include "game/mission/hitable.hpp"
 #include "game/mission/hitable_target.hpp"
 #include "game/mission/kill_cam.hpp"
+#include "game/mission/spawn/target_generator.hpp"
 #include "game/mission/kill_cam_bullet.hpp"
 #include "game/mission/level_controller.hpp"
 #include "game/mission/linked_waypoint.hpp"
@@ -69,6 +70,7 @@ void RegisterMissionTypes() {
     Engine::RegisterType<RandomMission::LinkedWaypoint>("RandomMission.LinkedWaypoint");
     Engine::RegisterType<RunawayPoint>("RunawayPoint");
     Engine::RegisterType<Volume>("Volume");
+    Engine::RegisterType<TargetGenerator>("TargetGenerator");
     Engine::RegisterType<KillCam>("KillCam");
     Engine::RegisterType<KillCamBullet>("KillCamBullet");
     Engine::RegisterType<RadialBlur>("RadialBlur");

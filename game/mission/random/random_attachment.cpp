@@ -1,0 +1,7 @@
+#include "game/mission/random/random_attachment.hpp"
+
+namespace RandomMission {
+
+void RandomAttachment::ApplyAttachment(Person::Person*) {}
+
+}  // namespace RandomMission
