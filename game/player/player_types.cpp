@@ -13,6 +13,9 @@
 #include "game/player/hud/ui_motion_widgets.hpp"
 #include "game/player/hud/ui_sight_grad_element.hpp"
 #include "game/player/powerups/ui_powerup_button.hpp"
+#include "game/player/powerups/powerup_neighbours.hpp"
+#include "game/player/powerups/powerup_tutorial.hpp"
+#include "game/player/powerups/ui_buy_powerup_pupup.hpp"
 
 void RegisterPlayerTypes() {
     using namespace Kestrova::UI::Game;
@@ -34,4 +37,8 @@ void RegisterPlayerTypes() {
     Engine::RegisterType<GravityAnimation>("GravityAnimation");
     Engine::RegisterType<Tutorils::UIZoomTutorialMessageToggler>("Kestrova.UI.Game.Tutorils.UIZoomTutorialMessageToggler");
     Engine::RegisterType<Player::Powerup::UIPowerupButton>("Player.Powerup.UIPowerupButton");
+    // The buy popup, its stand-in pack view and the power-up tutorial.
+    Engine::RegisterType<Player::Powerup::UIBuyPowerupPupup>("Player.Powerup.UIBuyPowerupPupup");
+    Engine::RegisterType<Player::Powerup::StandInStoreItemPack>("Player.Powerup.StandInStoreItemPack");
+    Engine::RegisterType<Player::Powerup::PowerupTutorial>("Player.Powerup.PowerupTutorial");
 }
