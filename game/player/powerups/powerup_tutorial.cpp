@@ -52,12 +52,12 @@ void PowerupTutorial::HandleNotifyEvent(const EventManager::Event& newEvent) {
     }
 }
 
-Engine::IEnumerator PowerupTutorial::ShowDialog(UIDialogPopup* dialog, const std::string& key) {
+Engine::IEnumerator PowerupTutorial::ShowDialog(UIDialogPopup* dialog, std::string key) {
     if (!dialog) co_return;
     Engine::Ref<Engine::GameObject> object(dialog->gameObject());
     dialog->SetInfo(key, true, nullptr);
     dialog->Show();
-    co_await Engine::WaitWhile{[object] { return object && object->activeSelf(); }};
+    while (object && object->activeSelf()) co_yield Engine::NextFrame{};
 }
 
 Engine::IEnumerator PowerupTutorial::Routine() {
@@ -91,7 +91,7 @@ Engine::IEnumerator PowerupTutorial::Routine() {
             display->SetBlockInput(true);
         }
         Engine::Time::set_timeScale(0.0f);
-        co_await Engine::WaitUntil{[&runner, forcedRef] { return !forcedRef || runner.Executing(*forcedRef.get()); }};
+        while (forcedRef && !runner.Executing(*forcedRef.get())) co_yield Engine::NextFrame{};
         if (UIHUD* display = hud.get(); display && forcedRef) display->SetPowerupExtra(forcedRef.get(), 0);
         runner.SetOnTutorial(false);
     } else {

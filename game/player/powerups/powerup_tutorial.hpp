@@ -57,7 +57,7 @@ private:
     PowerupData* Data();
     Engine::IEnumerator Routine();
     // Shows the key split into title and text and waits until the player has closed the dialog.
-    static Engine::IEnumerator ShowDialog(Kestrova::UI::Menus::UIDialogPopup* dialog, const std::string& key);
+    static Engine::IEnumerator ShowDialog(Kestrova::UI::Menus::UIDialogPopup* dialog, std::string key);
 
     std::string _powerupDataId;
     float _showPowerupDelay = 0.0f;

@@ -1,0 +1,308 @@
+// The power-up buy popup and the power-up tutorial on a described mission beside the shipped "UIGameUI":
+// the popup's hold on the time scale, its pack views picked by the power-up's exact class and its
+// purchase notice; the tutorial's dialogs, its forced free use and its done flags.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/time.hpp"
+#include "framework/menu/dialogs/ui_dialog_popup.hpp"
+#include "framework/time/game_time.hpp"
+#include "game/player/hud/ui_hud.hpp"
+#include "game/player/powerups/powerup_neighbours.hpp"
+#include "game/player/powerups/powerup_tutorial.hpp"
+#include "game/player/powerups/ui_buy_powerup_pupup.hpp"
+#include "game/player/powerups/ui_powerup_button.hpp"
+#include "game/state/app/app.hpp"
+#include "tests/game/mission/mission_fixture.hpp"
+#include "tests/support/log_capture.hpp"
+
+using namespace MissionTests;
+using Player::Powerup::PowerupData;
+using Player::Powerup::PowerupTutorial;
+using Player::Powerup::UIBuyPowerupPupup;
+using Player::Powerup::UIPowerupButton;
+using LevelState = LevelController::LevelState;
+
+namespace {
+
+// Two power-up kinds and a kind derived from the first: a pack holds a kind only by its exact class.
+class PrecisionKind : public PowerupData {
+public:
+    static void Reflect(auto& t) { PowerupData::Reflect(t); }
+};
+class SlowKind : public PowerupData {
+public:
+    static void Reflect(auto& t) { PowerupData::Reflect(t); }
+};
+class PrecisionVariant final : public PrecisionKind {
+public:
+    static void Reflect(auto& t) { PrecisionKind::Reflect(t); }
+};
+
+constexpr const char* kDialog = "GameUICanvas/Popups/Dialog";
+
+class PowerupPopupTest : public MissionTest {
+protected:
+    void SetUp() override {
+        MissionTest::SetUp();
+        Engine::RegisterType<PrecisionKind>("Tests.PrecisionKind");
+        Engine::RegisterType<SlowKind>("Tests.SlowKind");
+        Engine::RegisterType<PrecisionVariant>("Tests.PrecisionVariant");
+        Asset("Tests/Precision", {{"type", "Tests.PrecisionKind"}});
+        Asset("Tests/Slow", {{"type", "Tests.SlowKind"}});
+        Asset("Tests/Variant", {{"type", "Tests.PrecisionVariant"}});
+        for (const char* pack : {"PackPrecision", "PackSlow", "PackVariant", "PackElsewhere"})
+            Asset(std::string("Tests/") + pack,
+                  {{"type", "Store.StoreItemPackData"}, {"fields", {{"_uniqueId", std::string("pack.") + pack}}}});
+    }
+
+    void Asset(const std::string& name, const nlohmann::json& asset) {
+        source->Set("resources/" + name + ".json", asset.dump());
+    }
+    template <class T>
+    static T* Load(const std::string& name) {
+        return dynamic_cast<T*>(Engine::Resources::Load<Engine::ScriptableObject>(name));
+    }
+    static nlohmann::json PackView(const std::string& name, const std::string& pack, const std::vector<std::string>& items) {
+        return {{"name", name},
+                {"components", {{{"type", "Player.Powerup.StandInStoreItemPack"}, {"fields", {{"_pack", "@Tests/" + pack}, {"_items", items}}}}}}};
+    }
+    // A hidden buy popup (dismissed at once) with three pack views: precision, slow motion and the
+    // variant of precision together with slow motion.
+    static nlohmann::json BuyPopup() {
+        return {{"name", "BuyPopup"}, {"active", false},
+                {"components", {{{"type", "Player.Powerup.UIBuyPowerupPupup"}, {"fields", {{"_playReverseOnDismiss", false}}}}}},
+                {"children", {PackView("Precision", "PackPrecision", {"@Tests/Precision"}),
+                              PackView("Slow", "PackSlow", {"@Tests/Slow"}),
+                              PackView("Mixed", "PackVariant", {"@Tests/Variant", "@Tests/Slow"})}}};
+    }
+    RecordingLevelController* LoadWithPopup() {
+        DescribeMission(nlohmann::json::object(), nlohmann::json::array({BuyPopup()}));
+        return LoadMission();
+    }
+    static UIBuyPowerupPupup* Popup() { return Engine::UI::Driver::Find("BuyPopup")->GetComponent<UIBuyPowerupPupup>(); }
+    static bool PackShown(const std::string& name) { return Engine::UI::Driver::Find("BuyPopup/" + name)->activeSelf(); }
+};
+
+TEST_F(PowerupPopupTest, WhileShownTheEngineScaleStaysAtZeroAndClosingRestoresTheFoundScaleAndSetsSniping) {
+    RecordingLevelController* controller = LoadWithPopup();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->State(), LevelState::Briefing);
+    Engine::Time::set_timeScale(0.5f);
+    UIBuyPowerupPupup* popup = Popup();
+    popup->Show(Load<PowerupData>("Tests/Precision"), nullptr);
+    TestSupport::Driver::StepFrames(2);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(GameTime::Paused());
+    // Someone else moves the scale: the popup takes it back to 0 in its next frame.
+    Engine::Time::set_timeScale(1.0f);
+    TestSupport::Driver::StepFrames(1);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+
+    popup->Dismiss(true);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(Engine::Time::timeScale(), 0.5f) << "the scale found at opening, not the game time's own";
+    EXPECT_FALSE(GameTime::Paused());
+    EXPECT_EQ(controller->State(), LevelState::Sniping);
+    TestSupport::Driver::StepFrames(2);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.5f) << "a hidden popup holds nothing";
+}
+
+TEST_F(PowerupPopupTest, OnlyThePacksHoldingThePowerupsExactClassShow) {
+    ASSERT_NE(LoadWithPopup(), nullptr);
+    struct Case {
+        const char* powerup;
+        bool precision, slow, mixed;
+    };
+    for (const Case& c : {Case{"Tests/Precision", true, false, false}, Case{"Tests/Slow", false, true, true},
+                          Case{"Tests/Variant", false, false, true}}) {
+        SCOPED_TRACE(c.powerup);
+        Popup()->Show(Load<PowerupData>(c.powerup), nullptr);
+        TestSupport::Driver::StepFrames(2);
+        EXPECT_EQ(PackShown("Precision"), c.precision);
+        EXPECT_EQ(PackShown("Slow"), c.slow);
+        EXPECT_EQ(PackShown("Mixed"), c.mixed);
+        Popup()->Dismiss(true);
+    }
+}
+
+TEST_F(PowerupPopupTest, ABoughtPackOfThePopupCallsTheCallbackOnceAndDismissesItOtherNoticesChangeNothing) {
+    ASSERT_NE(LoadWithPopup(), nullptr);
+    Hub::IStoreManager* store = App::Store();
+    ASSERT_NE(store, nullptr);
+    auto* precisionPack = Load<Store::StoreItemPackData>("Tests/PackPrecision");
+    auto* elsewhere = Load<Store::StoreItemPackData>("Tests/PackElsewhere");
+    int got = 0;
+    store->ItemBought.Invoke(precisionPack, 1, Store::Currency::Soft);  // hidden: ignored
+    Popup()->Show(Load<PowerupData>("Tests/Precision"), [&] { ++got; });
+    TestSupport::Driver::StepFrames(1);
+
+    store->ItemBought.Invoke(elsewhere, 1, Store::Currency::Soft);
+    EXPECT_EQ(got, 0) << "a pack the popup does not show";
+    EXPECT_TRUE(Popup()->gameObject()->activeSelf());
+
+    store->ItemBought.Invoke(precisionPack, 1, Store::Currency::Soft);
+    EXPECT_EQ(got, 1);
+    EXPECT_FALSE(Popup()->gameObject()->activeSelf());
+    store->ItemBought.Invoke(precisionPack, 1, Store::Currency::Soft);
+    Popup()->GotoPowerup();
+    EXPECT_EQ(got, 1) << "the callback runs once";
+}
+
+// ---- the tutorial ----
+
+class PowerupTutorialTest : public PowerupPopupTest {
+protected:
+    using Flags = Player::Powerup::RecordingPowerupRunner::Flags;
+
+    void SetUp() override {
+        PowerupPopupTest::SetUp();
+        precision = Load<PowerupData>("Tests/Precision");
+        slow = Load<PowerupData>("Tests/Slow");
+        Runner().Add("powerup_precision", precision, Flags{"TipPrecision", false, false});
+        Runner().Add("powerup_slow", slow, Flags{"TipSlow", false, false});
+        source->Set("resources/Tests/Button.json",
+                    nlohmann::json({{"object", {{"name", "PrecisionButton"},
+                                                {"components", {{{"type", "Player.Powerup.UIPowerupButton"},
+                                                                 {"fields", {{"_powerupData", "@Tests/Precision"}}}}}}}}})
+                        .dump());
+    }
+    static Player::Powerup::RecordingPowerupRunner& Runner() { return Player::Powerup::RecordedPowerupRunner(); }
+
+    // The mission with a tutorial of these fields on the controller's object, loaded; a precision button
+    // in both holders of the display. Play is not started yet.
+    RecordingLevelController* LoadWithTutorial(const nlohmann::json& fields, bool addedByController = false) {
+        DescribeMission(nlohmann::json::object());
+        if (!addedByController) {
+            nlohmann::json scene = nlohmann::json::parse(*source->Read("scenes/TestMission.json"));
+            scene["objects"][1]["components"].push_back({{"type", "Player.Powerup.PowerupTutorial"}, {"fields", fields}});
+            source->Set("scenes/TestMission.json", scene.dump());
+        }
+        RecordingLevelController* controller = LoadMission();
+        if (!controller) return nullptr;
+        for (const char* holder : {"GameUICanvas/GameUI/HUD/Right/Powerups", "GameUICanvas/GameUI/HUD/Left/Powerups"})
+            Engine::Instantiate(Engine::Resources::LoadTemplate("Tests/Button"), Engine::UI::Driver::Find(holder)->transform());
+        Hud()->SetEnablePowerups(false);
+        return controller;
+    }
+    static Kestrova::UI::Game::GameScreen::UIHUD* Hud() {
+        return Engine::UI::Driver::Find(kHud)->GetComponent<Kestrova::UI::Game::GameScreen::UIHUD>();
+    }
+    static Kestrova::UI::Menus::UIDialogPopup* Dialog() {
+        return Engine::UI::Driver::Find(kDialog)->GetComponent<Kestrova::UI::Menus::UIDialogPopup>();
+    }
+    static bool DialogShown() { return Engine::UI::Driver::Find(kDialog)->activeSelf(); }
+    static std::string DialogTitle() {
+        return Engine::UI::Driver::Find(std::string(kDialog) + "/Title")->GetComponent<Engine::UI::Text>()->text();
+    }
+    // The precision button of the current hand's holder.
+    static UIPowerupButton* Button() {
+        Engine::GameObject* holder = Engine::UI::Driver::Find(App::HandRight() ? "GameUICanvas/GameUI/HUD/Right/Powerups"
+                                                                               : "GameUICanvas/GameUI/HUD/Left/Powerups");
+        return holder->GetComponentsInChildren<UIPowerupButton>(true).at(0);
+    }
+    // Closes the showing dialog and lets the tutorial go on; answers the title it showed.
+    std::string CloseDialog() {
+        EXPECT_TRUE(TestSupport::Driver::StepUntil([] { return DialogShown(); }, 10));
+        std::string title = DialogTitle();
+        Dialog()->OnClose();
+        TestSupport::Driver::StepFrames(2);
+        return title;
+    }
+
+    PowerupData* precision = nullptr;
+    PowerupData* slow = nullptr;
+};
+
+TEST_F(PowerupTutorialTest, TheForcedFormExplainsSkipsDoneOnesGivesOneFreeUseAndWaitsFrozenUntilThePowerupRuns) {
+    Runner().state[slow].tutorialDone = true;
+    RecordingLevelController* controller =
+        LoadWithTutorial({{"_powerupDataId", "powerup_precision"}, {"_showPowerupDelay", 0}, {"_showIntroTutorial", true}});
+    ASSERT_NE(controller, nullptr);
+    auto* tutorial = controller->GetComponent<PowerupTutorial>();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->SetPowerupTutorialList({slow, precision});  // a done one in front: skipped
+    TestSupport::Driver::StepFrames(1);
+    Engine::Time::set_timeScale(1.0f);
+    Briefing()->OnStartMission();
+    // A delay of 0: frozen with the introduction up at the mission start itself.
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([] { return DialogShown(); }, 5));
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(CloseDialog(), "POWER-UPS");
+    EXPECT_EQ(CloseDialog(), "TipPrecision") << "the done slow motion shows no dialog";
+    EXPECT_TRUE(Hud()->EnablePowerups());
+    EXPECT_EQ(Button()->ExtraCount(), 1) << "one free use on the button";
+    EXPECT_TRUE(Button()->ShowTip() == false) << "the test button has no tip object";
+    EXPECT_FALSE(Button()->Disable());
+    EXPECT_EQ(Runner().onTutorial, std::vector<bool>{true});
+
+    TestSupport::Driver::StepSeconds(2.0f);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f) << "frozen until the power-up runs";
+    EXPECT_EQ(Button()->ExtraCount(), 1);
+    Runner().state[precision].executing = true;
+    TestSupport::Driver::StepFrames(2);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(Button()->ExtraCount(), 0);
+    EXPECT_EQ(Runner().onTutorial, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(Runner().TutorialDone(*precision)) << "a forced tutorial is done only when the mission is won";
+    EXPECT_FALSE(DialogShown());
+}
+
+TEST_F(PowerupTutorialTest, TheControllersAddedTutorialExplainsItsOneShowsTheButtonsAndMarksItDoneWithoutAUse) {
+    RecordingLevelController* controller = LoadWithTutorial({}, true);
+    ASSERT_NE(controller, nullptr);
+    auto* tutorial = controller->gameObject()->AddComponent<PowerupTutorial>();
+    tutorial->SetPowerupTutorialList({slow});
+    tutorial->SetForceUsePowerup(false);
+    TestSupport::Driver::StepFrames(1);
+    Engine::Time::set_timeScale(1.0f);
+    Briefing()->OnStartMission();
+    EXPECT_EQ(CloseDialog(), "TipSlow");
+    EXPECT_TRUE(Hud()->EnablePowerups());
+    EXPECT_TRUE(Runner().TutorialDone(*slow));
+    EXPECT_TRUE(Runner().onTutorial.empty()) << "no forced use";
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(PowerupTutorialTest, ADelayedStartWaitsInGameTimeALossLeavesTheForcedOneToShowAgainAndAWinMarksItDone) {
+    RecordingLevelController* controller = LoadWithTutorial({{"_powerupDataId", "powerup_precision"}, {"_showPowerupDelay", 1.0}});
+    ASSERT_NE(controller, nullptr);
+    Engine::Time::set_timeScale(0.5f);
+    Briefing()->OnStartMission();
+    TestSupport::Driver::StepSeconds(1.6f);
+    EXPECT_FALSE(DialogShown()) << "0.8 s of game time: before the delay";
+    TestSupport::Driver::StepSeconds(0.5f);
+    EXPECT_TRUE(DialogShown());
+    EXPECT_EQ(CloseDialog(), "TipPrecision");
+    Runner().state[precision].executing = true;
+    TestSupport::Driver::StepFrames(2);
+    EventManager::ThrowEvent(EventManager::EventType::FailMission);
+    EXPECT_FALSE(Runner().TutorialDone(*precision)) << "a loss: shown again next time";
+    EventManager::ThrowEvent(EventManager::EventType::WinMission);
+    EXPECT_TRUE(Runner().TutorialDone(*precision));
+}
+
+TEST_F(PowerupTutorialTest, APowerupWhoseTutorialIsDoneRemovesTheTutorialAtStart) {
+    Runner().state[precision].tutorialDone = true;
+    RecordingLevelController* controller = LoadWithTutorial({{"_powerupDataId", "powerup_precision"}});
+    ASSERT_NE(controller, nullptr);
+    TestSupport::Driver::StepFrames(2);
+    EXPECT_EQ(controller->GetComponent<PowerupTutorial>(), nullptr);
+}
+
+TEST_F(PowerupTutorialTest, AForcedIdNamingNoPowerupSkipsTheForcedUseWithOneErrorAndRestoresTheScale) {
+    TestSupport::ExpectError("no power-up item \"powerup_missing\"");
+    RecordingLevelController* controller = LoadWithTutorial({{"_powerupDataId", "powerup_missing"}, {"_showIntroTutorial", true}});
+    ASSERT_NE(controller, nullptr);
+    Engine::Time::set_timeScale(1.0f);
+    Briefing()->OnStartMission();
+    EXPECT_EQ(CloseDialog(), "POWER-UPS");
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "nothing left to wait for: the scale is back";
+    EXPECT_TRUE(Hud()->EnablePowerups());
+    EXPECT_TRUE(Runner().onTutorial.empty());
+    EXPECT_EQ(TestSupport::LogCapture::Get().Count(Engine::LogType::Error), 1);
+}
+
+}  // namespace
