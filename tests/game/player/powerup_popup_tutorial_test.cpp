@@ -151,6 +151,20 @@ TEST_F(PowerupPopupTest, ABoughtPackOfThePopupCallsTheCallbackOnceAndDismissesIt
     EXPECT_EQ(got, 1) << "the callback runs once";
 }
 
+TEST_F(PowerupPopupTest, TheShippedPopupOffersThreePowerupPacksAndHidesThoseWithoutThePowerup) {
+    ASSERT_NE(LoadWithPopup(), nullptr);
+    auto* shipped = Engine::UI::Driver::Find("GameUICanvas/Popups/BuyPowerup")->GetComponent<UIBuyPowerupPupup>();
+    ASSERT_NE(shipped, nullptr);
+    shipped->Show(Load<PowerupData>("Tests/Precision"), nullptr);
+    std::vector<std::string> ids;
+    for (Player::Powerup::IStoreItemPackView* view : shipped->StoreItemPacks()) {
+        ids.push_back(view->PackData() ? view->PackData()->UniqueId() : "");
+        EXPECT_FALSE(dynamic_cast<Engine::Component*>(view)->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"pack.powerup.precision", "pack.powerup.slowmotion", "pack.powerup.targethelper"}));
+    shipped->Dismiss(true);
+}
+
 // ---- the tutorial ----
 
 class PowerupTutorialTest : public PowerupPopupTest {
