@@ -2,6 +2,7 @@
 
 #include "game/mission/level_controller.hpp"
 #include "game/player/hud/ui_hud.hpp"
+#include "game/player/powerups/powerup_tutorial.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/profile/profile.hpp"
 #include "game/state/regions/level_list.hpp"
@@ -28,6 +29,7 @@ Engine::IEnumerator PowerupControl::StartRoutine() {
     // A power-up may still run from an earlier level through its shared asset.
     StopAll();
     co_await Engine::WaitForEndOfFrame{};
+    AddDueTutorial();
     // The button rule applies once play starts (the start of play raises no state change).
     co_await Engine::WaitUntil{[] {
         LevelController* current = LevelController::Instance();
@@ -46,6 +48,27 @@ void PowerupControl::Resolve() {
         _powerupRefs.emplace_back(profile ? dynamic_cast<PowerupData*>(profile->Inventory().FindUniqueId(id)) : nullptr);
     for (const std::string& id : _tutorialLevelIds)
         _tutorialLevelRefs.emplace_back(profile ? profile->Regions().FindUniqueIdLevel(id) : nullptr);
+}
+
+void PowerupControl::AddDueTutorial() {
+    LevelController* level = LevelController::Instance();
+    // An authored tutorial (a power-up's introduction level) speaks for itself.
+    if (!level || level->GetComponent<PowerupTutorial>()) return;
+    ::User::Profile* profile = App::User();
+    RegionData* first = profile ? profile->Regions().At(0) : nullptr;
+    RegionData::LevelList* normals = first ? first->NormalLevels() : nullptr;
+    LevelData* top = normals ? normals->Top() : nullptr;
+    const int32_t reached = top ? top->Number() : 0;
+    for (std::size_t i = 0; i < _powerupRefs.size(); ++i) {
+        PowerupData* powerup = _powerupRefs[i].get();
+        if (!powerup || powerup->TutorialDone()) continue;
+        LevelData* introduction = i < _tutorialLevelRefs.size() ? _tutorialLevelRefs[i].get() : nullptr;
+        if (reached <= 6 && !(introduction && introduction->IsCompleted())) continue;
+        auto* tutorial = level->gameObject()->AddComponent<PowerupTutorial>();
+        tutorial->SetPowerupTutorialList({powerup});
+        tutorial->SetForceUsePowerup(false);
+        return;
+    }
 }
 
 void PowerupControl::StopAll() {

@@ -175,6 +175,9 @@ private:
     Engine::IEnumerator StartRoutine();
     void Resolve();
     void StopAll();
+    // Adds an unforced tutorial for the first power-up whose explanation is due: its introduction
+    // level is completed or the player is past the sixth normal level.
+    void AddDueTutorial();
     bool ButtonRule() const;
 
     std::vector<std::string> _powerupIds;

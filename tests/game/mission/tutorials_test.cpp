@@ -19,6 +19,8 @@
 #include "game/player/character_shooter.hpp"
 #include "game/player/hud/ui_hud.hpp"
 #include "game/player/hud/ui_sight_control.hpp"
+#include "game/player/powerups/powerup_control.hpp"
+#include "game/player/powerups/ui_powerup_button.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/app/hub_managers.hpp"
 #include "game/state/levels/level_data.hpp"
@@ -26,6 +28,7 @@
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "game/state/profile/profile.hpp"
+#include "game/state/user/inventory.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
 #include "tests/game/mission/shipped_road_fixture.hpp"
 #include "tests/support/shipped_types.hpp"
@@ -419,7 +422,39 @@ TEST_F(ShippedLessonsTest, TheThirdMissionSendsThePlayerToTheArsenalAfterTheWin)
     EXPECT_NE(Engine::FindObjectOfType<Kestrova::UI::Game::Tutorils::UITutorialBuyWeapon>(), nullptr);
 }
 
-TEST_F(ShippedLessonsTest, TheFourthMissionTeachesBulletDropFromTheFirstZoom) { ExpectReticleLesson(3, "DistanceTutorial"); }
+TEST_F(ShippedLessonsTest, TheFourthMissionTeachesBulletDropFromTheFirstZoomOnceItsPowerupIsExplained) {
+    // The mission introduces precision bullets first: a frozen game, two dialogs, one forced free use.
+    auto* precision = dynamic_cast<Player::Powerup::PowerupData*>(App::User()->Inventory().FindUniqueId("powerup_precision"));
+    ASSERT_NE(precision, nullptr);
+    precision->SetAmount(0);
+    ASSERT_NE(Start(3), nullptr);
+    const std::string dialog = "GameUICanvas/Popups/DialogPopup";
+    auto title = [&] { return Engine::UI::Driver::Find(dialog + "/Panel/Title")->GetComponent<Engine::UI::Text>()->text(); };
+    auto shown = [&] { return Engine::UI::Driver::Find(dialog)->activeSelf(); };
+    for (const char* expected : {"POWER-UPS", "PRECISION BULLETS"}) {
+        ASSERT_TRUE(Driver::StepUntil(shown, 200)) << expected;
+        EXPECT_EQ(title(), expected);
+        EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+        Driver::StepSeconds(0.6f);
+        ASSERT_TRUE(Click(dialog + "/Panel/Close"));
+        Driver::StepFrames(2);
+    }
+    Player::Powerup::UIPowerupButton* button = nullptr;
+    for (auto* candidate : Engine::FindObjectsOfType<Player::Powerup::UIPowerupButton>())
+        if (candidate->Data() == precision && candidate->isActiveAndEnabled()) button = candidate;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->ExtraCount(), 1);
+    button->OnPressed();
+    Driver::StepFrames(2);
+    EXPECT_TRUE(precision->Executing());
+    EXPECT_EQ(precision->Amount(), 0);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(CanShoot());
+    Engine::FindObjectOfType<UIHUD>()->SetCurrentZoom(0.5f);
+    EXPECT_FALSE(CanShoot());
+    Driver::StepSeconds(1.1f);
+    EXPECT_TRUE(MessageShown("DistanceTutorial"));
+}
 
 TEST_F(ShippedLessonsTest, TheFifthMissionTeachesWindFromTheFirstZoom) { ExpectReticleLesson(4, "WindTutorial"); }
 
