@@ -61,7 +61,7 @@ void UIPowerupButton::OnPressed() {
         if (_hud) _hud->OnActivatePowerup(_powerupData.get());
         return;
     }
-    if (_buyPopup) _buyPopup->Show(*_powerupData, {});
+    if (_buyPopup) _buyPopup->Show(_powerupData.get(), {});
 }
 
 }  // namespace Player::Powerup

@@ -13,7 +13,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/player/hud/ui_hud.hpp"
-#include "game/player/powerups/buy_powerup_popup.hpp"
+#include "game/player/powerups/ui_buy_powerup_pupup.hpp"
 #include "game/player/powerups/powerup_control.hpp"
 
 namespace Player::Powerup {
@@ -85,7 +85,7 @@ private:
     Engine::Ref<Engine::GameObject> _tutorialTip;
     Engine::Ref<UIPowerupFeedback> _feedback;
     Engine::Ref<Kestrova::UI::Game::GameScreen::UIHUD> _hud;
-    Engine::Ref<IBuyPowerupPopup> _buyPopup;
+    Engine::Ref<UIBuyPowerupPupup> _buyPopup;
     int _extraAmount = 0;
     bool _disable = false;
     std::vector<Engine::Connection> _connections;

@@ -13,6 +13,7 @@
 #include "framework/time/game_time.hpp"
 #include "game/player/hud/ui_sight_control.hpp"
 #include "game/player/powerups/powerup_control.hpp"
+#include "game/player/powerups/ui_buy_powerup_pupup.hpp"
 #include "game/player/powerups/ui_powerup_button.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "game/state/user/inventory.hpp"
@@ -35,7 +36,6 @@ class PowerupTest : public ShooterTests::ShooterTest {
 public:
     void SetUp() override {
         ShooterTest::SetUp();
-        Engine::RegisterType<Player::Powerup::RecordingBuyPowerupPopup>("Tests.RecordingBuyPowerupPopup");
     }
     void TearDown() override {
         GameTime::set_TimeScale(1.0f);
@@ -49,6 +49,9 @@ public:
                                                const std::string& weaponId = "weapon_hunter") {
         if (buttonsShown)
             if (LevelData* level = App::User()->Regions().FindUniqueIdLevel("city_3")) level->SetIsCompleted(true);
+        // Every explanation seen: no power-up tutorial freezes these missions.
+        for (const char* id : {kPrecision, kSlowmo, kTargetHelper})
+            if (PowerupData* item = Item(id)) item->SetTutorialDone(true);
         const nlohmann::json control = {{"type", "Player.Powerup.PowerupControl"},
                                         {"fields", {{"_powerupIds", {kPrecision, kSlowmo, kTargetHelper}},
                                                     {"_tutorialLevelIds", {"city_3", "city_4", "city_5"}}}}};
@@ -124,28 +127,32 @@ TEST_F(PowerupTest, TheLastOneRaisesActivatedBeforeSpendingRunsTwentySecondsOfGa
 
     itemEvents.clear();
     button->OnPressed();
-    EXPECT_TRUE(itemEvents.empty()) << "with none left and no buy popup a press does nothing";
+    EXPECT_TRUE(itemEvents.empty()) << "with none left a press starts nothing (it asks the buy popup)";
 }
 
-TEST_F(PowerupTest, WithNoneLeftAPressAsksTheBuyPopupAndADisabledButtonIgnoresPresses) {
-    const nlohmann::json popup = {{"id", "popup"}, {"name", "BuyPopup"}, {"components", {{{"type", "Tests.RecordingBuyPowerupPopup"}}}}};
-    const nlohmann::json button = {{"id", "button"}, {"name", "TestButton"},
-                                   {"components", {{{"type", "Player.Powerup.UIPowerupButton"},
-                                                    {"fields", {{"_powerupData", "@Items/PowerupSlowMotion"},
-                                                                {"_buyPopup", "#popup:Tests.RecordingBuyPowerupPopup"}}}}}}};
-    ASSERT_NE(PlayWithPowerups({popup, button}), nullptr);
+TEST_F(PowerupTest, WithNoneLeftAPressOpensTheShippedBuyPopupFrozenAndADisabledButtonIgnoresPresses) {
+    ASSERT_NE(PlayWithPowerups(), nullptr);
     PowerupData* slowmo = Item(kSlowmo);
     slowmo->SetAmount(0);
-    auto* recording = Engine::GameObject::Find("BuyPopup")->GetComponent<Player::Powerup::RecordingBuyPowerupPopup>();
-    auto* pressed = Engine::GameObject::Find("TestButton")->GetComponent<UIPowerupButton>();
+    auto* popup = Engine::FindObjectOfType<Player::Powerup::UIBuyPowerupPupup>(true);
+    ASSERT_NE(popup, nullptr);
+    UIPowerupButton* pressed = ShownButton(slowmo);
+    ASSERT_NE(pressed, nullptr);
     pressed->SetDisable(true);
     pressed->OnPressed();
-    EXPECT_TRUE(recording->shown.empty());
+    Driver::StepFrames(2);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
     pressed->SetDisable(false);
     pressed->OnPressed();
-    ASSERT_EQ(recording->shown, (std::vector<PowerupData*>{slowmo}));
-    EXPECT_FALSE(recording->callbacks[0]) << "the button passes no callback";
+    Driver::StepFrames(2);
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(popup->Powerup(), slowmo);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f) << "the game is frozen behind the popup";
     EXPECT_FALSE(slowmo->Executing());
+    popup->Dismiss(true);
+    EXPECT_TRUE(Driver::StepUntil([&] { return !popup->gameObject()->activeSelf(); }, 120)) << "its closing plays out";
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(controller->State(), LevelState::Sniping);
 }
 
 TEST_F(PowerupTest, ARequestWhileRunningSpendsAndStartsNothingButIsReportedAndTheTutorialSpendsNothing) {
