@@ -459,3 +459,16 @@ TEST_F(ShippedLessonsTest, TheFourthMissionTeachesBulletDropFromTheFirstZoomOnce
 TEST_F(ShippedLessonsTest, TheFifthMissionTeachesWindFromTheFirstZoom) { ExpectReticleLesson(4, "WindTutorial"); }
 
 }  // namespace
+
+namespace {
+
+class ShippedAimHelperTest : public ShippedLessonsTest {};
+
+TEST_F(ShippedAimHelperTest, TheMissionAfterTheDistanceLessonShowsTheAimHelper) {
+    RegionData::LevelList* levels = App::User()->Regions().At(0)->NormalLevels();
+    for (int i = 0; i < 4; ++i) levels->At(i)->SetIsCompleted(true);
+    ASSERT_NE(Start(4), nullptr);
+    EXPECT_TRUE(LevelController::Instance()->ShowAimHelper()) << "one level past the distance lesson";
+}
+
+}  // namespace
