@@ -15,7 +15,7 @@
 #include "game/state/app/app.hpp"
 #include "game/state/bundles/bundles.hpp"
 
-void TimedSpawner::Start() {
+void TimedSpawnerBase::Start() {
     _bus = EventManager::Instance();
     if (EventManager* bus = _bus.get())
         _busSubscription = bus->NotifyEvent.Add([this](const EventManager::Event& ev) { HandleNotifyEvent(ev); });
@@ -24,17 +24,17 @@ void TimedSpawner::Start() {
     _totalCount = total;
 }
 
-void TimedSpawner::OnDestroy() {
+void TimedSpawnerBase::OnDestroy() {
     if (EventManager* bus = _bus.get(); bus && _busSubscription) bus->NotifyEvent.Remove(_busSubscription);
     _busSubscription = 0;
 }
 
-void TimedSpawner::OnDisable() {
+void TimedSpawnerBase::OnDisable() {
     _eliminated = {};
     _removed = {};
 }
 
-void TimedSpawner::HandleNotifyEvent(const EventManager::Event& ev) {
+void TimedSpawnerBase::HandleNotifyEvent(const EventManager::Event& ev) {
     if (!enabled() || !gameObject()->activeInHierarchy()) return;
     for (const EventManager::Event& pattern : _triggerEvents) {
         if (!pattern.VerifyTo(ev)) continue;
@@ -45,7 +45,7 @@ void TimedSpawner::HandleNotifyEvent(const EventManager::Event& ev) {
         _running = false;
 }
 
-void TimedSpawner::Enable() {
+void TimedSpawnerBase::Enable() {
     _enabledOnce = true;
     _running = true;
     _currentInterval = _startDelay.RandomValue();
@@ -66,7 +66,7 @@ void TimedSpawner::Enable() {
     }
 }
 
-void TimedSpawner::Update() {
+void TimedSpawnerBase::Update() {
     if (!_running) return;
     if (_currentInterval <= 0.0f) {
         _currentInterval += _spawnInterval.RandomValue();
@@ -76,7 +76,7 @@ void TimedSpawner::Update() {
     }
 }
 
-void TimedSpawner::Spawn() {
+void TimedSpawnerBase::Spawn() {
     if (_spawnedCount >= _spawnedLimit) return;
     const bool hasOverride = static_cast<bool>(_spawnPositionOverride);
     // Enable has already said so; without anywhere to put it nothing spawns.
@@ -110,7 +110,7 @@ void TimedSpawner::Spawn() {
     }
 }
 
-Engine::GameObject* TimedSpawner::GetSpawnPrefab() {
+Engine::GameObject* TimedSpawnerBase::GetSpawnPrefab() {
     if (_spawnsList.empty()) {
         HVFramework::Util::LoggerUtil::LogError("TimedSpawner miss prefab list");
         return nullptr;
@@ -124,13 +124,13 @@ Engine::GameObject* TimedSpawner::GetSpawnPrefab() {
     return cached.get();
 }
 
-Engine::Vector3 TimedSpawner::ProjectToGround(Engine::Vector3 point) {
+Engine::Vector3 TimedSpawnerBase::ProjectToGround(Engine::Vector3 point) {
     Engine::RaycastHit hit;
     if (Engine::Physics::Raycast(point, Engine::Vector3::down(), hit, 500.0f)) return hit.point;
     return point;
 }
 
-void TimedSpawner::ElementDestroyed(Engine::GameObject* target, int) {
+void TimedSpawnerBase::ElementDestroyed(Engine::GameObject* target, int) {
     --_spawnedCount;
     --_totalCount;
     _destroyed.emplace_back(target);
@@ -142,24 +142,24 @@ void TimedSpawner::ElementDestroyed(Engine::GameObject* target, int) {
     CountGone();
 }
 
-void TimedSpawner::ElementRemoved(Engine::GameObject* target, int) {
+void TimedSpawnerBase::ElementRemoved(Engine::GameObject* target, int) {
     --_spawnedCount;
     --_totalCount;
     StartCoroutine(DestroyTarget(target));
     CountGone();
 }
 
-void TimedSpawner::CountGone() {
+void TimedSpawnerBase::CountGone() {
     if (_totalCount == 0) _onAllDestroyed.PerformAction(gameObject());
     if (_showCountOnHUD) ShowCount(_totalCount);
 }
 
-void TimedSpawner::ShowCount(int count) const {
+void TimedSpawnerBase::ShowCount(int count) const {
     LevelController* controller = LevelController::Instance();
     if (controller && controller->HUD()) controller->HUD()->SetOnScreenInfoCotent(std::to_string(count));
 }
 
-Engine::IEnumerator TimedSpawner::DestroyTarget(Engine::Ref<Engine::GameObject> target) {
+Engine::IEnumerator TimedSpawnerBase::DestroyTarget(Engine::Ref<Engine::GameObject> target) {
     for (int i = 0; i < 3; ++i) co_await Engine::WaitForEndOfFrame{};
     LevelController* controller = LevelController::Instance();
     if (controller && controller->State() == LevelController::LevelState::KillCam) co_return;

@@ -5,7 +5,8 @@
 // the drawn total is spawned. It keeps at most `_spawnedLimit` spawned targets alive, at most
 // `_destroyedLimit` eliminated bodies in the scene (the oldest goes three frames later, 3 s more in a
 // tournament, never during the kill camera), and can show the remaining count on the HUD's first info
-// panel. `TimedSpawnerT` is the same component under a second type name.
+// panel. `TimedSpawner` and `TimedSpawnerT` are the same component under two type names (both built on
+// TimedSpawnerBase), kept apart so a lookup of one type never finds the other.
 //
 // Its counts follow every target of the level, not only its own: an elimination of any target lowers
 // `_spawnedCount` and `_totalCount`, so `_totalCount` can go below 0, and `_onAllDestroyed` runs only at
@@ -35,7 +36,7 @@
 
 class TargetGenerator;
 
-class TimedSpawner : public Engine::Behaviour {
+class TimedSpawnerBase : public Engine::Behaviour {
 public:
     HVFramework::Util::Utils::Range _startDelay;     // seconds, drawn when enabled
     HVFramework::Util::Utils::Range _spawnTotal;     // drawn as an integer at start, Max excluded
@@ -58,20 +59,20 @@ public:
     Engine::Event<> SpawnEnded;
 
     static void Reflect(auto& t) {
-        t.Field("_startDelay", &TimedSpawner::_startDelay)
-            .Field("_spawnTotal", &TimedSpawner::_spawnTotal)
-            .Field("_spawnInterval", &TimedSpawner::_spawnInterval)
-            .Field("_spawnedLimit", &TimedSpawner::_spawnedLimit)
-            .Field("_destroyedLimit", &TimedSpawner::_destroyedLimit)
-            .Field("_spawnsList", &TimedSpawner::_spawnsList)
-            .Field("_triggerEvents", &TimedSpawner::_triggerEvents)
-            .Field("_onSpawnAction", &TimedSpawner::_onSpawnAction)
-            .Field("_hudCaptionKey", &TimedSpawner::_hudCaptionKey)
-            .Field("_showCountOnHUD", &TimedSpawner::_showCountOnHUD)
-            .Field("_onSpawnEnded", &TimedSpawner::_onSpawnEnded)
-            .Field("_onAllDestroyed", &TimedSpawner::_onAllDestroyed)
-            .Field("_spawnPositionOverride", &TimedSpawner::_spawnPositionOverride)
-            .Field("_spawnOnGround", &TimedSpawner::_spawnOnGround);
+        t.Field("_startDelay", &TimedSpawnerBase::_startDelay)
+            .Field("_spawnTotal", &TimedSpawnerBase::_spawnTotal)
+            .Field("_spawnInterval", &TimedSpawnerBase::_spawnInterval)
+            .Field("_spawnedLimit", &TimedSpawnerBase::_spawnedLimit)
+            .Field("_destroyedLimit", &TimedSpawnerBase::_destroyedLimit)
+            .Field("_spawnsList", &TimedSpawnerBase::_spawnsList)
+            .Field("_triggerEvents", &TimedSpawnerBase::_triggerEvents)
+            .Field("_onSpawnAction", &TimedSpawnerBase::_onSpawnAction)
+            .Field("_hudCaptionKey", &TimedSpawnerBase::_hudCaptionKey)
+            .Field("_showCountOnHUD", &TimedSpawnerBase::_showCountOnHUD)
+            .Field("_onSpawnEnded", &TimedSpawnerBase::_onSpawnEnded)
+            .Field("_onAllDestroyed", &TimedSpawnerBase::_onAllDestroyed)
+            .Field("_spawnPositionOverride", &TimedSpawnerBase::_spawnPositionOverride)
+            .Field("_spawnOnGround", &TimedSpawnerBase::_spawnOnGround);
     }
 
     // The number of targets this spawner still expects to see eliminated.
@@ -119,7 +120,12 @@ private:
     Engine::Connection _eliminated, _removed;
 };
 
-class TimedSpawnerT final : public TimedSpawner {
+class TimedSpawner final : public TimedSpawnerBase {
 public:
-    static void Reflect(auto& t) { TimedSpawner::Reflect(t); }
+    static void Reflect(auto& t) { TimedSpawnerBase::Reflect(t); }
+};
+
+class TimedSpawnerT final : public TimedSpawnerBase {
+public:
+    static void Reflect(auto& t) { TimedSpawnerBase::Reflect(t); }
 };

@@ -13,7 +13,10 @@
 #include "game/mission/random/range_target.hpp"
 #include "game/mission/random/target_counter.hpp"
 #include "game/player/hud/ui_hud.hpp"
+#include "engine/localization/localization.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
+#include "tests/game/mission/shipped_road_fixture.hpp"
+#include "tests/support/log_capture.hpp"
 #include "tests/support/shipped_types.hpp"
 
 namespace MissionTests {
@@ -253,6 +256,43 @@ TEST_F(ShootingRangeTest, CounterEndActionsRunAtZeroAfterTheirDelayAndAgainForEv
     EXPECT_LE(counterComponent->TotalTime(), 0.0f);
     Driver::StepFrames(3);
     EXPECT_EQ(timeUp, 4) << "once a frame while the time is up";
+}
+
+class ShippedShootingRangeTest : public ShippedRoadTest {};
+
+TEST_F(ShippedShootingRangeTest, TheForestRangeStandsItsFirstWaveAndCountsItsPlatesOnTheHud) {
+    // Loaded by itself, not from the menus: the lent rifle's bundle is not up for the kill camera.
+    TestSupport::LogCapture::Get().Expect(Engine::LogType::Error, "KillCam : weapon prefab is null");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("MissionForestRepA", Engine::LoadSceneMode::Additive));
+    LevelController* controller = LevelController::Instance();
+    ASSERT_NE(controller, nullptr);
+    bool loaded = false;
+    Engine::Connection connection = controller->LevelLoaded.Subscribe([&] { loaded = true; });
+    ASSERT_TRUE(Driver::StepUntil([&] { return loaded; }, 600));
+    auto* range = Engine::FindObjectOfType<RangeControl>();
+    auto* counter = Engine::FindObjectOfType<TargetCounter>();
+    ASSERT_TRUE(range && counter);
+    const int toHit = counter->TotalTargets();
+    EXPECT_GE(toHit, 10);
+    EXPECT_LE(toHit, 14);
+    EXPECT_FLOAT_EQ(counter->TotalTime(), static_cast<float>(toHit) * 4.0f + 10.0f);
+    Briefing()->OnStartMission();
+    Driver::StepFrames(3);
+    const auto& wave = range->CurrentWave();
+    ASSERT_GE(wave.size(), 3u);
+    ASSERT_LE(wave.size(), 6u);
+    auto* hud = controller->HUD();
+    EXPECT_EQ(hud->OnScreenInfoCaption(), Engine::Localization::Get("RangeTargetsCaption"));
+    EXPECT_EQ(hud->OnScreenInfo2Caption(), Engine::Localization::Get("RangeTimeCaption"));
+    EXPECT_EQ(hud->OnScreenInfoCotent(), std::to_string(toHit));
+
+    // A shot's hit on the head zone of the shipped plate fells it and counts.
+    RangeTarget* plate = wave[0]->GetComponent<RangeTarget>();
+    ASSERT_NE(plate, nullptr);
+    plate->transform()->Find("Head")->GetComponent<Hitable>()->TakeHit(1.0, {}, {}, {});
+    EXPECT_TRUE(plate->IsDisabled());
+    EXPECT_EQ(counter->TotalTargets(), toHit - 1);
+    EXPECT_EQ(hud->OnScreenInfoCotent(), std::to_string(toHit - 1));
 }
 
 }  // namespace

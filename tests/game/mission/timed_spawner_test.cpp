@@ -3,6 +3,7 @@
 // counts that follow every target of the level, the HUD panel, the area draw, and the authoring faults.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "game/state/app/app.hpp"
 #include "game/state/bundles/bundles.hpp"
 #include "game/state/levels/level_data.hpp"
+#include "engine/localization/localization.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
+#include "tests/game/mission/shipped_road_fixture.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tests/support/shipped_types.hpp"
 
@@ -44,7 +47,7 @@ protected:
     // A mission in play (no target-zero win) with the spawner "Spawner" of `type`: enabled by the
     // custom event "Go", spawning `kTemplate` at once and then every 0.5 s, over two areas of radius 0
     // at x = -10 and x = 10 unless `children` says otherwise. `fields` go over these.
-    TimedSpawner* Play(const nlohmann::json& fields, nlohmann::json children = nullptr, const std::string& type = "TimedSpawner",
+    TimedSpawnerBase* Play(const nlohmann::json& fields, nlohmann::json children = nullptr, const std::string& type = "TimedSpawner",
                        const nlohmann::json& more = nlohmann::json::array()) {
         nlohmann::json spawner = {{"_startDelay", {{"Min", 0}, {"Max", 0}}},
                                   {"_spawnTotal", {{"Min", 3}, {"Max", 4}}},
@@ -66,7 +69,7 @@ protected:
         EXPECT_TRUE(Driver::StepUntil([&] { return bundles->LoadAsset<Engine::GameObject>(kTemplate) != nullptr; }, 300));
         Briefing()->OnStartMission();
         Driver::StepFrames(2);
-        auto* found = Engine::GameObject::Find("Spawner")->GetComponent<TimedSpawner>();
+        auto* found = Engine::GameObject::Find("Spawner")->GetComponent<TimedSpawnerBase>();
         EXPECT_NE(found, nullptr);
         if (!found) return nullptr;
         spawned.clear();
@@ -98,9 +101,11 @@ TEST_F(TimedSpawnerTest, TheDrawnTotalSpawnsExactlyAndTheAliveLimitHoldsForBothT
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.min) + ".." + std::to_string(c.max) + " limit " +
                      std::to_string(c.limit));
         FreshRun();
-        TimedSpawner* spawner =
+        TimedSpawnerBase* spawner =
             Play({{"_spawnTotal", {{"Min", c.min}, {"Max", c.max}}}, {"_spawnedLimit", c.limit}}, nullptr, c.type);
         ASSERT_NE(spawner, nullptr);
+        EXPECT_EQ(spawner->GetComponent<TimedSpawner>() != nullptr, std::string(c.type) == "TimedSpawner")
+            << "a lookup of one type never finds the other";
         EXPECT_TRUE(spawned.empty()) << "nothing before the trigger";
         Go();
         Driver::StepSeconds(5.0f);
@@ -114,7 +119,7 @@ TEST_F(TimedSpawnerTest, TheDrawnTotalSpawnsExactlyAndTheAliveLimitHoldsForBothT
 TEST_F(TimedSpawnerTest, SpawnsComeOneIntervalApartNamedByTheAliveCountAndTargetedByTheSpawnActions) {
     // The spawn action switches its target off: every new object, not only the first, is its target.
     const nlohmann::json hide = {{"actions", {{{"Type", 4}}}}};
-    TimedSpawner* spawner = Play({{"_spawnTotal", {{"Min", 4}, {"Max", 4}}}, {"_onSpawnAction", hide}});
+    TimedSpawnerBase* spawner = Play({{"_spawnTotal", {{"Min", 4}, {"Max", 4}}}, {"_onSpawnAction", hide}});
     ASSERT_NE(spawner, nullptr);
     Go();
     Driver::StepFrames(1);
@@ -137,7 +142,7 @@ TEST_F(TimedSpawnerTest, SpawnsComeOneIntervalApartNamedByTheAliveCountAndTarget
 
 TEST_F(TimedSpawnerTest, TheLastSpawnRaisesObjectSpawnedThenSpawnEndedThenRunsTheEndActions) {
     const nlohmann::json ended = {{"actions", {{{"Type", 0}, {"Event", {{"eventType", 8}, {"parameters", {"SpawnsOver"}}}}}}}};
-    TimedSpawner* spawner = Play({{"_spawnTotal", {{"Min", 2}, {"Max", 2}}}, {"_onSpawnEnded", ended}});
+    TimedSpawnerBase* spawner = Play({{"_spawnTotal", {{"Min", 2}, {"Max", 2}}}, {"_onSpawnEnded", ended}});
     ASSERT_NE(spawner, nullptr);
     TestSupport::Recorder order;
     Engine::Connection a = spawner->ObjectSpawned.Subscribe([&](Engine::GameObject* o) { order.Add("spawned " + o->name()); });
@@ -159,7 +164,7 @@ TEST_F(TimedSpawnerTest, BodiesBeyondTheLimitGoThreeFramesLaterLaterInATournamen
     for (const Case& c : {Case{"mission", false, false}, Case{"tournament", true, false}, Case{"kill camera", false, true}}) {
         SCOPED_TRACE(c.name);
         FreshRun();
-        TimedSpawner* spawner = Play({{"_destroyedLimit", 2}, {"_spawnTotal", {{"Min", 5}, {"Max", 5}}}});
+        TimedSpawnerBase* spawner = Play({{"_destroyedLimit", 2}, {"_spawnTotal", {{"Min", 5}, {"Max", 5}}}});
         ASSERT_NE(spawner, nullptr);
         if (c.tournament) App::CurrentLevel()->SetLevelType(LevelData::Type::WorldTour);
         Go();
@@ -191,7 +196,7 @@ TEST_F(TimedSpawnerTest, BodiesBeyondTheLimitGoThreeFramesLaterLaterInATournamen
 }
 
 TEST_F(TimedSpawnerTest, ARemovalWithoutAKillTakesThatObjectThreeFramesLater) {
-    TimedSpawner* spawner = Play({{"_destroyedLimit", 5}});
+    TimedSpawnerBase* spawner = Play({{"_destroyedLimit", 5}});
     ASSERT_NE(spawner, nullptr);
     Go();
     Driver::StepFrames(1);
@@ -208,7 +213,7 @@ TEST_F(TimedSpawnerTest, FailMissionAndKillCamEndedStopSpawningWithSpawnsLeft) {
     for (EventType stop : {EventType::FailMission, EventType::KillCamEnded}) {
         SCOPED_TRACE(static_cast<int>(stop));
         FreshRun();
-        TimedSpawner* spawner = Play({{"_spawnTotal", {{"Min", 5}, {"Max", 5}}}});
+        TimedSpawnerBase* spawner = Play({{"_spawnTotal", {{"Min", 5}, {"Max", 5}}}});
         ASSERT_NE(spawner, nullptr);
         Go();
         Driver::StepFrames(1);
@@ -223,7 +228,7 @@ TEST_F(TimedSpawnerTest, FailMissionAndKillCamEndedStopSpawningWithSpawnsLeft) {
 
 TEST_F(TimedSpawnerTest, CountsFollowEveryTargetOfTheLevelAndAllDestroyedRunsOnlyAtExactlyZero) {
     const nlohmann::json allGone = {{"actions", {{{"Type", 0}, {"Event", {{"eventType", 8}, {"parameters", {"AllGone"}}}}}}}};
-    TimedSpawner* spawner = Play({{"_spawnTotal", {{"Min", 2}, {"Max", 2}}}, {"_onAllDestroyed", allGone}, {"_showCountOnHUD", true},
+    TimedSpawnerBase* spawner = Play({{"_spawnTotal", {{"Min", 2}, {"Max", 2}}}, {"_onAllDestroyed", allGone}, {"_showCountOnHUD", true},
                                   {"_hudCaptionKey", "Targets"}});
     ASSERT_NE(spawner, nullptr);
     int allGoneRuns = 0;
@@ -251,7 +256,7 @@ TEST_F(TimedSpawnerTest, CountsFollowEveryTargetOfTheLevelAndAllDestroyedRunsOnl
 }
 
 TEST_F(TimedSpawnerTest, ATriggerThatMatchesAgainIsIgnoredAndAnEliminationCountsOnce) {
-    TimedSpawner* spawner = Play({{"_spawnTotal", {{"Min", 2}, {"Max", 2}}}, {"_startDelay", {{"Min", 1}, {"Max", 1}}}});
+    TimedSpawnerBase* spawner = Play({{"_spawnTotal", {{"Min", 2}, {"Max", 2}}}, {"_startDelay", {{"Min", 1}, {"Max", 1}}}});
     ASSERT_NE(spawner, nullptr);
     Go();
     Driver::StepSeconds(0.5f);
@@ -269,7 +274,7 @@ TEST_F(TimedSpawnerTest, ATriggerThatMatchesAgainIsIgnoredAndAnEliminationCounts
 }
 
 TEST_F(TimedSpawnerTest, AnInactiveOrDisabledSpawnerIgnoresItsTrigger) {
-    TimedSpawner* spawner = Play({});
+    TimedSpawnerBase* spawner = Play({});
     ASSERT_NE(spawner, nullptr);
     spawner->set_enabled(false);
     Go();
@@ -280,7 +285,7 @@ TEST_F(TimedSpawnerTest, AnInactiveOrDisabledSpawnerIgnoresItsTrigger) {
 }
 
 TEST_F(TimedSpawnerTest, TheAreaIsAMissionDrawWhileARandomMissionRunsAndAnEngineDrawOtherwise) {
-    TimedSpawner* spawner = Play({{"_spawnTotal", {{"Min", 6}, {"Max", 6}}}});
+    TimedSpawnerBase* spawner = Play({{"_spawnTotal", {{"Min", 6}, {"Max", 6}}}});
     ASSERT_NE(spawner, nullptr);
     Framework::RandomGenerator mission(777);
     RandomMission::LinkedWaypoint::SetMissionRandom(&mission);
@@ -310,7 +315,7 @@ TEST_F(TimedSpawnerTest, TheOverrideDropsOntoTheGroundAndNoAreaNorOverrideSpawns
     const nlohmann::json ground = {{"name", "Ground"}, {"position", {5, -3, 60}},
                                    {"components", {{{"type", "Engine.BoxCollider"}, {"fields", {{"size", {10, 1, 10}}}}}}}};
     const nlohmann::json spot = {{"id", "spot"}, {"name", "Spot"}, {"position", {5, 10, 60}}};
-    TimedSpawner* spawner = Play({{"_spawnTotal", {{"Min", 1}, {"Max", 1}}}, {"_spawnPositionOverride", "#spot"}, {"_spawnOnGround", true}},
+    TimedSpawnerBase* spawner = Play({{"_spawnTotal", {{"Min", 1}, {"Max", 1}}}, {"_spawnPositionOverride", "#spot"}, {"_spawnOnGround", true}},
                                  nlohmann::json::array(), "TimedSpawner", {ground, spot});
     ASSERT_NE(spawner, nullptr);
     Go();
@@ -335,7 +340,7 @@ TEST_F(TimedSpawnerTest, AnEmptyTemplateListOrANameThatLoadsNothingSpendsTheAtte
     for (const nlohmann::json& list : {nlohmann::json::array(), nlohmann::json::array({""})}) {
         SCOPED_TRACE(list.dump());
         FreshRun();
-        TimedSpawner* spawner = Play({{"_spawnsList", list}});
+        TimedSpawnerBase* spawner = Play({{"_spawnsList", list}});
         ASSERT_NE(spawner, nullptr);
         Go();
         Driver::StepSeconds(1.2f);
@@ -343,6 +348,44 @@ TEST_F(TimedSpawnerTest, AnEmptyTemplateListOrANameThatLoadsNothingSpendsTheAtte
         EXPECT_TRUE(spawner->Running()) << "the attempts go on";
         EXPECT_GT(spawner->CurrentInterval(), 0.0f) << "each attempt redrew the interval";
     }
+}
+
+class ShippedSpawnerTest : public ShippedRoadTest {};
+
+TEST_F(ShippedSpawnerTest, TheCityMultiKillSpawnsStreetTargetsFromMissionStartAndShowsWhatIsLeft) {
+    // Loaded by itself, not from the menus: the lent rifle's bundle is not up for the kill camera.
+    TestSupport::LogCapture::Get().Expect(Engine::LogType::Error, "KillCam : weapon prefab is null");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("MissionCityRepB", Engine::LoadSceneMode::Additive));
+    LevelController* controller = LevelController::Instance();
+    ASSERT_NE(controller, nullptr);
+    bool loaded = false;
+    Engine::Connection connection = controller->LevelLoaded.Subscribe([&] { loaded = true; });
+    ASSERT_TRUE(Driver::StepUntil([&] { return loaded; }, 600));
+    auto* street = Engine::GameObject::Find("SpawnerStreet")->GetComponent<TimedSpawner>();
+    auto* roofs = Engine::GameObject::Find("SpawnerRooftops")->GetComponent<TimedSpawnerT>();
+    ASSERT_TRUE(street && roofs);
+    const int total = street->TotalCount();
+    EXPECT_GE(total, 3);
+    EXPECT_LE(total, 4);
+    std::vector<Engine::Ref<Engine::GameObject>> spawned;
+    Engine::Connection watch = street->ObjectSpawned.Subscribe([&](Engine::GameObject* o) { spawned.emplace_back(o); });
+    Briefing()->OnStartMission();
+    ASSERT_TRUE(Driver::StepUntil([&] { return street->Running(); }, 5));
+    EXPECT_FALSE(roofs->Running()) << "the rooftops wait for the street";
+    auto* hud = controller->HUD();
+    EXPECT_TRUE(hud->ShowOnScreenInfo1());
+    EXPECT_EQ(hud->OnScreenInfoCaption(), Engine::Localization::Get("SpawnerTargetsCaption"));
+    EXPECT_EQ(hud->OnScreenInfoCotent(), std::to_string(total));
+    ASSERT_TRUE(Driver::StepUntil([&] { return spawned.size() == 2; }, 60 * 8));
+    Driver::StepSeconds(5.0f);
+    EXPECT_EQ(spawned.size(), 2u) << "two alive at most";
+    for (const auto& target : spawned) {
+        ASSERT_TRUE(target);
+        EXPECT_EQ(target->name().rfind("StreetTarget", 0), 0u) << target->name();
+        const float x = target->transform()->position().x;
+        EXPECT_TRUE(std::abs(x + 18.0f) <= 3.0f || std::abs(x - 14.0f) <= 4.0f) << x;
+    }
+    EXPECT_EQ(controller->TargetCount(), 2) << "spawned street targets are mission targets";
 }
 
 }  // namespace
