@@ -29,6 +29,10 @@ void TimedSpawnerBase::OnDestroy() {
     _busSubscription = 0;
 }
 
+void TimedSpawnerBase::OnEnable() {
+    if (_enabledOnce) ListenToTheLevel();
+}
+
 void TimedSpawnerBase::OnDisable() {
     _eliminated = {};
     _removed = {};
@@ -60,10 +64,14 @@ void TimedSpawnerBase::Enable() {
         }
         ShowCount(_spawnLeft);
     }
-    if (LevelController* controller = LevelController::Instance()) {
-        _eliminated = controller->TargetEliminated.Subscribe([this](Engine::GameObject* target, int left) { ElementDestroyed(target, left); });
-        _removed = controller->TargetRemoved.Subscribe([this](Engine::GameObject* target, int left) { ElementRemoved(target, left); });
-    }
+    ListenToTheLevel();
+}
+
+void TimedSpawnerBase::ListenToTheLevel() {
+    LevelController* controller = LevelController::Instance();
+    if (!controller) return;
+    _eliminated = controller->TargetEliminated.Subscribe([this](Engine::GameObject* target, int left) { ElementDestroyed(target, left); });
+    _removed = controller->TargetRemoved.Subscribe([this](Engine::GameObject* target, int left) { ElementRemoved(target, left); });
 }
 
 void TimedSpawnerBase::Update() {

@@ -16,7 +16,8 @@
 // Choices: the area draw comes from the random mission's generator, and from the engine's random when
 // no random mission runs; a spawner with neither areas nor an override logs one error line when it is
 // enabled and spawns nothing; only the first matching trigger enables it (a later match is ignored, so
-// it never runs twice nor counts an elimination twice).
+// it never runs twice nor counts an elimination twice); a spawner switched off and on again after it
+// was enabled listens to the level again, since no second trigger would bring it back.
 #include <map>
 #include <string>
 #include <vector>
@@ -97,6 +98,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -108,6 +110,7 @@ protected:
     int _totalCount = 0;
 
 private:
+    void ListenToTheLevel();
     void CountGone();
     void ShowCount(int count) const;
 

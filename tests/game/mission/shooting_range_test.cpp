@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/animation/animator.hpp"
+#include "framework/random/random_generator.hpp"
 #include "game/mission/hitable.hpp"
+#include "game/mission/linked_waypoint.hpp"
 #include "game/mission/random/range_control.hpp"
 #include "game/mission/random/range_target.hpp"
 #include "game/mission/random/target_counter.hpp"
@@ -256,6 +258,25 @@ TEST_F(ShootingRangeTest, CounterEndActionsRunAtZeroAfterTheirDelayAndAgainForEv
     EXPECT_LE(counterComponent->TotalTime(), 0.0f);
     Driver::StepFrames(3);
     EXPECT_EQ(timeUp, 4) << "once a frame while the time is up";
+}
+
+TEST_F(ShootingRangeTest, OnlyTheTemplateIsAMissionDrawTheRestComesFromTheEnginesRandom) {
+    source->Set("resources/Tests/SecondPlate.json",
+                nlohmann::json{{"object", {{"name", "SecondPlate"}, {"components", {{{"type", "RandomMission.RangeTarget"}}}}}}}.dump());
+    Play({{"_targetPrefabs", {"@Range/PlateTarget", "@Tests/SecondPlate"}}, {"_waveSize", {{"Min", 8}, {"Max", 9}}}}, nlohmann::json::object(),
+         false);
+    Framework::RandomGenerator mission(4242);
+    RandomMission::LinkedWaypoint::SetMissionRandom(&mission);
+    rangeControl->NewWave();
+    RandomMission::LinkedWaypoint::SetMissionRandom(nullptr);
+    Framework::RandomGenerator replay(4242);
+    ASSERT_EQ(rangeControl->CurrentWave().size(), 8u);
+    std::vector<std::string> kinds, expected;
+    for (const auto& object : rangeControl->CurrentWave()) {
+        kinds.push_back(object->GetComponent<Hitable>() || object->transform()->Find("Head") ? "plate" : "second");
+        expected.push_back(replay.Range(0, 2) == 0 ? "plate" : "second");
+    }
+    EXPECT_EQ(kinds, expected) << "one mission draw per target, in placement order";
 }
 
 class ShippedShootingRangeTest : public ShippedRoadTest {};

@@ -273,7 +273,7 @@ TEST_F(TimedSpawnerTest, ATriggerThatMatchesAgainIsIgnoredAndAnEliminationCounts
     EXPECT_EQ(spawner->TotalCount(), 1);
 }
 
-TEST_F(TimedSpawnerTest, AnInactiveOrDisabledSpawnerIgnoresItsTrigger) {
+TEST_F(TimedSpawnerTest, ADisabledSpawnerIgnoresItsTriggerAndOneSwitchedBackOnKeepsCounting) {
     TimedSpawnerBase* spawner = Play({});
     ASSERT_NE(spawner, nullptr);
     spawner->set_enabled(false);
@@ -282,6 +282,15 @@ TEST_F(TimedSpawnerTest, AnInactiveOrDisabledSpawnerIgnoresItsTrigger) {
     Driver::StepSeconds(1.0f);
     EXPECT_TRUE(spawned.empty());
     EXPECT_FALSE(spawner->Enabled());
+
+    Go();
+    ASSERT_TRUE(spawner->Enabled());
+    spawner->set_enabled(false);
+    EliminateStranger();
+    EXPECT_EQ(spawner->TotalCount(), 3) << "not listening while off";
+    spawner->set_enabled(true);
+    EliminateStranger();
+    EXPECT_EQ(spawner->TotalCount(), 2) << "listening again, once";
 }
 
 TEST_F(TimedSpawnerTest, TheAreaIsAMissionDrawWhileARandomMissionRunsAndAnEngineDrawOtherwise) {
