@@ -13,6 +13,10 @@
 #include "game/mission/hitable_target.hpp"
 #include "game/mission/kill_cam.hpp"
 #include "game/mission/spawn/target_generator.hpp"
+#include "game/mission/spawn/timed_spawner.hpp"
+#include "game/mission/random/range_control.hpp"
+#include "game/mission/random/range_target.hpp"
+#include "game/mission/random/target_counter.hpp"
 #include "game/mission/kill_cam_bullet.hpp"
 #include "game/mission/level_controller.hpp"
 #include "game/mission/linked_waypoint.hpp"
@@ -133,4 +137,10 @@ void RegisterMissionTypes() {
     Engine::RegisterType<DestorySelftByTime>("DestorySelftByTime");
     Mission::RegisterEndFlowStandInTypes();
     RegisterPlayerTypes();
+    // The shooting range and the timed spawners.
+    Engine::RegisterType<RandomMission::RangeControl>("RandomMission.RangeControl");
+    Engine::RegisterType<RandomMission::RangeTarget>("RandomMission.RangeTarget");
+    Engine::RegisterType<RandomMission::TargetCounter>("RandomMission.TargetCounter");
+    Engine::RegisterType<TimedSpawner>("TimedSpawner");
+    Engine::RegisterType<TimedSpawnerT>("TimedSpawnerT");
 }
