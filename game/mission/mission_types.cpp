@@ -18,6 +18,9 @@
 #include "game/mission/linked_waypoint.hpp"
 #include "game/mission/mission_loader.hpp"
 #include "game/mission/radial_blur.hpp"
+#include "game/mission/random/photo_shooter.hpp"
+#include "game/mission/random/random_attachment.hpp"
+#include "game/mission/random/random_briefings.hpp"
 #include "game/mission/reload_animation.hpp"
 #include "game/mission/runaway_point.hpp"
 #include "game/mission/spawn/car_wheels.hpp"
@@ -133,4 +136,13 @@ void RegisterMissionTypes() {
     Engine::RegisterType<DestorySelftByTime>("DestorySelftByTime");
     Mission::RegisterEndFlowStandInTypes();
     RegisterPlayerTypes();
+    // Random missions: briefings, the wanted photo and attachments.
+    Engine::RegisterType<RandomMission::BarrelShootBriefing>("RandomMission.BarrelShootBriefing");
+    Engine::RegisterType<RandomMission::MultiKillBriefing>("RandomMission.MultiKillBriefing");
+    Engine::RegisterType<RandomMission::WantedBriefing>("RandomMission.WantedBriefing");
+    Engine::RegisterType<RandomMission::ShootingRangeBriefing>("RandomMission.ShootingRangeBriefing");
+    Engine::RegisterType<RandomMission::TournamentBriefing>("RandomMission.TournamentBriefing");
+    Engine::RegisterType<RandomMission::PhotoShooter>("RandomMission.PhotoShooter");
+    Engine::RegisterType<RandomMission::RandomAttachment>("RandomMission.RandomAttachment");
+    Engine::RegisterType<RandomMission::RandomAttachmentOnEveryoneButTarget>("RandomMission.RandomAttachmentOnEveryoneButTarget");
 }
