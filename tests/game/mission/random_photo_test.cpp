@@ -13,9 +13,16 @@
 #include "engine/scene/transform.hpp"
 #include "framework/random/random_generator.hpp"
 #include "game/mission/linked_waypoint.hpp"
+#include "framework/util/utils_collections.hpp"
 #include "game/mission/random/photo_shooter.hpp"
+#include "game/mission/random/random_attachment.hpp"
+#include "game/mission/random/random_briefings.hpp"
 #include "game/state/quality/quality.hpp"
+#include "game/state/regions/level_list.hpp"
+#include "game/state/regions/region_data.hpp"
+#include "game/state/regions/region_list.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
+#include "tests/game/mission/shipped_road_fixture.hpp"
 #include "tests/support/log_capture.hpp"
 
 namespace MissionTests {
@@ -43,6 +50,19 @@ struct Shooter : PhotoShooter {
 struct Prop final : Engine::Behaviour, Mission::IHitable {};
 // Runs the photo routine the way the build does: from another object, waiting for its end.
 struct Build final : Engine::Behaviour {};
+
+Engine::Coroutine RunPhoto(PhotoShooter* shooter) {
+    Build* build = Engine::GameObject::Create("Build")->AddComponent<Build>();
+    return build->StartCoroutine(shooter->TakePhoto());
+}
+
+// The renderings into the photo since the test began: the cameras' names.
+std::vector<std::string> PhotoRenders() {
+    std::vector<std::string> cameras;
+    for (const auto& record : Engine::Camera::renders())
+        if (record.target == PhotoShooter::PhotoTextureName) cameras.push_back(record.camera);
+    return cameras;
+}
 
 class RandomPhotoTest : public MissionTest {
 protected:
@@ -102,17 +122,6 @@ protected:
         quality->ApplyLevel();
         ASSERT_EQ(quality->DisableRenderEffects(), off);
     }
-    Engine::Coroutine Run(PhotoShooter* shooter) {
-        Build* build = Engine::GameObject::Create("Build")->AddComponent<Build>();
-        return build->StartCoroutine(shooter->TakePhoto());
-    }
-    // The renderings into the photo since the test began: the cameras' names.
-    static std::vector<std::string> PhotoRenders() {
-        std::vector<std::string> cameras;
-        for (const auto& record : Engine::Camera::renders())
-            if (record.target == PhotoShooter::PhotoTextureName) cameras.push_back(record.camera);
-        return cameras;
-    }
     // Frames stepped until the photo is rendered.
     static int FramesUntilRendered() {
         for (int frames = 0; frames < 20; ++frames) {
@@ -143,7 +152,7 @@ TEST_F(RandomPhotoTest, TheNoEffectsCameraRendersWhenEffectsAreOffAndThePhotoCam
         AddTarget({3, 0, 40});
         Shooter* shooter = MakeShooter();
         const std::size_t before = Engine::Camera::renders().size();
-        Engine::Coroutine routine = Run(shooter);
+        Engine::Coroutine routine = RunPhoto(shooter);
         ASSERT_TRUE(Driver::StepUntil([&] { return routine.done(); }, 20));
         std::vector<std::string> renders;
         for (std::size_t i = before; i < Engine::Camera::renders().size(); ++i)
@@ -167,7 +176,7 @@ TEST_F(RandomPhotoTest, AHittablePhotoWaitsAFrameLessAndPosesNothing) {
     Engine::Animator* animator = person->GetComponentInChildren<Engine::Animator>();
     Shooter* personShot = MakeShooter();
     personShot->_poseList = {"Wave", "Salute"};
-    Run(personShot);
+    RunPhoto(personShot);
     const int personFrames = FramesUntilRendered();
     const std::string pose = animator->GetCurrentAnimatorStateInfo().name;
     EXPECT_TRUE(pose == "Wave" || pose == "Salute") << pose;
@@ -179,7 +188,7 @@ TEST_F(RandomPhotoTest, AHittablePhotoWaitsAFrameLessAndPosesNothing) {
     propShot->_poseList = {"Wave", "Salute"};
     propShot->_hitablePhoto = true;
     const std::size_t before = PhotoRenders().size();
-    Run(propShot);
+    RunPhoto(propShot);
     int propFrames = -1;
     for (int frames = 0; frames < 20 && propFrames < 0; ++frames) {
         if (PhotoRenders().size() > before) propFrames = frames;
@@ -235,7 +244,7 @@ TEST_F(RandomPhotoTest, OneSeedGivesOneYawAndManySeedsGatherNearEitherLimit) {
 TEST_F(RandomPhotoTest, WithoutASubjectTheRoutineLogsOnceAndEndsSoTheBuildGoesOn) {
     TestSupport::LogCapture::Get().Expect(Engine::LogType::Error, "no registered target");
     Shooter* shooter = MakeShooter();
-    Engine::Coroutine routine = Run(shooter);
+    Engine::Coroutine routine = RunPhoto(shooter);
     ASSERT_TRUE(Driver::StepUntil([&] { return routine.done(); }, 5));
     EXPECT_EQ(TestSupport::LogCapture::Get().Count(Engine::LogType::Error), 1);
     EXPECT_EQ(shooter->Photo(), nullptr);
@@ -245,7 +254,7 @@ TEST_F(RandomPhotoTest, WithoutASubjectTheRoutineLogsOnceAndEndsSoTheBuildGoesOn
 TEST_F(RandomPhotoTest, ThePhotoWaitsForAPosterForAsLongAsNoneExistsThenGoesOnIt) {
     AddTarget({0, 0, 25});
     Shooter* shooter = MakeShooter();
-    Engine::Coroutine routine = Run(shooter);
+    Engine::Coroutine routine = RunPhoto(shooter);
     Driver::StepFrames(200);
     EXPECT_FALSE(routine.done());
     EXPECT_EQ(PhotoRenders().size(), 1u) << "taken, waiting for somewhere to show it";
@@ -257,6 +266,56 @@ TEST_F(RandomPhotoTest, ThePhotoWaitsForAPosterForAsLongAsNoneExistsThenGoesOnIt
     EXPECT_EQ(shooter->PhotoMaterial(), renderer->material());
     EXPECT_EQ(renderer->material()->mainTexture(), PhotoShooter::PhotoTextureName);
     EXPECT_FALSE(shooter->gameObject()->activeSelf());
+}
+
+}  // namespace MissionTests
+
+namespace MissionTests {
+namespace {
+class ShippedWantedMissionTest : public ShippedRoadTest {};
+}  // namespace
+
+TEST_F(ShippedWantedMissionTest, TheWantedMissionsRigPutsItsPhotoOnItsPosterAndItsBriefingWritesAPoster) {
+    LevelData* desert = nullptr;
+    for (int i = 0; i < App::User()->Regions().Count() && !desert; ++i) {
+        LevelData* level = App::User()->Regions().At(i)->RepetitionLevels()->First();
+        if (level && level->UniqueId() == "desert_repetition") desert = level;
+    }
+    ASSERT_NE(desert, nullptr);
+    App::PlayLevel(desert);
+    ASSERT_TRUE(Driver::StepUntil([] { return Engine::FindObjectOfType<PhotoShooter>() && Engine::UI::Driver::Find(kHud); }, 2000));
+    Driver::StepFrames(5);
+    LevelController* controller = LevelController::Instance();
+    ASSERT_NE(controller, nullptr);
+
+    auto* briefing = controller->GetComponent<RandomMission::WantedBriefing>();
+    ASSERT_NE(briefing, nullptr) << "on the controller's object";
+    const std::vector<std::string> lines = HVFramework::Util::Utils::Split(briefing->GetBriefingFull(), "\n");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(lines[0].starts_with("Name: ")) << lines[0];
+    const std::vector<std::string> crimes = HVFramework::Util::Utils::Split(lines[2].substr(std::string("Wanted for: ").size()), ", ");
+    EXPECT_TRUE(crimes.size() == 2 || crimes.size() == 3) << lines[2];
+
+    Engine::GameObject* target = Engine::GameObject::Create("Target");
+    target->transform()->set_position({12, 0, 60});
+    controller->RegisterTarget(target);
+    auto* shooter = Engine::FindObjectOfType<PhotoShooter>();
+    ASSERT_NE(shooter, nullptr);
+    auto* attachment = Engine::FindObjectOfType<RandomMission::RandomAttachment>();
+    ASSERT_NE(attachment, nullptr);
+    ASSERT_NE(attachment->SelectedAttachment(), nullptr);
+    EXPECT_FALSE(attachment->SelectedAttachment()->Colors.empty());
+
+    const std::size_t before = PhotoRenders().size();
+    Engine::Coroutine routine = RunPhoto(shooter);
+    ASSERT_TRUE(Driver::StepUntil([&] { return routine.done(); }, 20));
+    EXPECT_EQ(PhotoRenders().size(), before + 1);
+    Engine::GameObject* poster = Engine::GameObject::FindWithTag("WantedPhoto");
+    ASSERT_NE(poster, nullptr);
+    EXPECT_EQ(shooter->PhotoMaterial(), poster->GetComponent<Engine::Renderer>()->material());
+    EXPECT_EQ(shooter->PhotoMaterial()->mainTexture(), PhotoShooter::PhotoTextureName);
+    EXPECT_EQ(shooter->Photo()->width, 256);
+    EXPECT_LT(Engine::Vector3::Distance(shooter->transform()->position(), {12, 1.55f, 60}), 1e-4f);
 }
 
 }  // namespace MissionTests
