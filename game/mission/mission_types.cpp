@@ -22,6 +22,9 @@
 #include "game/mission/linked_waypoint.hpp"
 #include "game/mission/mission_loader.hpp"
 #include "game/mission/radial_blur.hpp"
+#include "game/mission/random/photo_shooter.hpp"
+#include "game/mission/random/random_attachment.hpp"
+#include "game/mission/random/random_briefings.hpp"
 #include "game/mission/reload_animation.hpp"
 #include "game/mission/runaway_point.hpp"
 #include "game/mission/spawn/car_wheels.hpp"
@@ -143,4 +146,13 @@ void RegisterMissionTypes() {
     Engine::RegisterType<RandomMission::TargetCounter>("RandomMission.TargetCounter");
     Engine::RegisterType<TimedSpawner>("TimedSpawner");
     Engine::RegisterType<TimedSpawnerT>("TimedSpawnerT");
+    // Random missions: briefings, the wanted photo and attachments.
+    Engine::RegisterType<RandomMission::BarrelShootBriefing>("RandomMission.BarrelShootBriefing");
+    Engine::RegisterType<RandomMission::MultiKillBriefing>("RandomMission.MultiKillBriefing");
+    Engine::RegisterType<RandomMission::WantedBriefing>("RandomMission.WantedBriefing");
+    Engine::RegisterType<RandomMission::ShootingRangeBriefing>("RandomMission.ShootingRangeBriefing");
+    Engine::RegisterType<RandomMission::TournamentBriefing>("RandomMission.TournamentBriefing");
+    Engine::RegisterType<RandomMission::PhotoShooter>("RandomMission.PhotoShooter");
+    Engine::RegisterType<RandomMission::RandomAttachment>("RandomMission.RandomAttachment");
+    Engine::RegisterType<RandomMission::RandomAttachmentOnEveryoneButTarget>("RandomMission.RandomAttachmentOnEveryoneButTarget");
 }
