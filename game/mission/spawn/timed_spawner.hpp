@@ -123,7 +123,7 @@ private:
     Engine::Connection _eliminated, _removed;
 };
 
-class TimedSpawner final : public TimedSpawnerBase {
+class TimedSpawner : public TimedSpawnerBase {
 public:
     static void Reflect(auto& t) { TimedSpawnerBase::Reflect(t); }
 };

@@ -47,7 +47,7 @@ struct Spawner : TimedSpawner {
 struct Counter : RandomMission::TargetCounter {
     void Set(int targets, float time) {
         _totalTargets = targets;
-        _totalTime = time;
+        _timer = time;
     }
 };
 
