@@ -18,6 +18,8 @@
 #include "game/mission/linked_waypoint.hpp"
 #include "game/mission/mission_loader.hpp"
 #include "game/mission/radial_blur.hpp"
+#include "game/mission/random/player_spot_manager.hpp"
+#include "game/mission/random/random_level_controller.hpp"
 #include "game/mission/reload_animation.hpp"
 #include "game/mission/runaway_point.hpp"
 #include "game/mission/spawn/car_wheels.hpp"
@@ -133,4 +135,17 @@ void RegisterMissionTypes() {
     Engine::RegisterType<DestorySelftByTime>("DestorySelftByTime");
     Mission::RegisterEndFlowStandInTypes();
     RegisterPlayerTypes();
+    // Random missions: the controller, the spots and their managers.
+    Engine::RegisterType<RandomMission::RandomLevelController>("RandomMission.RandomLevelController");
+    Engine::RegisterType<RandomMission::PersonSpot>("RandomMission.PersonSpot");
+    Engine::RegisterType<RandomMission::PersonVolumeSpot>("RandomMission.PersonVolumeSpot");
+    Engine::RegisterType<RandomMission::TargetSpot>("RandomMission.TargetSpot");
+    Engine::RegisterType<RandomMission::PlayerSpot>("RandomMission.PlayerSpot");
+    Engine::RegisterType<RandomMission::PlayerVolumeSpot>("RandomMission.PlayerVolumeSpot");
+    Engine::RegisterType<RandomMission::SpotManager>("RandomMission.SpotManager");
+    Engine::RegisterType<RandomMission::PersonSpotManager>("RandomMission.PersonSpotManager");
+    Engine::RegisterType<RandomMission::TargetSpotManager>("RandomMission.TargetSpotManager");
+    Engine::RegisterType<RandomMission::HitableSpotManager>("RandomMission.HitableSpotManager");
+    Engine::RegisterType<RandomMission::PlayerSpotManager>("RandomMission.PlayerSpotManager");
+    Engine::RegisterType<RandomMission::PlayerSpotVolumeManager>("RandomMission.PlayerSpotVolumeManager");
 }
