@@ -65,11 +65,12 @@ protected:
     // components on the controller's object.
     void DescribeRandomMission(const nlohmann::json& controllerFields, const nlohmann::json& objects = nlohmann::json::array(),
                                const std::string& name = "RandomTestMission",
-                               const nlohmann::json& controllerComponents = nlohmann::json::array()) {
+                               const nlohmann::json& controllerComponents = nlohmann::json::array(),
+                               const std::string& controllerType = "RandomMission.RandomLevelController") {
         DescribeMission(controllerFields, objects, name);
         nlohmann::json scene = nlohmann::json::parse(*source->Read("scenes/" + name + ".json"));
         nlohmann::json& controller = scene["objects"][1];
-        controller["components"][0]["type"] = "RandomMission.RandomLevelController";
+        controller["components"][0]["type"] = controllerType;
         for (const auto& component : controllerComponents) controller["components"].push_back(component);
         source->Set("scenes/" + name + ".json", scene.dump());
     }
@@ -81,6 +82,8 @@ protected:
         MenuMusic();
         RewardVideoHook();
         EXPECT_TRUE(Engine::SceneManager::LoadScene(name, Engine::LoadSceneMode::Additive));
+        // What the build instantiates goes to the active scene, as in a played mission.
+        Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName(name));
         auto* controller = dynamic_cast<RandomMission::RandomLevelController*>(LevelController::Instance());
         EXPECT_NE(controller, nullptr);
         return controller;
