@@ -13,6 +13,7 @@
 #include "framework/random/random_generator.hpp"
 #include "game/mission/random/player_spot_manager.hpp"
 #include "game/mission/ui/ui_outcome_screens.hpp"
+#include "game/mission/ui/ui_paused.hpp"
 #include "game/player/camera_movement.hpp"
 #include "game/player/character_shooter.hpp"
 #include "game/player/hud/ui_hud.hpp"
@@ -56,6 +57,9 @@ protected:
         Engine::RegisterType<HandController>("Tests.HandRandomLevelController");
     }
 
+    static Kestrova::UI::Game::GameScreen::UIHUD* Hud() {
+        return Engine::UI::Driver::Find(MissionTests::kHud)->GetComponent<Kestrova::UI::Game::GameScreen::UIHUD>();
+    }
     static RegionData* FirstRegion() { return App::User()->Regions().At(0); }
     static RepetitionLevelData* Repetition() {
         return dynamic_cast<RepetitionLevelData*>(FirstRegion()->RepetitionLevels()->At(0));
@@ -192,4 +196,369 @@ TEST_F(RandomLevelControllerTest, ANormalLevelGetsANewLayoutOnEveryPlay) {
     const std::string first = PlayOnce();
     clock.clock().SetUtcNowTicks(Platform::FakeClock::kDefaultUtcTicks + 7654321);
     EXPECT_NE(PlayOnce(), first);
+}
+
+namespace {
+
+using Kestrova::UI::Game::GameScreen::UIHUD;
+using Kestrova::UI::Game::GameScreen::UILostMission;
+
+class RandomOutcomeTest : public RandomLevelControllerTest {
+protected:
+    static UILostMission* Lost() { return Engine::FindObjectOfType<UILostMission>(true); }
+
+    // The shipped interface with a recording buy panel on the lost screen.
+    void InterfaceWithBuyPanel() {
+        Engine::RegisterType<Mission::RecordingSkipBuyPanel>("Tests.RecordingSkipBuyPanel");
+        nlohmann::json ui = nlohmann::json::parse(*Engine::Content::Read("scenes/UIGameUI.json"));
+        std::function<bool(nlohmann::json&)> patch = [&](nlohmann::json& object) {
+            if (object.value("id", "") == "lostMission") {
+                object["components"].push_back({{"type", "Tests.RecordingSkipBuyPanel"}});
+                for (auto& component : object["components"])
+                    if (component["type"] == "Kestrova.UI.Game.GameScreen.UILostMission")
+                        component["fields"]["_buyPanel"] = "#lostMission:Tests.RecordingSkipBuyPanel";
+                return true;
+            }
+            if (object.contains("children"))
+                for (auto& child : object["children"])
+                    if (patch(child)) return true;
+            return false;
+        };
+        bool patched = false;
+        for (auto& object : ui["objects"]) patched = patched || patch(object);
+        ASSERT_TRUE(patched);
+        source->Set("scenes/UIGameUI.json", ui.dump());
+    }
+
+    RandomLevelController* PlayWithBriefing(const nlohmann::json& fields = nlohmann::json::object()) {
+        DescribeRandomMission(fields, nlohmann::json::array(), "RandomTestMission", {{{"type", "Tests.FixedBriefing"}}});
+        RandomLevelController* controller = LoadRandomMission();
+        if (controller) Briefing()->OnStartMission();
+        TestSupport::Driver::StepFrames(2);
+        return controller;
+    }
+};
+
+}  // namespace
+
+TEST_F(RandomLevelControllerTest, WeatherVariantsFromTheThirdOnHideTheSunAndTheChosenOneTravelsWithThePlayer) {
+    TestSupport::ScopedFakeClock clock;
+    Hub();
+    Select(FirstRegion()->NormalLevels()->At(0));
+    nlohmann::json variants = nlohmann::json::array();
+    for (int i = 0; i < 4; ++i) variants.push_back(Object("W" + std::to_string(i), nlohmann::json::array(), {{"active", false}}));
+    DescribeRandomMission({{"_weather", "#Weather"}}, {Object("Weather", nlohmann::json::array(), {{"children", variants}})});
+    std::set<bool> sunSeen;
+    for (int play = 0; play < 24 && sunSeen.size() < 2; ++play) {
+        clock.clock().SetUtcNowTicks(Platform::FakeClock::kDefaultUtcTicks + play * 7919);
+        RandomLevelController* controller = WakeRandomMission();
+        ASSERT_NE(controller, nullptr);
+        Engine::Transform* player = controller->Player()->transform();
+        ASSERT_EQ(player->childCount() > 0, true);
+        int chosen = -1;
+        for (int i = 0; i < player->childCount(); ++i) {
+            const std::string& name = player->GetChild(i)->gameObject()->name();
+            if (name.size() == 2 && name[0] == 'W') chosen = name[1] - '0';
+        }
+        ASSERT_GE(chosen, 0) << "the chosen variant hangs under the player";
+        Engine::Transform* variant = player->Find("W" + std::to_string(chosen));
+        EXPECT_TRUE(variant->gameObject()->activeSelf());
+        EXPECT_EQ(variant->localPosition(), Engine::Vector3::zero());
+        EXPECT_NEAR(variant->localEulerAngles().x, 90.0f, 1e-3f);
+        Engine::GameObject* sun = Engine::GameObject::Find("Sun");
+        const bool sunActive = sun != nullptr;
+        EXPECT_EQ(sunActive, chosen < 2) << "variant " << chosen;
+        sunSeen.insert(sunActive);
+        UnloadMission();
+    }
+    EXPECT_EQ(sunSeen.size(), 2u);
+
+    // Without variants the sun keeps its state, even where the base would hide it.
+    DescribeRandomMission({{"_weather", "#Weather"}, {"_showSunLight", false}}, {Object("Weather", nlohmann::json::array())});
+    ASSERT_NE(WakeRandomMission(), nullptr);
+    EXPECT_NE(Engine::GameObject::Find("Sun"), nullptr);
+}
+
+TEST_F(RandomLevelControllerTest, WindIsDrawnOnlyBelowTheChanceAndOnlyOnceTheWindLessonIsDone) {
+    Hub();
+    RepetitionLevelData* level = Repetition();
+    Select(level);
+    LevelData* lesson = FirstRegion()->NormalLevels()->At(1);
+    struct Case {
+        float chance;
+        bool lessonDone;
+        bool windy;
+    };
+    for (const Case& c : {Case{0.0f, true, false}, Case{1.0f, false, false}, Case{1.0f, true, true}}) {
+        SCOPED_TRACE(c.chance);
+        lesson->SetIsCompleted(c.lessonDone);
+        DescribeRandomMission({{"_useWindChance", c.chance}, {"_minWindValue", 3}, {"_maxWindValue", 4}, {"_windTutorialLevelId", "city_2"}});
+        RandomLevelController* controller = WakeRandomMission();
+        ASSERT_NE(controller, nullptr);
+        Framework::RandomGenerator replica(level->RepetitionSeed());
+        replica.Range(0.0f, 1.0f);
+        const float wind = c.windy ? replica.Range(-3.0f, 4.0f) : 0.0f;
+        EXPECT_FLOAT_EQ(controller->Wind(), wind);
+        if (c.windy) {
+            EXPECT_NE(wind, 0.0f);
+        }
+        EXPECT_EQ(RandomLevelController::Random()->Range(0, 1 << 30), replica.Range(0, 1 << 30))
+            << "the mission generator drew exactly the draws of the wind";
+        UnloadMission();
+    }
+}
+
+TEST_F(RandomLevelControllerTest, BallisticsNeedTheFirstRegionsSixthLevelAndACompletedDistanceLesson) {
+    // The first region with ten normal levels, "city_1" .. "city_10".
+    nlohmann::json levels = nlohmann::json::array();
+    for (int i = 1; i <= 10; ++i) {
+        const std::string name = "Campaign/Levels/TestCity" + std::to_string(i);
+        nlohmann::json level = {{"type", "NormalLevelData"},
+                                {"fields", {{"_uniqueId", "city_" + std::to_string(i)},
+                                            {"_missionInfo", {{"_sceneName", "RandomTestMission"}, {"_missionCode", "M_CITY_" + std::to_string(i)}}}}}};
+        source->Set("resources/" + name + ".json", level.dump());
+        levels.push_back("@" + name);
+    }
+    nlohmann::json region = {{"type", "RegionData"},
+                             {"fields", {{"_title", "REGION_CITY"}, {"_uniqueId", "city"}, {"_scenery", "@Campaign/Sceneries/Scenery1"},
+                                         {"_normalLevelsData", levels}, {"_specialLevelsData", nlohmann::json::array()},
+                                         {"_repetitionLevelsData", {"@Campaign/Levels/Region1Repetition"}}, {"_includeInBuild", true}}}};
+    source->Set("resources/Campaign/Regions/Region1.json", region.dump());
+    Hub();
+    RegionData::LevelList* normal = FirstRegion()->NormalLevels();
+    ASSERT_EQ(normal->Count(), 10);
+    struct Case {
+        int top;
+        std::string lesson;
+        bool ballistics;
+    };
+    for (const Case& c : {Case{5, "city_3", false}, Case{7, "city_6", true}, Case{7, "city_8", false}, Case{7, "", false}}) {
+        SCOPED_TRACE(c.top);
+        SCOPED_TRACE(c.lesson);
+        for (int i = 0; i < normal->Count(); ++i) normal->At(i)->SetIsCompleted(i < c.top);
+        ASSERT_EQ(normal->Top()->Number(), c.top);
+        DescribeRandomMission({{"_useBallistics", true}, {"_distanceTutorialLevelId", c.lesson}});
+        RandomLevelController* controller = WakeRandomMission();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->UseBallistics(), c.ballistics);
+        UnloadMission();
+    }
+}
+
+TEST_F(RandomLevelControllerTest, TheLoadingScreenIsHeldExactlyWhileTheMissionBuilds) {
+    DescribeRandomMission(nlohmann::json::object());
+    RandomLevelController* controller = WakeRandomMission();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FALSE(App::ExtraLoading()) << "not before the build begins";
+    bool heldWhileLoaded = false, loaded = false;
+    Engine::Connection connection = controller->LevelLoaded.Subscribe([&] {
+        loaded = true;
+        heldWhileLoaded = App::ExtraLoading();
+    });
+    TestSupport::Driver::StepFrames(1);
+    EXPECT_TRUE(App::ExtraLoading());
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return loaded; }, 600));
+    EXPECT_TRUE(heldWhileLoaded) << "the base initialisation runs inside the build";
+    TestSupport::Driver::StepFrames(2);
+    EXPECT_FALSE(App::ExtraLoading());
+}
+
+TEST_F(RandomLevelControllerTest, ABuildThatCannotFinishLogsOneErrorAndLiftsTheLoadingScreen) {
+    struct Case {
+        const char* error;
+        nlohmann::json spotFields;
+        bool spotActive;
+        nlohmann::json controllerFields;
+    };
+    const nlohmann::json players = {{"_playerSpotManager", "#Players:RandomMission.PlayerSpotManager"}};
+    nlohmann::json withVips = players;
+    withVips["_vips"] = {"#Guest:VIP"};
+    const std::vector<Case> cases = {
+        {"no player spot could be chosen", nlohmann::json::object(), false, players},
+        {"names no possible VIP", nlohmann::json::object(), true, withVips},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        TestSupport::ExpectError(c.error);
+        nlohmann::json spot = Object("Stand", {{{"type", "RandomMission.PlayerSpot"}, {"fields", c.spotFields}}}, {{"active", c.spotActive}});
+        DescribeRandomMission(c.controllerFields,
+                              {Object("Guest", {{"type", "VIP"}}, {{"active", false}}),
+                               Object("Players",
+                                      {{{"type", "RandomMission.PlayerSpotManager"},
+                                        {"fields", {{"_autoPlaceSpot", false}, {"_spots", {"#Stand:RandomMission.PlayerSpot"}}}}}},
+                                      {{"children", {spot}}})});
+        RandomLevelController* controller = WakeRandomMission();
+        ASSERT_NE(controller, nullptr);
+        bool loaded = false;
+        Engine::Connection connection = controller->LevelLoaded.Subscribe([&] { loaded = true; });
+        const int errorsBefore = TestSupport::LogCapture::Get().Count(Engine::LogType::Error);
+        TestSupport::Driver::StepFrames(5);
+        EXPECT_EQ(TestSupport::LogCapture::Get().Count(Engine::LogType::Error), errorsBefore + 1);
+        EXPECT_FALSE(App::ExtraLoading());
+        EXPECT_FALSE(loaded) << "the build stopped";
+        UnloadMission();
+    }
+}
+
+TEST_F(RandomLevelControllerTest, WithAPhotoHandPlayStartsHalfASecondAfterTheStartAndPausesShowThePhoto) {
+    DescribeRandomMission(nlohmann::json::object(), {Object("Hand", {{"type", "Engine.Animator"}}, {{"active", false}})}, "RandomTestMission",
+                          nlohmann::json::array(), "Tests.HandRandomLevelController");
+    auto* controller = dynamic_cast<HandController*>(WakeRandomMission());
+    ASSERT_NE(controller, nullptr);
+    auto* hand = Engine::FindObjectOfType<Engine::Animator>(true);
+    ASSERT_NE(hand, nullptr);
+    controller->UseHand(hand);
+    ASSERT_TRUE(FinishBuild(controller));
+    EXPECT_TRUE(hand->gameObject()->activeSelf()) << "shown in hand during the briefing";
+    EXPECT_EQ(hand->updateMode(), Engine::AnimatorUpdateMode::UnscaledTime);
+
+    RecordBus();
+    Briefing()->OnStartMission();
+    EXPECT_TRUE(controller->Starting());
+    TestSupport::Driver::StepSeconds(0.3f);
+    Briefing()->StartMission.Invoke();  // a second start request inside the half second
+    EXPECT_EQ(controller->State(), LevelController::LevelState::Briefing);
+    TestSupport::Driver::StepSeconds(0.3f);
+    EXPECT_EQ(controller->State(), LevelController::LevelState::Sniping);
+    EXPECT_FALSE(controller->Starting());
+    EXPECT_FALSE(hand->gameObject()->activeSelf());
+    TestSupport::Driver::StepFrames(2);
+    const auto starts = std::count_if(busEvents.begin(), busEvents.end(),
+                                      [](const auto& ev) { return ev.eventType == EventManager::EventType::MissionStart; });
+    EXPECT_EQ(starts, 1);
+
+    Player::CameraMovement* camera = controller->Player()->AimCamera();
+    Hud()->OnPause();
+    EXPECT_EQ(controller->State(), LevelController::LevelState::Paused);
+    EXPECT_TRUE(hand->gameObject()->activeSelf());
+    ASSERT_TRUE(camera->OverrideZoom().has_value());
+    EXPECT_FLOAT_EQ(*camera->OverrideZoom(), 1.0f);
+    Engine::FindObjectOfType<Kestrova::UI::Game::GameScreen::UIPaused>(true)->OnResume();
+    TestSupport::Driver::StepSeconds(0.4f);
+    EXPECT_TRUE(camera->OverrideZoom().has_value()) << "the hand goes down in real time first";
+    TestSupport::Driver::StepSeconds(0.2f);
+    EXPECT_FALSE(camera->OverrideZoom().has_value());
+    EXPECT_EQ(controller->State(), LevelController::LevelState::Sniping);
+    EXPECT_FALSE(hand->gameObject()->activeSelf());
+}
+
+TEST_F(RandomOutcomeTest, AFailShowsTheBriefingsLostMessageOrTheLocalizedKeyOnceAndNeverFromTheKillCamera) {
+    struct Case {
+        std::optional<std::string> message;
+        std::string reason;
+    };
+    for (const Case& c : {Case{"Lost", "THE MARK GOT AWAY"}, Case{std::nullopt, "THE MARK GOT AWAY"}, Case{"Killed", "YOU WERE KILLED"}}) {
+        SCOPED_TRACE(c.reason);
+        RandomLevelController* controller = PlayWithBriefing();
+        ASSERT_NE(controller, nullptr);
+        LevelData* level = controller->GetLevelData();
+        const int fails = level->NumberOfFails();
+        controller->Fail(c.message, false);
+        EXPECT_EQ(Lost()->Title(), c.reason);
+        EXPECT_EQ(Lost()->Tip(), "Tip " + std::to_string(fails)) << "the briefing's tip for the fails so far";
+        controller->Fail(std::string("Killed"), false);
+        EXPECT_EQ(Lost()->Title(), c.reason) << "a fail after the end is ignored";
+        EXPECT_EQ(level->NumberOfFails(), fails + 1);
+        UnloadMission();
+    }
+
+    RandomLevelController* controller = PlayWithBriefing();
+    ASSERT_NE(controller, nullptr);
+    const int fails = controller->GetLevelData()->NumberOfFails();
+    controller->SetState(LevelController::LevelState::KillCam);
+    controller->Fail(std::string("Lost"), false);
+    EXPECT_EQ(controller->State(), LevelController::LevelState::KillCam);
+    EXPECT_EQ(controller->GetLevelData()->NumberOfFails(), fails);
+}
+
+TEST_F(RandomOutcomeTest, ASkipSpendsAnItemAndReplaysTheNextVariantOrBuysOneThroughTheLostScreensPanel) {
+    InterfaceWithBuyPanel();
+    Hub();
+    RepetitionLevelData* level = Repetition();
+    ASSERT_TRUE(level->IsSkipable());
+    Select(level);
+    LongItemData* skips = RandomLevelController::SkipData();
+    ASSERT_NE(skips, nullptr) << "the profile's skip pack holds the skip item";
+
+    // None left: the buy panel is asked; a failed purchase changes nothing, a good one skips.
+    skips->SetLongAmount(0);
+    RandomLevelController* controller = PlayWithBriefing();
+    ASSERT_NE(controller, nullptr);
+    controller->Fail(std::string("Lost"), false);
+    auto* panel = Lost()->GetComponent<Mission::RecordingSkipBuyPanel>();
+    ASSERT_EQ(Lost()->BuyPanel(), panel);
+    ASSERT_FALSE(panel->bound.empty()) << "the skip button is shown for the skip pack";
+    EXPECT_EQ(panel->bound.back().buyable, RandomLevelController::SkipStoreItem());
+    const int wins = level->NumberOfWins();
+    Lost()->Skip.Invoke();
+    ASSERT_EQ(panel->purchases.size(), 1u);
+    panel->Answer(Store::BuyResult::FailedNotEnoughCurrency);
+    EXPECT_EQ(level->NumberOfWins(), wins);
+    EXPECT_EQ(skips->LongAmount(), 0);
+    EXPECT_FALSE(App::LevelLoading());
+
+    // One left: the skip spends it, counts a win on the level (a new seed) and plays it again.
+    skips->SetLongAmount(1);
+    Lost()->Skip.Invoke();
+    EXPECT_TRUE(panel->purchases.empty());
+    EXPECT_EQ(skips->LongAmount(), 0);
+    EXPECT_EQ(level->NumberOfWins(), wins + 1);
+    EXPECT_TRUE(App::LevelLoading());
+}
+
+TEST_F(RandomOutcomeTest, AnEliminationOfAnUnregisteredObjectChangesNoCount) {
+    RandomLevelController* controller = PlayWithBriefing({{"_winOnTargetZero", false}});
+    ASSERT_NE(controller, nullptr);
+    Engine::GameObject* target = Engine::GameObject::Create("Target");
+    Engine::GameObject* stranger = Engine::GameObject::Create("Stranger");
+    controller->RegisterTarget(target);
+    int eliminations = 0;
+    Engine::Connection heard = controller->TargetEliminated.Subscribe([&](Engine::GameObject*, int) { ++eliminations; });
+    controller->OnTargetEliminated(stranger, true);
+    EXPECT_EQ(controller->TargetCount(), 1);
+    EXPECT_EQ(eliminations, 0);
+    controller->OnTargetEliminated(target, false);
+    EXPECT_EQ(controller->TargetCount(), 0);
+    EXPECT_EQ(eliminations, 1);
+}
+
+TEST_F(RandomOutcomeTest, WithThePauseAfterTheEndAWinSlowsTimeToAStopOverTwoClampedSecondsAndAFailStopsItAtOnce) {
+    struct Case {
+        float frame;  // seconds of real time per frame
+        int minFrames, maxFrames;
+    };
+    for (const Case& c : {Case{0.02f, 100, 102}, Case{1.0f / 30.0f, 100, 102}}) {
+        SCOPED_TRACE(c.frame);
+        RandomLevelController* controller = PlayWithBriefing({{"_pauseAfterEnd", true}, {"_endPauseDelay", 1.0f}});
+        ASSERT_NE(controller, nullptr);
+        bool ended = false;
+        Engine::Connection connection = controller->LevelEnded.Subscribe([&] { ended = true; });
+        TestSupport::ExpectLog(Engine::LogType::Log, "Ended Win");
+        EventManager::ThrowEvent(EventManager::EventType::WinMission);
+        ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return ended; }, 2000, c.frame));
+        TestSupport::Driver::StepSeconds(1.0f, c.frame);
+        EXPECT_GT(Engine::Time::timeScale(), 0.9f) << "the delay runs first";
+        int frames = 0;
+        while (Engine::Time::timeScale() > 0.0f && frames < 400) {
+            TestSupport::Driver::StepFrames(1, c.frame);
+            ++frames;
+        }
+        EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+        EXPECT_GE(frames, c.minFrames);
+        EXPECT_LE(frames, c.maxFrames);
+        UnloadMission();
+    }
+
+    RandomLevelController* controller = PlayWithBriefing({{"_pauseAfterEnd", true}, {"_endPauseDelay", 1.0f}});
+    ASSERT_NE(controller, nullptr);
+    bool ended = false;
+    float scaleAtEnd = -1.0f;
+    Engine::Connection connection = controller->LevelEnded.Subscribe([&] { ended = true; });
+    TestSupport::ExpectLog(Engine::LogType::Log, "Ended Fail");
+    controller->Fail(std::string("Lost"), false);
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] {
+        if (ended && scaleAtEnd < 0.0f) scaleAtEnd = Engine::Time::timeScale();
+        return ended;
+    }, 600));
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
 }

@@ -67,7 +67,7 @@ protected:
                                const std::string& name = "RandomTestMission",
                                const nlohmann::json& controllerComponents = nlohmann::json::array(),
                                const std::string& controllerType = "RandomMission.RandomLevelController") {
-        DescribeMission(controllerFields, objects, name);
+        DescribeMission(controllerFields, objects.is_object() ? nlohmann::json::array({objects}) : objects, name);
         nlohmann::json scene = nlohmann::json::parse(*source->Read("scenes/" + name + ".json"));
         nlohmann::json& controller = scene["objects"][1];
         controller["components"][0]["type"] = controllerType;
