@@ -369,8 +369,9 @@ void RandomLevelController::PerformSkip() {
         Engine::Debug::LogError("RandomLevelController: no skip item to spend (the profile's skip pack is empty)", gameObject());
         return;
     }
-    skips->SetLongAmount(skips->LongAmount() - 1);
     LevelData* level = Data();
+    if (!level) return;
+    skips->SetLongAmount(skips->LongAmount() - 1);
     if (auto* repetition = dynamic_cast<RepetitionLevelData*>(level)) repetition->Skip();
     App::PlayLevel(level);
 }
