@@ -7,6 +7,7 @@
 
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/transform.hpp"
+#include "game/mission/random/random_attachment.hpp"
 #include "game/mission/random/spot_manager.hpp"
 #include "tests/game/mission/random_mission_fixture.hpp"
 #include "tests/support/log_capture.hpp"
@@ -40,6 +41,13 @@ public:
         _spots.clear();
         for (CountingSpot* spot : spots) _spots.emplace_back(spot);
     }
+};
+
+// Remembers whom it dressed.
+class CountingAttachment final : public RandomMission::RandomAttachment {
+public:
+    void ApplyAttachment(Person::Person* person) override { dressed.emplace_back(person); }
+    std::vector<Engine::Ref<Person::Person>> dressed;
 };
 
 class SpotsTest : public RandomMissionTest {
@@ -229,4 +237,39 @@ TEST_F(SpotsTest, PersonSpotsPlaceADrawnTemplateAndHideWhileVolumeSpotsPlaceOnTh
     EXPECT_NEAR(p.z, 3.0f * p.x, 1e-4f);
     EXPECT_GE(p.x, 0.0f);
     EXPECT_LE(p.x, 2.0f);
+}
+
+TEST_F(SpotsTest, PlacedPersonsWearTheControllersAttachmentAndPlacedTargetsTheirManagersOwn) {
+    Engine::RegisterType<CountingAttachment>("Tests.CountingAttachment");
+    const nlohmann::json person = {{"type", "Person.Person"}};
+    nlohmann::json objects = nlohmann::json::array({
+        Object("Walker", person, {{"active", false}}),
+        Object("People",
+               {{{"type", "RandomMission.PersonSpotManager"},
+                 {"fields", {{"_autoPlaceSpot", false}, {"_chooseCounts", {2}}, {"_applyRandomAttach", true},
+                             {"_spots", {"#Bench:RandomMission.PersonSpot", "#Kiosk:RandomMission.PersonSpot"}},
+                             {"_personList", {"#Walker:Person.Person"}}}}}},
+               {{"children", nlohmann::json::array({Object("Bench", {{"type", "RandomMission.PersonSpot"}}, At(-2, 0, 20)),
+                                                    Object("Kiosk", {{"type", "RandomMission.PersonSpot"}}, At(2, 0, 20))})}}),
+        Object("Marks",
+               {{{"type", "RandomMission.TargetSpotManager"},
+                 {"fields", {{"_autoPlaceSpot", false}, {"_applyAttachment", true},
+                             {"_spots", {"#Corner:RandomMission.TargetSpot"}}, {"_personList", {"#Walker:Person.Person"}}}}},
+                {{"type", "Tests.CountingAttachment"}}},
+               {{"children", nlohmann::json::array({Object("Corner", {{"type", "RandomMission.TargetSpot"}}, At(0, 0, 30))})}}),
+    });
+    DescribeRandomMission({{"_personSpotManager", "#People:RandomMission.PersonSpotManager"},
+                           {"_targetSpotManager", "#Marks:RandomMission.TargetSpotManager"}},
+                          objects, "RandomTestMission", {{{"type", "Tests.CountingAttachment"}}});
+    RandomMission::RandomLevelController* controller = LoadRandomMission();
+    ASSERT_NE(controller, nullptr);
+    auto* crowd = controller->GetComponent<CountingAttachment>();
+    auto* marks = Engine::GameObject::Find("Marks")->GetComponent<CountingAttachment>();
+    ASSERT_EQ(crowd->dressed.size(), 2u);
+    ASSERT_EQ(marks->dressed.size(), 1u);
+    for (const auto& dressed : crowd->dressed) {
+        ASSERT_TRUE(dressed);
+        EXPECT_EQ(dressed->gameObject()->name(), "Walker(Clone)");
+        EXPECT_NE(dressed.get(), marks->dressed[0].get());
+    }
 }
