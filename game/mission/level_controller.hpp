@@ -223,6 +223,9 @@ protected:
     // The selected region's selected level is its third repetition mission (no blood there).
     static bool IsBiologicalType();
     virtual void SelectWeather();
+    // The initialisation run at the start: loads "UIGameUI", connects the events, shows the briefing and
+    // raises LevelLoaded; a random mission runs it inside its build.
+    Engine::IEnumerator LoadMission();
 
     void OnWeaponChanged(WeaponDatas::WeaponData* previous, WeaponDatas::WeaponData* selected);
     void HandleXPLevelChanged(int32_t oldLevel, int32_t newLevel, const RewardsData::Info& reward);
@@ -305,7 +308,6 @@ private:
     void UpdateWindSwing();
     void PlayInterfaceSound(const Framework::AudioClipInfo& sound) const;
     Engine::IEnumerator PreInitialize();
-    Engine::IEnumerator LoadMission();
     Engine::IEnumerator AnnounceMissionStart();
     Engine::IEnumerator TurnPlayer(float angle);
     Engine::IEnumerator HoldAimCamera(float angle);

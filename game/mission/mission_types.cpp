@@ -25,6 +25,8 @@
 #include "game/mission/random/photo_shooter.hpp"
 #include "game/mission/random/random_attachment.hpp"
 #include "game/mission/random/random_briefings.hpp"
+#include "game/mission/random/player_spot_manager.hpp"
+#include "game/mission/random/random_level_controller.hpp"
 #include "game/mission/reload_animation.hpp"
 #include "game/mission/runaway_point.hpp"
 #include "game/mission/spawn/car_wheels.hpp"
@@ -155,4 +157,17 @@ void RegisterMissionTypes() {
     Engine::RegisterType<RandomMission::PhotoShooter>("RandomMission.PhotoShooter");
     Engine::RegisterType<RandomMission::RandomAttachment>("RandomMission.RandomAttachment");
     Engine::RegisterType<RandomMission::RandomAttachmentOnEveryoneButTarget>("RandomMission.RandomAttachmentOnEveryoneButTarget");
+    // Random missions: the controller, the spots and their managers.
+    Engine::RegisterType<RandomMission::RandomLevelController>("RandomMission.RandomLevelController");
+    Engine::RegisterType<RandomMission::PersonSpot>("RandomMission.PersonSpot");
+    Engine::RegisterType<RandomMission::PersonVolumeSpot>("RandomMission.PersonVolumeSpot");
+    Engine::RegisterType<RandomMission::TargetSpot>("RandomMission.TargetSpot");
+    Engine::RegisterType<RandomMission::PlayerSpot>("RandomMission.PlayerSpot");
+    Engine::RegisterType<RandomMission::PlayerVolumeSpot>("RandomMission.PlayerVolumeSpot");
+    Engine::RegisterType<RandomMission::SpotManager>("RandomMission.SpotManager");
+    Engine::RegisterType<RandomMission::PersonSpotManager>("RandomMission.PersonSpotManager");
+    Engine::RegisterType<RandomMission::TargetSpotManager>("RandomMission.TargetSpotManager");
+    Engine::RegisterType<RandomMission::HitableSpotManager>("RandomMission.HitableSpotManager");
+    Engine::RegisterType<RandomMission::PlayerSpotManager>("RandomMission.PlayerSpotManager");
+    Engine::RegisterType<RandomMission::PlayerSpotVolumeManager>("RandomMission.PlayerSpotVolumeManager");
 }

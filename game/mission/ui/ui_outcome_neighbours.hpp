@@ -9,6 +9,7 @@
 
 #include "engine/scene/behaviour.hpp"
 #include "game/mission/end_flow_neighbours.hpp"
+#include "game/state/store_types/buy_result.hpp"
 
 namespace Store {
 class IBuyable;
@@ -23,6 +24,8 @@ public:
     static constexpr int32_t AllOptions = 31;
     virtual ~ISkipBuyPanel() = default;
     virtual void Set(Store::IBuyable* buyable, Store::IBuyable* offBuyable, int32_t quantity, int32_t allowedOptions) = 0;
+    // Buys the bound item with soft currency (after the panel's own dialogs); `done` hears the result.
+    virtual void BuySoftCurrency(std::function<void(Store::BuyResult)> done) = 0;
 };
 
 // A panel that remembers what it was bound to.
@@ -31,6 +34,15 @@ public:
     void Set(Store::IBuyable* buyable, Store::IBuyable* offBuyable, int32_t quantity, int32_t allowedOptions) override {
         bound.push_back({buyable, offBuyable, quantity, allowedOptions});
     }
+    // Keeps the callback; a test answers it through Answer.
+    void BuySoftCurrency(std::function<void(Store::BuyResult)> done) override { purchases.push_back(std::move(done)); }
+    void Answer(Store::BuyResult result) {
+        if (purchases.empty()) return;
+        auto done = std::move(purchases.front());
+        purchases.erase(purchases.begin());
+        if (done) done(result);
+    }
+    std::vector<std::function<void(Store::BuyResult)>> purchases;
     struct Binding {
         Store::IBuyable* buyable;
         Store::IBuyable* offBuyable;

@@ -13,6 +13,8 @@
 #include "engine/resources/resources.hpp"
 #include "framework/save/save_value.hpp"
 #include "framework/system/date_time.hpp"
+#include "game/state/authored_record.hpp"
+#include "game/state/items/long_item_data.hpp"
 #include "game/state/store_types/buyable.hpp"
 
 namespace HVFramework::Core {
@@ -33,6 +35,13 @@ public:
 
 class StoreItemPackData : public Engine::ScriptableObject, public IBuyable {
 public:
+    // One entry of the pack: an item and how many of it the pack holds.
+    struct PackItem {
+        Engine::Ref<LongItemData> Item;
+        int64_t Amount = 0;
+    };
+    const std::vector<PackItem>& Items() const { return _items; }
+
     // Gives the pack's price record the factory's chooser.
     void SetIdChooser(const PriceTest::IAP::IapIdChooserFactory& chooserFactory) {
         _buyableInfo.SetIdChooser(chooserFactory.CreateChooser());
@@ -53,12 +62,15 @@ public:
     bool CanBuyApply(int /*quantity*/) const override { return true; }
 
     static void Reflect(auto& t) {
-        t.Field("_uniqueId", &StoreItemPackData::_uniqueId).Field("_buyableInfo", &StoreItemPackData::_buyableInfo);
+        t.Field("_uniqueId", &StoreItemPackData::_uniqueId)
+            .Field("_buyableInfo", &StoreItemPackData::_buyableInfo)
+            .Field("_items", &StoreItemPackData::_items);
     }
 
 protected:
     std::string _uniqueId;
     BuyableInfo _buyableInfo;
+    std::vector<PackItem> _items;
 };
 
 class TimedStoreItemPackData : public StoreItemPackData {
@@ -89,3 +101,23 @@ public:
 void RegisterStorePackTypes();
 
 }  // namespace Store
+
+namespace Engine {
+// A pack entry, {"Item": "@ItemAsset", "Amount": 1}.
+template <>
+struct FieldIO<Store::StoreItemPackData::PackItem> {
+    using T = Store::StoreItemPackData::PackItem;
+    static bool Read(const FieldValue& j, T& out, FieldContext& ctx, std::string& error) {
+        T read;
+        if (!AuthoredRecord::ExpectObject(j, error) || !AuthoredRecord::Member(j, "Item", read.Item, ctx, error) ||
+            !AuthoredRecord::Member(j, "Amount", read.Amount, ctx, error))
+            return false;
+        out = read;
+        return true;
+    }
+    static void Copy(T& target, const T& source, const RemapFunction& remap) {
+        FieldIO<Ref<LongItemData>>::Copy(target.Item, source.Item, remap);
+        target.Amount = source.Amount;
+    }
+};
+}  // namespace Engine

@@ -275,7 +275,7 @@ namespace {
 class ShippedWantedMissionTest : public ShippedRoadTest {};
 }  // namespace
 
-TEST_F(ShippedWantedMissionTest, TheWantedMissionsRigPutsItsPhotoOnItsPosterAndItsBriefingWritesAPoster) {
+TEST_F(ShippedWantedMissionTest, TheWantedMissionPhotographsItsPlacedTargetOntoThePosterAndItsBriefingWritesAPoster) {
     LevelData* desert = nullptr;
     for (int i = 0; i < App::User()->Regions().Count() && !desert; ++i) {
         LevelData* level = App::User()->Regions().At(i)->RepetitionLevels()->First();
@@ -296,26 +296,20 @@ TEST_F(ShippedWantedMissionTest, TheWantedMissionsRigPutsItsPhotoOnItsPosterAndI
     const std::vector<std::string> crimes = HVFramework::Util::Utils::Split(lines[2].substr(std::string("Wanted for: ").size()), ", ");
     EXPECT_TRUE(crimes.size() == 2 || crimes.size() == 3) << lines[2];
 
-    Engine::GameObject* target = Engine::GameObject::Create("Target");
-    target->transform()->set_position({12, 0, 60});
-    controller->RegisterTarget(target);
-    auto* shooter = Engine::FindObjectOfType<PhotoShooter>();
+    // The build took the photo of the placed target before it let the loading screen go.
+    ASSERT_TRUE(Driver::StepUntil([] { return !App::ExtraLoading(); }, 600));
+    auto* shooter = Engine::FindObjectOfType<PhotoShooter>(true);
     ASSERT_NE(shooter, nullptr);
-    auto* attachment = Engine::FindObjectOfType<RandomMission::RandomAttachment>();
+    ASSERT_NE(shooter->Photo(), nullptr);
+    EXPECT_EQ(shooter->Photo()->width, 256);
+    auto* attachment = Engine::FindObjectOfType<RandomMission::RandomAttachment>(true);
     ASSERT_NE(attachment, nullptr);
     ASSERT_NE(attachment->SelectedAttachment(), nullptr);
     EXPECT_FALSE(attachment->SelectedAttachment()->Colors.empty());
-
-    const std::size_t before = PhotoRenders().size();
-    Engine::Coroutine routine = RunPhoto(shooter);
-    ASSERT_TRUE(Driver::StepUntil([&] { return routine.done(); }, 20));
-    EXPECT_EQ(PhotoRenders().size(), before + 1);
     Engine::GameObject* poster = Engine::GameObject::FindWithTag("WantedPhoto");
     ASSERT_NE(poster, nullptr);
     EXPECT_EQ(shooter->PhotoMaterial(), poster->GetComponent<Engine::Renderer>()->material());
     EXPECT_EQ(shooter->PhotoMaterial()->mainTexture(), PhotoShooter::PhotoTextureName);
-    EXPECT_EQ(shooter->Photo()->width, 256);
-    EXPECT_LT(Engine::Vector3::Distance(shooter->transform()->position(), {12, 1.55f, 60}), 1e-4f);
 }
 
 }  // namespace MissionTests

@@ -10,6 +10,7 @@
 #include "engine/physics/collider.hpp"
 #include "framework/random/random_generator.hpp"
 #include "game/mission/linked_waypoint.hpp"
+#include "game/mission/spawn/target_generator.hpp"
 #include "game/mission/spawn/timed_spawner.hpp"
 #include "game/player/hud/ui_hud.hpp"
 #include "game/state/app/app.hpp"
@@ -378,6 +379,7 @@ TEST_F(ShippedSpawnerTest, TheCityMultiKillSpawnsStreetTargetsFromMissionStartAn
     EXPECT_LE(total, 4);
     std::vector<Engine::Ref<Engine::GameObject>> spawned;
     Engine::Connection watch = street->ObjectSpawned.Subscribe([&](Engine::GameObject* o) { spawned.emplace_back(o); });
+    const int placed = controller->TargetCount();
     Briefing()->OnStartMission();
     ASSERT_TRUE(Driver::StepUntil([&] { return street->Running(); }, 5));
     EXPECT_FALSE(roofs->Running()) << "the rooftops wait for the street";
@@ -391,10 +393,16 @@ TEST_F(ShippedSpawnerTest, TheCityMultiKillSpawnsStreetTargetsFromMissionStartAn
     for (const auto& target : spawned) {
         ASSERT_TRUE(target);
         EXPECT_EQ(target->name().rfind("StreetTarget", 0), 0u) << target->name();
-        const float x = target->transform()->position().x;
-        EXPECT_TRUE(std::abs(x + 18.0f) <= 3.0f || std::abs(x - 14.0f) <= 4.0f) << x;
+        // On the disc of one of the street's spawn areas that the build kept (the chosen player spot's paths).
+        const Engine::Vector3 at = target->transform()->position();
+        bool onArea = false;
+        for (TargetGenerator* area : Engine::GameObject::Find("SpawnerStreet")->GetComponentsInChildren<TargetGenerator>()) {
+            const Engine::Vector3 centre = area->transform()->position();
+            onArea = onArea || std::hypot(at.x - centre.x, at.z - centre.z) <= area->SpawnRadius() + 1e-3f;
+        }
+        EXPECT_TRUE(onArea) << at.x << " " << at.z;
     }
-    EXPECT_EQ(controller->TargetCount(), 2) << "spawned street targets are mission targets";
+    EXPECT_EQ(controller->TargetCount(), placed + 2) << "spawned street targets are mission targets";
 }
 
 }  // namespace
