@@ -99,10 +99,11 @@ int32_t TopNumber(RegionData::LevelList* list) {
 }
 }  // namespace
 
-std::optional<int32_t> StoreEnergyPackData::HardCurrencyCost() const {
+const User::Profile* StoreEnergyPackData::HubProfile() { return App::User(); }
+
+std::optional<int32_t> StoreEnergyPackData::HardCurrencyCostFor(const User::Profile* profile) const {
     if (_allowFreeRefills) {
         const Config& config = Config::Default();
-        const User::Profile* profile = App::User();
         RegionData* first = profile ? profile->Regions().At(0) : nullptr;
         if (first && profile->NumberOfEnergyRefills < config.MaxFreeCount &&
             TopNumber(first->NormalLevels()) < config.FreeUpToLevelNumber &&

@@ -28,6 +28,10 @@ namespace HVFramework::Core {
 class SaveDocument;
 }
 
+namespace User {
+class Profile;
+}
+
 namespace Store {
 
 namespace PriceTest::IAP {
@@ -152,7 +156,9 @@ public:
     // 0 while free refills apply (fewer than MaxFreeCount refills bought, the first region's top normal
     // level numbered below FreeUpToLevelNumber and its top special level below
     // FreeUpToSpecialLevelNumber); else the price record's.
-    std::optional<int32_t> HardCurrencyCost() const override;
+    std::optional<int32_t> HardCurrencyCost() const override { return HardCurrencyCostFor(HubProfile()); }
+    // The same for a given player (none: the price record's).
+    std::optional<int32_t> HardCurrencyCostFor(const User::Profile* profile) const;
     bool AllowFreeRefills() const { return _allowFreeRefills; }
 
     static void Reflect(auto& t) {
@@ -161,6 +167,7 @@ public:
     }
 
 private:
+    static const User::Profile* HubProfile();
     bool _allowFreeRefills = false;
 };
 
