@@ -4,6 +4,7 @@
 
 #include "game/state/profile/profile.hpp"
 #include "game/state/weapons/weapon_data.hpp"
+#include "services/analytics/kestrova_analystics.hpp"
 #include "store/price_test/pricing_test.hpp"
 #include "tests/store/store_fixture.hpp"
 
@@ -55,6 +56,10 @@ TEST_F(ShippedPacksTest, TheHubsPriceTestChoosesEachPacksProduct) {
         ASSERT_TRUE(hard.IapId());
         EXPECT_EQ(hard.IapId()->id, c.product) << "a product of the catalogue";
     }
+    test->SetPricingGroup(2);
+    KestrovaAnalystics::PurchaseIapStart("kestrova.hard.small.test2");
+    ASSERT_FALSE(analytics->Events().empty());
+    EXPECT_EQ(analytics->Events().back().parameters.at("PricingGroup"), 2) << "the purchase funnel reports the group";
 }
 
 }  // namespace
