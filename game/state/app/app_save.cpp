@@ -21,6 +21,7 @@ class NoPricingTestChooserFactory final : public Store::PriceTest::IAP::IapIdCho
 public:
     std::shared_ptr<const Store::PriceTest::IAP::IapIdChooser> CreatePricingTestIdChooser() const override { return nullptr; }
 };
+
 using HVFramework::Core::ISaveable;
 using HVFramework::Core::SaveDocument;
 using HVFramework::Core::SaveDocumentPtr;
