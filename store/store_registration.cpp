@@ -1,9 +1,12 @@
 #include "engine/core/type_builder.hpp"
+#include "game/state/app/app.hpp"
 #include "game/state/startup/app_initializer.hpp"
 #include "services/ads/control.hpp"
 #include "store/finish_level_reward_video_interactor.hpp"
 #include "store/iap/iap.hpp"
 #include "store/iap/iap_processing.hpp"
+#include "store/piggy_bank/piggy_bank_indicator.hpp"
+#include "store/price_test/pricing_test.hpp"
 #include "store/store.hpp"
 #include "store/ui/ui_buy_panel.hpp"
 #include "store/ui/ui_not_enough_energy.hpp"
@@ -23,7 +26,10 @@ void RegisterStoreTypes() {
     Engine::RegisterType<Kestrova::UI::Menus::UIVideoBonusPopup>("Kestrova.UI.Menus.UIVideoBonusPopup");
     Engine::RegisterType<Kestrova::UI::Menus::UINotEnoughEnergy>("Kestrova.UI.Menus.UINotEnoughEnergy");
     Engine::RegisterType<Offer::StartupBanner::UI::UIStartupBannerPopup>("Store.Offer.StartupBanner.UI.UIStartupBannerPopup");
+    Engine::RegisterType<PiggyBank::PiggyBankIndicator>("Store.PiggyBank.PiggyBankIndicator");
+    Engine::RegisterType<PiggyBank::PiggyBankStoreItemData>("Store.PiggyBank.PiggyBankStoreItemData");
     HVFramework::Services::AdsModule::RegisterAdsTypes();
+    App::SetPricingTestMaker([] { return std::make_shared<PriceTest::PricingTest>(); });
     AppInitializer::SetPurchaseBridgeMaker([] { IAP::Create(); });
 }
 

@@ -49,6 +49,19 @@ void WaitingDeliveryStep(KestrovaAnalystics::Parameters& scratch) {
 
 }  // namespace
 
+namespace {
+// The hub's price-test group; -1 without a test.
+int32_t CurrentPricingGroup() {
+    Hub::IPricingTest* test = App::PricingTest();
+    return test ? test->PricingGroup() : -1;
+}
+}  // namespace
+
+void KestrovaAnalystics::SetABTestGroup(const std::string& testName, int32_t group) {
+    if (group == -1) return;
+    Log("ABTest_" + testName + "_" + std::to_string(group), {}, true);
+}
+
 void KestrovaAnalystics::Log(const std::string& eventName, const Parameters& parameters, bool oneTime) {
     if (AnalysticManager* manager = HVFramework::Core::Singleton<AnalysticManager>::Instance())
         manager->LogEvent(eventName, parameters, oneTime);
@@ -236,8 +249,7 @@ void KestrovaAnalystics::LogInstantDeliveryPurchased(const Store::IBuyable& stor
 
 void KestrovaAnalystics::AddPurchaseContext(Parameters& parameters, const std::string& productId) {
     parameters["Country"] = Platform::CurrentActivity().RegionCode();
-    // The price test exposes no group to the store yet: -1 stands for "no group".
-    parameters["PricingGroup"] = -1;
+    parameters["PricingGroup"] = CurrentPricingGroup();
     parameters["ItemId"] = productId;
     User::Profile* profile = ExistingProfile();
     parameters["Energy"] = profile ? profile->Energy() : 0;
@@ -308,6 +320,6 @@ void KestrovaAnalystics::PurchaseIapSucceed(const Platform::PurchaseProduct& pro
     parameters["UUID"] = uuid;
     parameters["ItemId"] = product.id;
     parameters["Country"] = Platform::CurrentActivity().RegionCode();
-    parameters["PricingGroup"] = -1;
+    parameters["PricingGroup"] = CurrentPricingGroup();
     Log("IAP_02_Succeed", parameters);
 }

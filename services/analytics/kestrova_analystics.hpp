@@ -71,6 +71,8 @@ public:
     static int32_t DeclineOfferAttempts();
     // "IAP_02_Failed" with "Reason" = the name of the service's failure reason.
     static void PurchaseIapFailed(const std::string& productId, const std::string& reason);
+    // The one-time event "ABTest_<testName>_<group>", without parameters; nothing for group -1.
+    static void SetABTestGroup(const std::string& testName, int32_t group);
     // "IAP_02_Succeed" with the running purchase totals (kept as preferences "TotalIaps", "TotalMoneys").
     static void PurchaseIapSucceed(const Platform::PurchaseProduct& product);
 

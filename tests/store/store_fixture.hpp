@@ -55,7 +55,8 @@ public:
 class StoreTest : public TestSupport::EngineTest {
 protected:
     static constexpr const char* kReceiptKey = "store tests' receipt key";
-    static constexpr const char* kProduct = "kestrova.hard.small";
+    // A product no shipped pack sells, so a grant nobody waits for reaches the test's item.
+    static constexpr const char* kProduct = "kestrova.hard.large";
 
     void SetUp() override {
         EngineTest::SetUp();

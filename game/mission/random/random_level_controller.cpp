@@ -76,7 +76,7 @@ Store::StoreItemPackData* RandomLevelController::SkipStoreItem() {
 LongItemData* RandomLevelController::SkipData() {
     Store::StoreItemPackData* pack = SkipStoreItem();
     if (!pack || pack->Items().empty()) return nullptr;
-    return pack->Items().front().Item.get();
+    return pack->Items().front().Item();
 }
 
 // ---- wake-up, start, destruction ----

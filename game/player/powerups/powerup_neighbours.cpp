@@ -5,13 +5,7 @@
 namespace Player::Powerup {
 
 bool StandInStoreItemPack::ContainsItemOfType(const std::type_info& type) const {
-    for (const Engine::Ref<Engine::ScriptableObject>& item : _items) {
-        const Engine::ScriptableObject* held = item.get();
-        if (!held) continue;
-        const Engine::ScriptableObject& object = *held;
-        if (typeid(object) == type) return true;
-    }
-    return false;
+    return _pack && _pack->ContainsItemOfType(type);
 }
 
 void StandInStoreItemPack::Buy() {

@@ -26,8 +26,8 @@ public:
     Engine::Event<> EnabelChanged;
 };
 
-// Authored: "_pack" (the pack data), "_items" (the items the pack holds). Method "Buy" sells the pack
-// once through the hub's store, as the store's own view does when the player confirms.
+// Authored: "_pack" (the pack data, whose entries tell what it holds). Method "Buy" sells the pack once
+// through the hub's store, as the store's own view does when the player confirms.
 class StandInStoreItemPack final : public Engine::Behaviour, public IStoreItemPackView {
 public:
     Store::StoreItemPackData* PackData() const override { return _pack.get(); }
@@ -38,13 +38,12 @@ public:
     void OnDisable() override { EnabelChanged.Invoke(); }
 
     static void Reflect(auto& t) {
-        t.Field("_pack", &StandInStoreItemPack::_pack).Field("_items", &StandInStoreItemPack::_items);
+        t.Field("_pack", &StandInStoreItemPack::_pack);
         t.Method("Buy", &StandInStoreItemPack::Buy);
     }
 
 private:
     Engine::Ref<Store::StoreItemPackData> _pack;
-    std::vector<Engine::Ref<Engine::ScriptableObject>> _items;
 };
 
 }  // namespace Player::Powerup

@@ -54,10 +54,9 @@ std::function<std::shared_ptr<Hub::IPricingTest>()>& PricingTestMaker() {
 [[maybe_unused]] const bool kStaticsReset = Engine::RegisterResetHook("App.Statics", [] { Statics() = HubStatics{}; });
 
 std::shared_ptr<Hub::IPricingTest> MakePricingTest() {
-    if (auto& maker = PricingTestMaker()) {
-        if (auto made = maker()) return made;
-    }
-    return std::make_shared<Hub::StandInPricingTest>();
+    // None before the store installs its maker: no test runs and every product keeps its own id.
+    auto& maker = PricingTestMaker();
+    return maker ? maker() : nullptr;
 }
 
 }  // namespace

@@ -15,6 +15,13 @@
 #include "game/state/timed/profile_times.hpp"
 
 namespace {
+
+// Without a price test every product keeps its own id.
+class NoPricingTestChooserFactory final : public Store::PriceTest::IAP::IapIdChooserFactory {
+public:
+    std::shared_ptr<const Store::PriceTest::IAP::IapIdChooser> CreatePricingTestIdChooser() const override { return nullptr; }
+};
+
 using HVFramework::Core::ISaveable;
 using HVFramework::Core::SaveDocument;
 using HVFramework::Core::SaveDocumentPtr;
@@ -83,7 +90,7 @@ void App::CreateProfile() {
     _userProfile.reset();
     Hub::IPricingTest* test = PricingTest();
     _chooserFactory = test ? test->CreateChooserFactory() : nullptr;
-    if (!_chooserFactory) _chooserFactory = Hub::StandInPricingTest().CreateChooserFactory();
+    if (!_chooserFactory) _chooserFactory = std::make_unique<NoPricingTestChooserFactory>();
     ::Store::IStore* store = Store();
     _userProfile = std::make_shared<::User::Profile>(*_userProfileData, store ? *store : _noStore, *_chooserFactory,
                                                      _faces->profileHub, _weaponQueries);

@@ -120,6 +120,8 @@ public:
     virtual void ProcessGroup() = 0;
     // Forgets the tests meant for new players only.
     virtual void ResetNewUserOnly() = 0;
+    // The player's pricing group; -1 while none is drawn.
+    virtual int32_t PricingGroup() const { return -1; }
     // A product-id chooser factory for the running test, handed to every new profile.
     virtual std::unique_ptr<Store::PriceTest::IAP::IapIdChooserFactory> CreateChooserFactory() = 0;
 };
@@ -204,6 +206,8 @@ class IWheelManager : public ISaveable {};
 class IPiggyBankIndicator : public ISaveable {
 public:
     virtual void SubscribeLevelStateChanged(Mission::ILevelController& levelController) = 0;
+    // The hard currency the latest break paid (the thank-you popups show it); 0 before any.
+    virtual int32_t LastBreakPaidAmount() const { return 0; }
 };
 class INetworkUser : public ISaveable {};
 // The ad facade ("Ads"): the sticky paying-user flag the store sets after a real-money purchase.

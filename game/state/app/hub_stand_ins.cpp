@@ -6,15 +6,6 @@
 
 namespace Hub {
 
-namespace {
-
-class NoChooserFactory final : public Store::PriceTest::IAP::IapIdChooserFactory {
-public:
-    std::shared_ptr<const Store::PriceTest::IAP::IapIdChooser> CreateChooser() const override { return nullptr; }
-};
-
-}  // namespace
-
 HVFramework::Core::SaveValuePtr StandInTournamentManager::Save(HVFramework::Core::SaveDocument&) {
     auto record = std::make_shared<HVFramework::Core::SaveObject>();
     record->Set("Energy", _energy);
@@ -26,10 +17,6 @@ void StandInTournamentManager::Load(const HVFramework::Core::SaveValuePtr& saveV
     if (!saveValue || saveValue->GetSaveValueType() != HVFramework::Core::SaveValueType::Object) return;
     const auto& record = static_cast<const HVFramework::Core::SaveObject&>(*saveValue);
     if (record.Has("Energy")) SetEnergy(SaveValue::AsInt(record.Get("Energy")));
-}
-
-std::unique_ptr<Store::PriceTest::IAP::IapIdChooserFactory> StandInPricingTest::CreateChooserFactory() {
-    return std::make_unique<NoChooserFactory>();
 }
 
 void RegisterHubStandInTypes() {
@@ -45,7 +32,6 @@ void RegisterHubStandInTypes() {
     Engine::RegisterType<StandInFacebookManager>("Hub.StandInFacebookManager");
     Engine::RegisterType<StandInDailyBonus>("Hub.StandInDailyBonus");
     Engine::RegisterType<StandInWheelManager>("Hub.StandInWheelManager");
-    Engine::RegisterType<StandInPiggyBankIndicator>("Hub.StandInPiggyBankIndicator");
     Engine::RegisterType<StandInNetworkUser>("Hub.StandInNetworkUser");
     Engine::RegisterType<StandInAdsControl>("Hub.StandInAdsControl");
     Engine::RegisterType<StandInDailyObjectives>("Hub.StandInDailyObjectives");

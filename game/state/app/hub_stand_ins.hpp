@@ -174,12 +174,6 @@ public:
     bool canGetPrize = false;
 };
 class StandInWheelManager final : public Engine::Behaviour, public KeptRecord<IWheelManager> {};
-// Remembers the levels that asked it to follow them; follows none.
-class StandInPiggyBankIndicator final : public Engine::Behaviour, public KeptRecord<IPiggyBankIndicator> {
-public:
-    void SubscribeLevelStateChanged(Mission::ILevelController&) override { ++subscriptions; }
-    int subscriptions = 0;
-};
 class StandInNetworkUser final : public Engine::Behaviour, public KeptRecord<INetworkUser> {};
 class StandInAdsControl final : public Engine::Behaviour, public KeptRecord<IAdsControl> {
 public:
@@ -204,16 +198,6 @@ public:
     int32_t claimable = 0;
     int32_t completedToAnnounce = 0;
     std::vector<std::string> toAnnounce;
-};
-
-// No test runs: every product keeps its own id. Counts the group assignments.
-class StandInPricingTest final : public KeptRecord<IPricingTest> {
-public:
-    void ProcessGroup() override { ++groupAssignments; }
-    void ResetNewUserOnly() override { ++newUserResets; }
-    std::unique_ptr<Store::PriceTest::IAP::IapIdChooserFactory> CreateChooserFactory() override;
-    int groupAssignments = 0;
-    int newUserResets = 0;
 };
 
 // The menus scene's navigator until the menu framework exists: remembers the screen it was asked to open.

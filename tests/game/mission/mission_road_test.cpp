@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "store/piggy_bank/piggy_bank_indicator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
 #include "engine/localization/localization.hpp"
@@ -85,7 +86,8 @@ TEST_F(MissionRoadTest, AFirstStartReachesTheSceneryTheMissionAndTheInterfaceOnc
     EXPECT_EQ(MenuMusic()->stops, 1) << "the menu music fades out when the mission wakes";
     EXPECT_TRUE(Engine::UI::Driver::Find(std::string(kBriefing) + "/StartTutorial")->activeSelf())
         << "a new player without a weapon is pointed at the start button of the first mission";
-    EXPECT_EQ(App::Instance()->GetComponent<Hub::StandInPiggyBankIndicator>()->subscriptions, 1);
+    EXPECT_TRUE(App::Instance()->GetComponent<Store::PiggyBank::PiggyBankIndicator>()->ShoundShowOnLevel())
+        << "the piggy bank follows the normal mission";
     EXPECT_EQ(Mission::RecordedLevelAnalytics().lines, std::vector<std::string>{"StartLevel city_1"});
     EXPECT_EQ(Mission::RecordedTopBar().viewStates,
               std::vector<Mission::ITopBar::CurrentTopBarViewState>{Mission::ITopBar::CurrentTopBarViewState::Default});

@@ -65,9 +65,16 @@ protected:
         Asset("Tests/Precision", {{"type", "Tests.PrecisionKind"}});
         Asset("Tests/Slow", {{"type", "Tests.SlowKind"}});
         Asset("Tests/Variant", {{"type", "Tests.PrecisionVariant"}});
-        for (const char* pack : {"PackPrecision", "PackSlow", "PackVariant", "PackElsewhere"})
-            Asset(std::string("Tests/") + pack,
-                  {{"type", "Store.StoreItemPackData"}, {"fields", {{"_uniqueId", std::string("pack.") + pack}}}});
+        // Each pack holds what its name says; the variant's pack holds slow motion too.
+        const std::vector<std::pair<const char*, std::vector<const char*>>> packs = {
+            {"PackPrecision", {"@Tests/Precision"}}, {"PackSlow", {"@Tests/Slow"}},
+            {"PackVariant", {"@Tests/Variant", "@Tests/Slow"}}, {"PackElsewhere", {}}};
+        for (const auto& [pack, items] : packs) {
+            nlohmann::json entries = nlohmann::json::array();
+            for (const char* item : items) entries.push_back({{"_item", item}, {"_amount", 1}});
+            Asset(std::string("Tests/") + pack, {{"type", "Store.StoreItemPackData"},
+                                                 {"fields", {{"_uniqueId", std::string("pack.") + pack}, {"_items", entries}}}});
+        }
     }
 
     void Asset(const std::string& name, const nlohmann::json& asset) {
@@ -77,18 +84,15 @@ protected:
     static T* Load(const std::string& name) {
         return dynamic_cast<T*>(Engine::Resources::Load<Engine::ScriptableObject>(name));
     }
-    static nlohmann::json PackView(const std::string& name, const std::string& pack, const std::vector<std::string>& items) {
-        return {{"name", name},
-                {"components", {{{"type", "Player.Powerup.StandInStoreItemPack"}, {"fields", {{"_pack", "@Tests/" + pack}, {"_items", items}}}}}}};
+    static nlohmann::json PackView(const std::string& name, const std::string& pack) {
+        return {{"name", name}, {"components", {{{"type", "Player.Powerup.StandInStoreItemPack"}, {"fields", {{"_pack", "@Tests/" + pack}}}}}}};
     }
     // A hidden buy popup (dismissed at once) with three pack views: precision, slow motion and the
     // variant of precision together with slow motion.
     static nlohmann::json BuyPopup() {
         return {{"name", "BuyPopup"}, {"active", false},
                 {"components", {{{"type", "Player.Powerup.UIBuyPowerupPupup"}, {"fields", {{"_playReverseOnDismiss", false}}}}}},
-                {"children", {PackView("Precision", "PackPrecision", {"@Tests/Precision"}),
-                              PackView("Slow", "PackSlow", {"@Tests/Slow"}),
-                              PackView("Mixed", "PackVariant", {"@Tests/Variant", "@Tests/Slow"})}}};
+                {"children", {PackView("Precision", "PackPrecision"), PackView("Slow", "PackSlow"), PackView("Mixed", "PackVariant")}}};
     }
     RecordingLevelController* LoadWithPopup() {
         DescribeMission(nlohmann::json::object(), nlohmann::json::array({BuyPopup()}));

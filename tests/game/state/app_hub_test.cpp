@@ -111,10 +111,21 @@ TEST_F(AppHubTest, TheInterfaceLanguageIsTheSystemsWhenTheGameHasItsTexts) {
     Engine::Application::set_systemLanguage("English");
 }
 
+// Counts the hub's calls into its price test.
+class CountingPricingTest final : public Hub::KeptRecord<Hub::IPricingTest> {
+public:
+    void ProcessGroup() override { ++groupAssignments; }
+    void ResetNewUserOnly() override { ++newUserResets; }
+    std::unique_ptr<Store::PriceTest::IAP::IapIdChooserFactory> CreateChooserFactory() override { return nullptr; }
+    int groupAssignments = 0;
+    int newUserResets = 0;
+};
+
 TEST_F(AppHubTest, TheRemoteConfigurationChangeRegroupsThePriceTest) {
     Hub();
-    auto* test = dynamic_cast<Hub::StandInPricingTest*>(App::PricingTest());
-    ASSERT_NE(test, nullptr);
+    auto counting = std::make_shared<CountingPricingTest>();
+    CountingPricingTest* test = counting.get();
+    App::SetPricingTest(counting);
     HVFramework::Services::RemoteConfig::Changed().Invoke();
     EXPECT_EQ(test->groupAssignments, 1);
     EXPECT_EQ(test->newUserResets, 0) << "the first mission is not completed yet";

@@ -40,7 +40,7 @@ public:
 
 class NoPriceTest : public Store::PriceTest::IAP::IapIdChooserFactory {
 public:
-    std::shared_ptr<const Store::PriceTest::IAP::IapIdChooser> CreateChooser() const override {
+    std::shared_ptr<const Store::PriceTest::IAP::IapIdChooser> CreatePricingTestIdChooser() const override {
         ++made;
         return nullptr;
     }
@@ -66,7 +66,7 @@ protected:
         Put("Carbine", "WeaponDatas.WeaponData", R"({"_uniqueId": "carbine"})");
         Put("PlainSkin", "WeaponDatas.BulletSkinData", R"({"_uniqueId": "plain"})");
         Put("GoldSkin", "WeaponDatas.BulletSkinData", R"({"_uniqueId": "gold"})");
-        Put("Weekly", "Store.TimedStoreItemPackData", R"({"_uniqueId": "weekly"})");
+        Put("Weekly", "Store.WeeklyStoreItemPackData", R"({"_uniqueId": "weekly"})");
         Put("Refill", "Store.StoreEnergyPackData", R"({"_uniqueId": "refill"})");
         Put("SkipPack", "Store.StoreItemPackData", R"({"_uniqueId": "skip"})");
         PutCampaign();
