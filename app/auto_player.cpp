@@ -47,11 +47,16 @@ constexpr float kMaxPixelsPerFrame = 40.0f;
 // The ray counts as settled once within this angle of the aim point for a few frames, degrees.
 constexpr float kSettledDegrees = 0.3f;
 constexpr int kSettledFrames = 3;
-// The longest an aim, a held shot and a wait for a screen may take, seconds of real time.
+// The longest an aim (seconds of game time, and of real time) and a held shot (real time) may take.
 constexpr float kAimSeconds = 12.0f;
+constexpr float kAimRealSeconds = 60.0f;
 constexpr float kHoldSeconds = 3.0f;
+// The longest the player waits for a control to come up on the display, seconds of real time.
+constexpr float kControlWaitSeconds = 30.0f;
+// The most dialogs in a row the player closes before it looks at play again.
+constexpr int kMostDialogs = 8;
 // How far the automatic player pushes the zoom slider in play.
-constexpr float kPlayZoom = 0.8f;
+constexpr float kPlayZoom = 1.0f;
 
 constexpr const char* kHudShoot[] = {"GameUICanvas/GameUI/HUD/Right/Shoot", "GameUICanvas/GameUI/HUD/Left/Shoot"};
 
@@ -148,8 +153,8 @@ bool AutoPlayer::ScreenShown(const std::string& name) {
     return shown && NameMatches(shown, name);
 }
 
-bool AutoPlayer::WaitScreen(const std::string& name, float seconds) {
-    return Driver::WaitFor([&] { return ScreenShown(name); }, seconds, _frame);
+bool AutoPlayer::WaitScreen(const std::string& name, float seconds, const std::string& other) {
+    return Driver::WaitFor([&] { return ScreenShown(name) || (!other.empty() && ScreenShown(other)); }, seconds, _frame);
 }
 
 std::optional<std::string> AutoPlayer::PressFirst(std::initializer_list<const char*> paths) {
@@ -158,11 +163,28 @@ std::optional<std::string> AutoPlayer::PressFirst(std::initializer_list<const ch
     return std::nullopt;
 }
 
+void AutoPlayer::CloseDialogs() {
+    constexpr const char* kClose = "GameUICanvas/Popups/DialogPopup/Panel/Close";
+    // One dialog may follow another (a power-up's introduction, one per power-up); a bounded few.
+    for (int i = 0; i < kMostDialogs; ++i) {
+        if (!Driver::WaitFor([] { return Driver::WhyNotPressable(Driver::Find(kClose)).empty(); }, i == 0 ? 0.0f : 1.0f, _frame))
+            return;
+        Driver::Click(kClose, _frame);
+    }
+}
+
 bool AutoPlayer::Zoom(float value, std::string& error) {
-    LevelController* level = LevelController::Instance();
-    Kestrova::UI::Game::GameScreen::UIHUD* hud = level ? level->HUD() : nullptr;
-    Engine::UI::Slider* slider = hud ? hud->Slider() : nullptr;
-    if (!slider || !slider->gameObject()->activeInHierarchy()) {
+    CloseDialogs();
+    // The slider may come up a moment later (a tutorial shows it when it teaches the zoom).
+    auto shownSlider = [] {
+        LevelController* level = LevelController::Instance();
+        Kestrova::UI::Game::GameScreen::UIHUD* hud = level ? level->HUD() : nullptr;
+        Engine::UI::Slider* s = hud ? hud->Slider() : nullptr;
+        return s && s->gameObject()->activeInHierarchy() ? s : nullptr;
+    };
+    Driver::WaitFor([&] { return shownSlider() != nullptr; }, kControlWaitSeconds, _frame);
+    Engine::UI::Slider* slider = shownSlider();
+    if (!slider) {
         error = "the zoom slider is not shown";
         return false;
     }
@@ -251,15 +273,23 @@ float AutoPlayer::LookToward(Vector3 point) {
 }
 
 bool AutoPlayer::Aim(const std::string& target, std::string& error) {
+    CloseDialogs();
+    if (!Sniping()) {
+        error = "the mission is not in play";
+        return false;
+    }
     Engine::GameObject* person = PickTarget(target);
     if (!person) {
         error = target.empty() ? "no live target" : "no live person named " + target;
         return false;
     }
     _aimed = person;
-    const float started = Engine::Time::realtimeSinceStartup();
+    // A frozen game (a tutorial's message holding the time scale at 0) turns no view: only game time
+    // counts toward the aim's bound, under a cap of real time.
+    const float started = Engine::Time::realtimeSinceStartup(), gameStarted = Engine::Time::time();
     int settled = 0;
-    while (Engine::Time::realtimeSinceStartup() - started < kAimSeconds && Sniping() && Alive(person)) {
+    while (Engine::Time::time() - gameStarted < kAimSeconds &&
+           Engine::Time::realtimeSinceStartup() - started < kAimRealSeconds && Sniping() && Alive(person)) {
         const auto begun = std::chrono::steady_clock::now();
         const std::optional<Vector3> point = AimPoint(person);
         if (!point) break;
@@ -291,6 +321,7 @@ bool AutoPlayer::ReloadIfEmpty() {
 }
 
 bool AutoPlayer::Fire(std::string& error) {
+    CloseDialogs();
     if (!Sniping()) {
         error = "the mission is not in play";
         return false;
@@ -299,14 +330,16 @@ bool AutoPlayer::Fire(std::string& error) {
         error = "the clip did not fill again";
         return false;
     }
-    const char* button = nullptr;
-    for (const char* path : kHudShoot)
-        if (Driver::WhyNotPressable(Driver::Find(path)).empty() || Driver::Visible(path)) {
-            button = path;
-            break;
-        }
-    Engine::GameObject* go = button ? Driver::Find(button) : nullptr;
-    if (!go || !go->activeInHierarchy() || !go->rectTransform()) {
+    // The button may come up a moment later (a tutorial shows it when it teaches the shot).
+    auto shownButton = []() -> Engine::GameObject* {
+        for (const char* path : kHudShoot)
+            if (Engine::GameObject* candidate = Driver::Find(path); candidate && candidate->activeInHierarchy() && candidate->rectTransform())
+                return candidate;
+        return nullptr;
+    };
+    Driver::WaitFor([&] { return shownButton() != nullptr || !Sniping(); }, kControlWaitSeconds, _frame);
+    Engine::GameObject* go = shownButton();
+    if (!go) {
         error = "the shoot button is not shown";
         return false;
     }
@@ -328,18 +361,50 @@ bool AutoPlayer::Fire(std::string& error) {
     return true;
 }
 
+bool AutoPlayer::PressPointedPowerup() {
+    for (const char* holder : {"GameUICanvas/GameUI/HUD/Right/Powerups", "GameUICanvas/GameUI/HUD/Left/Powerups"}) {
+        Engine::GameObject* buttons = Driver::Find(holder);
+        if (!buttons || !buttons->activeInHierarchy()) continue;
+        for (int i = 0; i < buttons->transform()->childCount(); ++i) {
+            Engine::Transform* button = buttons->transform()->GetChild(i);
+            Engine::Transform* tip = button->Find("TutorialTip");
+            Engine::Transform* running = button->Find("Activated");
+            if (!tip || !tip->gameObject()->activeInHierarchy() || (running && running->gameObject()->activeInHierarchy())) continue;
+            const std::string path = std::string(holder) + "/" + button->gameObject()->name();
+            if (Driver::Click(path, _frame)) {
+                Say("player: pressed the power-up " + button->gameObject()->name() + " its introduction points at");
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool AutoPlayer::PlayMission(bool lose, float limitSeconds) {
     const float started = Engine::Time::realtimeSinceStartup();
     auto over = [&] { return Engine::Time::realtimeSinceStartup() - started >= limitSeconds; };
-    auto ended = [] {
-        LevelController* level = LevelController::Instance();
-        return !level || level->MissionResult() != LevelController::MissionResultState::None;
+    // The mission on screen, once its scene has loaded; it has ended when it holds a result or is gone.
+    Driver::WaitFor([] { return LevelController::Instance() != nullptr; }, limitSeconds, _frame);
+    Engine::Ref<LevelController> mission = LevelController::Instance();
+    // Ended once it holds a result, or once play gave way to the kill camera (the win pays before it).
+    auto ended = [&mission] {
+        LevelController* level = mission.get();
+        return !level || level->MissionResult() != LevelController::MissionResultState::None ||
+               level->State() == LevelController::LevelState::KillCam || level->State() == LevelController::LevelState::Ended;
     };
     while (!over() && !ended()) {
+        // A power-up introduction stops the game and points at the one button to press.
+        if (PressPointedPowerup()) continue;
+        CloseDialogs();
+        // The power-ups' shop offers packs to buy; the player buys nothing and goes back to play.
+        if (Driver::Visible("GameUICanvas/Popups/BuyPowerup")) {
+            Say("player: leaves the power-up shop with the back key");
+            Driver::PressBack(_frame);
+            continue;
+        }
         if (!Sniping()) {
             // The briefing (or a tutorial's dialog) stands before play; anything else is waited out.
-            if (!PressFirst({"GameUICanvas/GameUI/Briefing/Start", "GameUICanvas/Popups/DialogPopup/Panel/Close",
-                             "GameUICanvas/GameUI/Paused/Resume"}))
+            if (!PressFirst({"GameUICanvas/GameUI/Briefing/Start", "GameUICanvas/GameUI/Paused/Resume"}))
                 Step();
             continue;
         }
@@ -389,6 +454,17 @@ bool AutoPlayer::PickMissionOnMap(float limitSeconds) {
     auto settle = [this](float seconds) { Driver::WaitFor([] { return false; }, seconds, _frame); };
     while (Engine::Time::realtimeSinceStartup() - started < limitSeconds) {
         if (LevelController::Instance()) return true;
+        // The map's start may first suggest an upgrade: the player plays on. A required upgrade or too
+        // little energy stops the player here, as it would stop a person.
+        if (PressFirst({"Menus/Popups/WeaponRecommendedPopup/Panel/Start"})) continue;
+        if (Driver::Visible("Menus/Popups/WeaponRequiredPopup")) {
+            Say("player: the map's start asks for a weapon the profile does not hold");
+            return false;
+        }
+        if (Driver::Visible("Menus/Popups/NotEnoughEnergyPopup")) {
+            Say("player: not enough energy for the map's next mission");
+            return false;
+        }
         if (Driver::WaitFor([&] { return Driver::Visible(kStart); }, 0.1f, _frame)) {
             // The map's start plays the pin it shows: the next mission not yet won.
             settle(0.5f);

@@ -30,8 +30,8 @@ public:
     // Whether `name` is the shown screen or popup: any component type of its object, or its object name.
     static bool ScreenShown(const std::string& name);
 
-    // Steps frames until the screen `name` is shown, at most `seconds` of real time.
-    bool WaitScreen(const std::string& name, float seconds);
+    // Steps frames until the screen `name` (or `other`, when given) is shown, at most `seconds` of real time.
+    bool WaitScreen(const std::string& name, float seconds, const std::string& other = {});
     // Drags the zoom slider to `value` (0 no zoom .. 1 the strongest); false with `error` when the slider
     // is not there.
     bool Zoom(float value, std::string& error);
@@ -70,6 +70,10 @@ private:
     // Whether the shot ray now meets a collider of `person`.
     static bool RayOn(Engine::GameObject* person);
     bool ReloadIfEmpty();
+    // Closes the dialogs that stand over play (a tutorial's, a power-up's introduction), each in turn.
+    void CloseDialogs();
+    // Presses the power-up button an introduction points at; false when none is pointed at.
+    bool PressPointedPowerup();
 
     Print _print;
     float _frame;

@@ -23,6 +23,7 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/core/time.hpp"
+#include "engine/ui/ui_driver.hpp"
 #include "engine/ui/ui_script.hpp"
 #include "app/auto_player.hpp"
 #include "app/frame_pacer.hpp"
@@ -121,16 +122,28 @@ bool PlayerStep(Runner::AutoPlayer& player, const std::vector<std::string>& word
 }
 
 // Plays from wherever the start-up road led (a mission or the menus) until `missions` missions have
-// ended, losing the `lose`-th on purpose and retrying it. False when a mission never ended.
-bool PlayCampaign(Runner::AutoPlayer& player, const Runner::MissionReport& report, int missions, int lose) {
+// ended, losing the `lose`-th on purpose and retrying it. Answers why the run fell short, or nothing.
+std::optional<std::string> PlayCampaign(Runner::AutoPlayer& player, const Runner::MissionReport& report, int missions,
+                                        int lose, float frame) {
     while (report.Ended() < missions) {
-        if (!LevelController::Instance() && !player.PickMissionOnMap(kReachSeconds)) return true;
-        const bool losing = report.Ended() + 1 == lose;
-        if (!player.PlayMission(losing, kMissionSeconds)) return false;
-        // The last mission's end screen stays up: the next mission would spend the energy the summary shows.
-        if (report.Ended() < missions && !player.PassEndScreens(losing, kReachSeconds)) return true;
+        if (!LevelController::Instance() && !player.PickMissionOnMap(kReachSeconds))
+            return fmt::format("{} of {} missions played: no mission could be started", report.Ended(), missions);
+        const int ended = report.Ended();
+        const bool losing = ended + 1 == lose;
+        if (!player.PlayMission(losing, kMissionSeconds))
+            return fmt::format("mission {} never ended; the run stops here", ended + 1);
+        // A result is acted on a frame or two after it is known; the report closes the mission then.
+        Engine::UI::Driver::WaitFor([&] { return report.Ended() > ended; }, kReachSeconds, frame);
+        if (report.Ended() == ended) return fmt::format("mission {} ended without a win or a fail", ended + 1);
+        // The last mission's end screen stays up (the next mission would spend the energy the summary
+        // shows); the others are pressed through.
+        if (report.Ended() == missions) {
+            if (!player.WaitScreen("UIWinChooser", kReachSeconds, "UILostMission"))
+                return fmt::format("mission {} showed no end screen", missions);
+        } else if (!player.PassEndScreens(losing, kReachSeconds))
+            return fmt::format("{} of {} missions played: the end screens led nowhere", report.Ended(), missions);
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -256,7 +269,7 @@ int main(int argc, char** argv) {
     }
     const int firstFrame = Engine::Time::frameCount();
     Runner::AutoPlayer player(print, frame);
-    bool unfinished = false;
+    std::optional<std::string> shortfall;
     if (script) {
         const std::string name = fs::path(scriptPath).filename().string();
         Engine::UI::ScriptResult r = Engine::UI::RunScript(
@@ -264,7 +277,7 @@ int main(int argc, char** argv) {
             [&player](const std::vector<std::string>& words, std::string& error) { return PlayerStep(player, words, error); });
         std::printf("script %s: %d steps, %d refused presses, %d failures\n", name.c_str(), r.steps, r.refusals, r.failures);
     }
-    if (missions > 0) unfinished = !PlayCampaign(player, missionReport, missions, lose);
+    if (missions > 0) shortfall = PlayCampaign(player, missionReport, missions, lose, frame);
     int frames = Engine::Time::frameCount() - firstFrame;
     while (Engine::Time::realtimeSinceStartup() + 1e-6 < seconds && !Engine::IsQuitting() && missions == 0) {
         Engine::Step(frame);
@@ -272,7 +285,7 @@ int main(int argc, char** argv) {
     }
     frames = Engine::Time::frameCount() - firstFrame;
     if (missions > 0 || missionReport.Ended() > 0) std::printf("%s\n", missionReport.Summary().c_str());
-    if (unfinished) Engine::Debug::LogError("kestrova: a mission never ended; the run stops here");
+    if (shortfall) Engine::Debug::LogError("kestrova: " + *shortfall);
     std::printf("played %d frames, %.2f s of game time; %d error lines\n", frames, Engine::Time::time(), errors);
     if (paceHook) Engine::Frame::Unregister(paceHook);
     Engine::Frame::Unregister(reportHook);

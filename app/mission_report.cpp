@@ -32,7 +32,11 @@ const char* EventTypeName(EventManager::EventType type) {
 User::Profile* Profile() { return HVFramework::Core::Singleton<App>::Instance() ? App::User() : nullptr; }
 }  // namespace
 
-MissionReport::MissionReport(Print print, bool verbose) : _print(std::move(print)), _verbose(verbose) {}
+MissionReport::MissionReport(Print print, bool verbose) : _print(std::move(print)), _verbose(verbose) {
+    _connections.push_back(App::MenusLoaded().Subscribe([this] {
+        if (User::Profile* profile = Profile()) _energyBefore = profile->Energy();
+    }));
+}
 
 void MissionReport::Attach(LevelController* level) {
     _level = level;
@@ -54,8 +58,11 @@ void MissionReport::Attach(LevelController* level) {
             Line(fmt::format("level up: {} -> {}, reward {} soft", from, to, reward.SoftCurrency()));
         }));
     WeaponDatas::WeaponData* weapon = level->PlayerWeapon();
+    // The energy the player had before starting it: what the menus or the last end showed, else now.
+    const int32_t energy = _energyBefore >= 0 ? _energyBefore : profile ? profile->Energy() : 0;
+    _energyBefore = -1;
     Line(fmt::format("mission {}: level {}, weapon {}, energy before {}", Ended() + 1, _levelName,
-                     weapon ? weapon->UniqueId() : std::string("none"), profile ? profile->Energy() : 0));
+                     weapon ? weapon->UniqueId() : std::string("none"), energy));
 
     _levelConnections.push_back(level->TargetEliminated.Subscribe([this](Engine::GameObject* target, int left) {
         ++_kills;
@@ -105,6 +112,7 @@ void MissionReport::Attach(LevelController* level) {
 void MissionReport::Close(const std::string& outcome) {
     if (_closed) return;
     _closed = true;
+    if (User::Profile* profile = Profile()) _energyBefore = profile->Energy();
     outcome.rfind("won", 0) == 0 ? ++_won : ++_lost;
     Line(fmt::format("outcome: {} ({} shots, {} kills, {} headshots)", outcome, _shots, _kills, _headshots));
 }

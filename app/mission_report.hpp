@@ -47,6 +47,7 @@ private:
     int _shots = 0, _kills = 0, _headshots = 0;
     int64_t _softBefore = 0, _missionReward = 0, _levelUpReward = 0;
     std::string _failKey;
+    int32_t _energyBefore = -1;
     bool _closed = true;
     std::string _screen;
     std::vector<std::string> _screens;
