@@ -38,17 +38,22 @@ std::vector<std::vector<std::string>> Matches(const std::string& output, const s
     return out;
 }
 
-// The printed lines, the data folder's path written as "DATA" and the engine's own log lines left out
-// (they carry no outcome the player sees and include wall-clock stamps).
-std::vector<std::string> ReportLines(const std::string& output, const fs::path& data) {
+// The printed lines, the data folder's path written as "DATA".
+std::vector<std::string> Lines(const std::string& output, const fs::path& data) {
     std::vector<std::string> lines;
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("[Log]", 0) == 0) continue;
         for (size_t at; (at = line.find(data.string())) != std::string::npos;) line.replace(at, data.string().size(), "DATA");
         lines.push_back(line);
     }
     return lines;
+}
+
+// The captured text of each matching line, joined.
+std::string Joined(const std::string& output, const std::regex& pattern) {
+    std::string out;
+    for (const auto& m : Matches(output, pattern)) out += m[0] + "\n";
+    return out;
 }
 
 class AutoPlayerTest : public RunnerTest::RunnerSaveTest {};
@@ -108,21 +113,21 @@ TEST_F(AutoPlayerTest, ASecondRunInTheSameFolderContinuesWithTheNextUnplayedMiss
     EXPECT_EQ(paid[0][1], firstSummary[0][1]) << "the second run starts from the first one's currencies";
 }
 
-TEST_F(AutoPlayerTest, TwoFreshRunsWithOneSeedPrintTheSameLinesAndAnotherSeedTheSameOutcomes) {
+TEST_F(AutoPlayerTest, TwoFreshRunsWithOneSeedPrintTheSameLinesAndAnotherSeedOtherShotsButTheSameOutcomes) {
     const RunResult a = Play(dataDir() / "a", {"--missions", "2", "--seed", "7", "--verbose"});
     const RunResult b = Play(dataDir() / "b", {"--missions", "2", "--seed", "7", "--verbose"});
     const RunResult c = Play(dataDir() / "c", {"--missions", "2", "--seed", "8", "--verbose"});
     ASSERT_EQ(a.status, 0) << a.output;
     ASSERT_EQ(b.status, 0) << b.output;
     ASSERT_EQ(c.status, 0) << c.output;
-    EXPECT_EQ(ReportLines(a.output, dataDir() / "a"), ReportLines(b.output, dataDir() / "b"));
+    const std::vector<std::string> linesA = Lines(a.output, dataDir() / "a"), linesB = Lines(b.output, dataDir() / "b");
+    EXPECT_EQ(linesA, linesB);
     EXPECT_TRUE(a.Has("bus: MissionStart")) << "verbose prints the bus's events";
     EXPECT_TRUE(a.Has("screen: UIBriefing")) << "verbose prints the screen changes";
     const std::regex outcome(R"(^(outcome|mission \d): .*)");
-    std::vector<std::string> outcomesA, outcomesC;
-    for (const auto& m : Matches(a.output, outcome)) outcomesA.push_back(m[0]);
-    for (const auto& m : Matches(c.output, outcome)) outcomesC.push_back(m[0]);
-    EXPECT_EQ(outcomesA, outcomesC) << "the seed changes no scripted mission's outcome";
+    EXPECT_EQ(Joined(a.output, outcome), Joined(c.output, outcome)) << "the seed changes no scripted mission's outcome";
+    const std::regex shotsAndTimes(R"(^(shot \d+: .*|played .*))");
+    EXPECT_NE(Joined(a.output, shotsAndTimes), Joined(c.output, shotsAndTimes)) << "the seed moves the sway, so the shots and timings";
 }
 
 TEST_F(AutoPlayerTest, AScriptOfPlayerStepsZoomsAimsFiresAndWaitsForTheWinScreen) {
@@ -210,4 +215,30 @@ TEST_F(AutoPlayerTest, ALostMissionShowsItsKeyCountsTheFailAndItsRetryWins) {
     EXPECT_EQ(Matches(run.output, std::regex(R"(^mission \d: level city_4,)")).size(), 2u) << "retry plays it again";
     EXPECT_TRUE(run.Has("missions won 1, lost 1, fails per level: city_4 1,"));
     EXPECT_EQ(ReadSave(data, "city_4").fails, 1);
+}
+
+TEST_F(AutoPlayerTest, ARetryWithoutTheEnergyForItOpensTheMenusAtTheTaskScreen) {
+    const fs::path data = dataDir() / "player";
+    // Enough for one start of the fourth mission, none left for its retry.
+    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data, 1));
+    const RunResult run = Play(data, {"--missions", "2", "--lose", "1"});
+    SCOPED_TRACE(run.output);
+    EXPECT_TRUE(run.Has("outcome: lost, key (the timer)"));
+    EXPECT_TRUE(run.Has("menus: screen Task, energy 0/30"));
+    EXPECT_EQ(Matches(run.output, std::regex(R"(^mission \d: level)")).size(), 1u) << "no mission starts without energy";
+    EXPECT_TRUE(run.Has("player: not enough energy for the map's next mission"));
+    EXPECT_TRUE(run.Has("[Error] kestrova: 1 of 2 missions played: no mission could be started"));
+    EXPECT_EQ(run.status, 2) << "a run that plays fewer missions than asked is no success";
+}
+
+TEST_F(AutoPlayerTest, AMissionThatNeverEndsIsGivenUpWithinItsBoundAndFailsTheRun) {
+    const fs::path data = dataDir() / "player";
+    // The fifth mission has no timer and no attacker: not firing, nothing ever ends it.
+    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data, std::nullopt, 4));
+    const RunResult run = Play(data, {"--missions", "1", "--lose", "1"});
+    SCOPED_TRACE(run.output);
+    EXPECT_TRUE(run.Has("mission 1: level city_5,"));
+    EXPECT_TRUE(run.Has("player: gave up the mission after 300 s without an end"));
+    EXPECT_TRUE(run.Has("[Error] kestrova: mission 1 never ended; the run stops here"));
+    EXPECT_EQ(run.status, 2);
 }
