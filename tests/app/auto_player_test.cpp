@@ -73,20 +73,25 @@ TEST_F(AutoPlayerTest, AFreshStartWinsTheThreeTutorialMissionsPayingEachRewardWi
         EXPECT_EQ(missions[i][2], levels[i]);
         EXPECT_EQ(missions[i][4], "30") << "the tutorial's missions spend no energy";
     }
-    EXPECT_EQ(Matches(run.output, std::regex(R"(^shot \d+: hit Target at \d+\.\d m$)")).size(), 3u)
+    EXPECT_EQ(Matches(run.output, std::regex(R"(^shot \d+: hit Target( \(head\))? at \d+\.\d m$)")).size(), 3u)
         << "each mission's target falls to an aimed shot";
+    const size_t heads = Matches(run.output, std::regex(R"(^shot \d+: hit Target \(head\))")).size();
+    EXPECT_GE(heads, 1u) << "the aim goes for the head";
+    EXPECT_EQ(Matches(run.output, std::regex(R"(^headshot$)")).size(), heads);
     EXPECT_EQ(Matches(run.output, std::regex(R"(^outcome: won )")).size(), 3u);
     EXPECT_EQ(Matches(run.output, std::regex(R"(^kill camera: started$)")).size(), 3u);
     EXPECT_EQ(Matches(run.output, std::regex(R"(^passed screen: UIWinChooser$)")).size(), 3u);
     EXPECT_FALSE(run.Has("menus: screen")) << "three missions end before the menus open";
 
     // The summary's soft currency is the new game's 1000 plus every reward the log lists.
-    int64_t paid = 0;
+    int64_t paid = 0, headshotRewards = 0;
     for (const auto& m : Matches(run.output, std::regex(R"(^reward paid: (\d+) soft \(mission (\d+), headshots (\d+), level-up (\d+)\))"))) {
         paid += std::stoll(m[1]);
+        headshotRewards += std::stoll(m[3]);
         EXPECT_EQ(std::stoll(m[1]), std::stoll(m[2]) + std::stoll(m[3]) + std::stoll(m[4]));
         EXPECT_GT(std::stoll(m[2]), 0);
     }
+    EXPECT_GT(headshotRewards, 0) << "a headshot pays its reward";
     const auto summary = Matches(run.output, std::regex(R"(^summary: soft currency (\d+), .*energy 30/30, missions won 3, lost 0, fails per level: none, save (\S+)$)"));
     ASSERT_EQ(summary.size(), 1u);
     EXPECT_EQ(std::stoll(summary[0][1]), 1000 + paid);
