@@ -1,7 +1,6 @@
 #include "app/auto_player.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -22,7 +21,6 @@
 #include "game/mission/level_controller.hpp"
 #include "game/mission/ui/ui_screen_manager.hpp"
 #include "game/npc/body/person.hpp"
-#include "game/player/camera_movement.hpp"
 #include "game/player/character_shooter.hpp"
 #include "game/player/hud/ui_hud.hpp"
 #include "game/state/app/app.hpp"
@@ -138,7 +136,7 @@ void AutoPlayer::Step() { Engine::Step(_frame); }
 
 std::string AutoPlayer::CurrentScreen() {
     UIScreenManager* manager = ScreenManager();
-    if (!manager) return Engine::FindObjectOfType<LevelController>() ? "" : "Menus";
+    if (!manager) return Driver::Find("Menus") ? "Menus" : "";
     if (Engine::GameObject* popup = manager->ShowingPopup(); popup && popup->activeInHierarchy()) return ScreenName(popup);
     Engine::GameObject* shown = ShownScreen(manager);
     return shown ? ScreenName(shown) : "";
@@ -290,12 +288,10 @@ bool AutoPlayer::Aim(const std::string& target, std::string& error) {
     int settled = 0;
     while (Engine::Time::time() - gameStarted < kAimSeconds &&
            Engine::Time::realtimeSinceStartup() - started < kAimRealSeconds && Sniping() && Alive(person)) {
-        const auto begun = std::chrono::steady_clock::now();
         const std::optional<Vector3> point = AimPoint(person);
         if (!point) break;
         const float left = LookToward(*point);
         settled = left < kSettledDegrees && RayOn(person) ? settled + 1 : 0;
-        _ownSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
         Step();
         if (settled >= kSettledFrames) {
             LiftLookFinger();
@@ -403,7 +399,7 @@ bool AutoPlayer::PlayMission(bool lose, float limitSeconds) {
             continue;
         }
         if (!Sniping()) {
-            // The briefing (or a tutorial's dialog) stands before play; anything else is waited out.
+            // The briefing (or the pause screen) stands before play; anything else is waited out.
             if (!PressFirst({"GameUICanvas/GameUI/Briefing/Start", "GameUICanvas/GameUI/Paused/Resume"}))
                 Step();
             continue;

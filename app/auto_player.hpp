@@ -53,9 +53,6 @@ public:
     // no mission scene loaded within the limit.
     bool PickMissionOnMap(float limitSeconds);
 
-    // Real time the player's own decisions took (not the frames it stepped), seconds.
-    double OwnSeconds() const { return _ownSeconds; }
-
 private:
     void Step();
     void Say(const std::string& line) const { if (_print) _print(line); }
@@ -80,7 +77,6 @@ private:
     Engine::Ref<Engine::GameObject> _aimed;
     bool _lookDown = false;
     Engine::Vector2 _lookAt;
-    double _ownSeconds = 0;
 };
 
 }  // namespace Runner
