@@ -42,6 +42,10 @@ constexpr int kFireFinger = 4;
 // Look drag: pixels of finger travel per frame for each degree left to turn, and at most per frame.
 constexpr float kPixelsPerDegree = 3.0f;
 constexpr float kMaxPixelsPerFrame = 40.0f;
+// ... and for each degree the turns left have summed to, up to a bound (degrees).
+constexpr float kPixelsPerSummedDegree = 0.1f;
+constexpr float kMostTurnSum = 60.0f;
+constexpr float kSummedWithinDegrees = 2.0f;
 // The ray counts as settled once within this angle of the aim point for a few frames, degrees.
 constexpr float kSettledDegrees = 0.3f;
 constexpr int kSettledFrames = 3;
@@ -253,7 +257,13 @@ float AutoPlayer::LookToward(Vector3 point) {
     const float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
     // A drag to the right turns the view right; a drag down looks up, as the screen's y grows upward and
     // the view's pitch grows downward (the other way with the inverted axis).
-    Vector2 move{turn.x * kPixelsPerDegree, -turn.y * kPixelsPerDegree};
+    // The turn left, plus what it has summed to: a walking or running target keeps drawing the view
+    // after it, as a person's finger keeps sliding after a moving mark.
+    // Summed only near the mark, so the long first turn leaves no overshoot behind.
+    if (turn.magnitude() < kSummedWithinDegrees) _turnSum = _turnSum + turn;
+    if (_turnSum.magnitude() > kMostTurnSum) _turnSum = _turnSum.normalized() * kMostTurnSum;
+    const Vector2 drive = turn * kPixelsPerDegree + _turnSum * kPixelsPerSummedDegree;
+    Vector2 move{drive.x, -drive.y};
     if (App::InvertYAxis()) move.y = -move.y;
     if (move.magnitude() > kMaxPixelsPerFrame) move = move.normalized() * kMaxPixelsPerFrame;
     const Vector2 next = _lookAt + move;
@@ -282,6 +292,7 @@ bool AutoPlayer::Aim(const std::string& target, std::string& error) {
         return false;
     }
     _aimed = person;
+    _turnSum = Vector2::zero();
     // A frozen game (a tutorial's message holding the time scale at 0) turns no view: only game time
     // counts toward the aim's bound, under a cap of real time.
     const float started = Engine::Time::realtimeSinceStartup(), gameStarted = Engine::Time::time();

@@ -77,6 +77,7 @@ private:
     Engine::Ref<Engine::GameObject> _aimed;
     bool _lookDown = false;
     Engine::Vector2 _lookAt;
+    Engine::Vector2 _turnSum;  // degrees, summed over the aim's frames
 };
 
 }  // namespace Runner

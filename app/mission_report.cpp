@@ -23,6 +23,9 @@
 namespace Runner {
 
 namespace {
+// The farthest a shot tests for what it meets, metres.
+constexpr float kShotReach = 600.0f;
+
 const char* EventTypeName(EventManager::EventType type) {
     static constexpr const char* kNames[] = {"None", "MissionStart", "Fired", "ShotNoise", "IsShot", "Killed", "WinMission",
                                              "FailMission", "Custom", "KillCamEnded", "HighlightKiller", "KillCamStart", "PlayerHited"};
@@ -93,7 +96,8 @@ void MissionReport::Attach(LevelController* level) {
         auto distance = [](Engine::Vector3 point) {
             LevelController* l = LevelController::Instance();
             Player::CharacterShooter* s = l ? l->Player() : nullptr;
-            return s ? (point - s->GetShootRay().origin).magnitude() : 0.0f;
+            // From the player's place: the camera may be following the bullet by the time a hit is told.
+            return s ? (point - s->transform()->position()).magnitude() : 0.0f;
         };
         _levelConnections.push_back(shooter->ShotHit.Subscribe([this, distance](const std::vector<Player::CharacterShooter::HitInfo>& hits) {
             ++_shots;
@@ -104,7 +108,10 @@ void MissionReport::Attach(LevelController* level) {
         }));
         _levelConnections.push_back(shooter->ShotMiss.Subscribe([this, distance](Engine::Vector3 point) {
             ++_shots;
-            Line(fmt::format("shot {}: miss at {:.1f} m", _shots, distance(point)));
+            // A shot that meets nothing is given a far point on its ray, beyond any shot's reach.
+            const float far = distance(point);
+            Line(far > kShotReach ? fmt::format("shot {}: miss, nothing within {:.0f} m", _shots, kShotReach)
+                                  : fmt::format("shot {}: miss at {:.1f} m", _shots, far));
         }));
     }
 }

@@ -129,7 +129,8 @@ TEST_F(AutoPlayerTest, TwoFreshRunsWithOneSeedPrintTheSameLinesAndAnotherSeedOth
     EXPECT_EQ(linesA, linesB);
     EXPECT_TRUE(a.Has("bus: MissionStart")) << "verbose prints the bus's events";
     EXPECT_TRUE(a.Has("screen: UIBriefing")) << "verbose prints the screen changes";
-    const std::regex outcome(R"(^(outcome|mission \d): .*)");
+    // The outcome itself (won, or lost with its key), not its shot counts.
+    const std::regex outcome(R"(^(outcome: [^(]*|mission \d: .*))");
     EXPECT_EQ(Joined(a.output, outcome), Joined(c.output, outcome)) << "the seed changes no scripted mission's outcome";
     const std::regex shotsAndTimes(R"(^(shot \d+: .*|played .*))");
     EXPECT_NE(Joined(a.output, shotsAndTimes), Joined(c.output, shotsAndTimes)) << "the seed moves the sway, so the shots and timings";
@@ -137,7 +138,7 @@ TEST_F(AutoPlayerTest, TwoFreshRunsWithOneSeedPrintTheSameLinesAndAnotherSeedOth
 
 TEST_F(AutoPlayerTest, AScriptOfPlayerStepsZoomsAimsFiresAndWaitsForTheWinScreen) {
     const fs::path data = dataDir() / "player";
-    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data, std::nullopt, 4));
+    ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data, 4));
     const fs::path script = dataDir() / "play.txt";
     {
         std::ofstream out(script);
@@ -183,7 +184,7 @@ TEST_F(AutoPlayerTest, PlayerStepsThatCannotServeAreErrorLinesNamingWhy) {
 
 TEST_F(AutoPlayerTest, PastTheTutorialTheMapPicksTheNextMissionsAndEachSpendsItsEnergy) {
     const fs::path data = dataDir() / "player";
-    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data));
+    ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data));
     const RunResult run = Play(data, {"--missions", "2"});
     SCOPED_TRACE(run.output);
     EXPECT_EQ(run.status, 0);
@@ -207,7 +208,7 @@ TEST_F(AutoPlayerTest, PastTheTutorialTheMapPicksTheNextMissionsAndEachSpendsIts
 
 TEST_F(AutoPlayerTest, ALostMissionShowsItsKeyCountsTheFailAndItsRetryWins) {
     const fs::path data = dataDir() / "player";
-    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data));
+    ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data));
     const RunResult run = Play(data, {"--missions", "2", "--lose", "1"});
     SCOPED_TRACE(run.output);
     EXPECT_EQ(run.status, 0);
@@ -225,7 +226,7 @@ TEST_F(AutoPlayerTest, ALostMissionShowsItsKeyCountsTheFailAndItsRetryWins) {
 TEST_F(AutoPlayerTest, ARetryWithoutTheEnergyForItOpensTheMenusAtTheTaskScreen) {
     const fs::path data = dataDir() / "player";
     // Enough for one start of the fourth mission, none left for its retry.
-    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data, 1));
+    ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data, 3, 1));
     const RunResult run = Play(data, {"--missions", "2", "--lose", "1"});
     SCOPED_TRACE(run.output);
     EXPECT_TRUE(run.Has("outcome: lost, key (the timer)"));
@@ -239,11 +240,48 @@ TEST_F(AutoPlayerTest, ARetryWithoutTheEnergyForItOpensTheMenusAtTheTaskScreen) 
 TEST_F(AutoPlayerTest, AMissionThatNeverEndsIsGivenUpWithinItsBoundAndFailsTheRun) {
     const fs::path data = dataDir() / "player";
     // The fifth mission has no timer and no attacker: not firing, nothing ever ends it.
-    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data, std::nullopt, 4));
+    ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data, 4));
     const RunResult run = Play(data, {"--missions", "1", "--lose", "1"});
     SCOPED_TRACE(run.output);
     EXPECT_TRUE(run.Has("mission 1: level city_5,"));
     EXPECT_TRUE(run.Has("player: gave up the mission after 300 s without an end"));
     EXPECT_TRUE(run.Has("[Error] kestrova: mission 1 never ended; the run stops here"));
     EXPECT_EQ(run.status, 2);
+}
+
+TEST_F(AutoPlayerTest, AMissedTargetFleesToItsEscapeAndIsEitherCaughtOnTheWayOrTheMissionIsLost) {
+    // The second mission's target walks its path until it hears a shot, then runs away from the player. A
+    // shot into the distance is heard late (its noise travels with the bullet): 12 s at 6 km.
+    struct Case {
+        const char* name;
+        const char* afterTheMiss;  // the script's steps after its first shot, which looks over the target
+        const char* expected;      // the outcome line
+    };
+    const Case cases[] = {
+        {"caught", "wait 14\naim Target\nfire\nwait-screen UIWinChooser 30\n", "outcome: won (2 shots, 1 kills,"},
+        {"escaped", "wait-screen UILostMission 120\n", "outcome: lost, key TargetEscaped (1 shots, 0 kills,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dataDir() / c.name;
+        ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data, 1));
+        const fs::path script = dataDir() / (std::string(c.name) + ".txt");
+        std::ofstream(script) << "wait-visible GameUICanvas/GameUI/Briefing/Start 60\n"
+                                 "click GameUICanvas/GameUI/Briefing/Start\n"
+                                 "wait-screen UIHUD 10\n"
+                                 "zoom 1\n"
+                                 "fire\n"
+                              << c.afterTheMiss;
+        const RunResult run = Play(data, {"--script", script.string(), "--seconds", "1"});
+        SCOPED_TRACE(run.output);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.Has("mission 1: level city_2,"));
+        EXPECT_TRUE(run.Has("shot 1: miss, nothing within 600 m"));
+        EXPECT_TRUE(run.Has(c.expected));
+        if (std::string(c.name) == "caught") {
+            const auto hit = Matches(run.output, std::regex(R"(^shot 2: hit Target( \(head\))? at (\d+\.\d) m$)"));
+            ASSERT_EQ(hit.size(), 1u);
+            EXPECT_GT(std::stof(hit[0][2]), 63.0f) << "caught on its way out, beyond the walk it started from";
+        }
+    }
 }

@@ -15,7 +15,7 @@
 
 namespace RunnerTest {
 
-void RunnerSaveTest::WritePastTutorialSave(const std::filesystem::path& data, std::optional<int32_t> energy, int wins) {
+void RunnerSaveTest::WriteCampaignSave(const std::filesystem::path& data, int wins, std::optional<int32_t> energy) {
     std::filesystem::create_directories(data);
     Engine::Application::set_version(KESTROVA_VERSION);
     RestartEngineOn(data);
@@ -29,7 +29,7 @@ void RunnerSaveTest::WritePastTutorialSave(const std::filesystem::path& data, st
     rifle->SetAmount(1);
     profile->SetSelectedWeapon(rifle);
     if (energy) profile->SetEnergy(*energy);
-    ASSERT_FALSE(profile->TutorialBlockMenuAccess());
+    ASSERT_EQ(profile->TutorialBlockMenuAccess(), wins < 3);
     ASSERT_TRUE(App::SaveGame());
     Engine::Reset();
 }

@@ -12,10 +12,9 @@ namespace RunnerTest {
 
 class RunnerSaveTest : public TestSupport::EngineTest {
 protected:
-    // Writes the player's save in `data`: the first region's first `wins` missions won (at least the
-    // three of the tutorial), the rifle owned and selected, and `energy` when given.
-    void WritePastTutorialSave(const std::filesystem::path& data, std::optional<int32_t> energy = std::nullopt,
-                               int wins = 3);
+    // Writes the player's save in `data`: the first region's first `wins` missions won (three end the
+    // tutorial and open the menus), the rifle owned and selected, and `energy` when given.
+    void WriteCampaignSave(const std::filesystem::path& data, int wins = 3, std::optional<int32_t> energy = std::nullopt);
 
     struct SavedProfile {
         int64_t softCurrency = -1;

@@ -55,7 +55,7 @@ TEST_F(StartupRoadTest, TheRunnerGoesIntoTheTutorialUntilThreeFirstRegionWinsThe
     EXPECT_FALSE(Has(second, "menus: screen"));
 
     // The test writes the player's next save itself.
-    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data));
+    ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data));
 
     const RunResult third = RunKestrova(data);
     SCOPED_TRACE(third.output);
@@ -69,7 +69,7 @@ TEST_F(StartupRoadTest, TheRunnerGoesIntoTheTutorialUntilThreeFirstRegionWinsThe
 TEST_F(StartupRoadTest, AScriptedPlayerPastTheTutorialOpensAndClosesTheQuitPopupWithTheBackKey) {
     const fs::path data = dataDir() / "player";
     fs::create_directories(data);
-    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data));
+    ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data));
     const fs::path script = dataDir() / "menus_back.txt";
     {
         std::ofstream out(script);
@@ -93,7 +93,7 @@ TEST_F(StartupRoadTest, AScriptedPlayerPastTheTutorialOpensAndClosesTheQuitPopup
 TEST_F(StartupRoadTest, AScriptedPlayerPastTheTutorialPressesTheStoryPinThenStartAndReachesTheMission) {
     const fs::path data = dataDir() / "player";
     fs::create_directories(data);
-    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data));
+    ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data));
     const fs::path script = dataDir() / "menus_story.txt";
     {
         std::ofstream out(script);
