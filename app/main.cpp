@@ -191,6 +191,11 @@ int main(int argc, char** argv) {
     }
 
     // Every refusal comes before the engine starts, so a bad option plays nothing and logs nothing else.
+    if (lose > missions) {
+        // A mission to lose beyond those played would never be lost: the run could not do what it was asked.
+        std::fprintf(stderr, "kestrova: --lose %d names a mission past --missions %d\n", lose, missions);
+        return 1;
+    }
     if (std::optional<std::string> problem = ContentFolderProblem(contentDir)) {
         std::fprintf(stderr, "kestrova: the content folder \"%s\" %s\n", contentDir.c_str(), problem->c_str());
         return 1;
