@@ -46,7 +46,6 @@ void MissionReport::Attach(LevelController* level) {
     _levelConnections.clear();
     _closed = false;
     _shots = _kills = _headshots = 0;
-    _screens.clear();
     _screen.clear();
     LevelData* data = LevelController::Data();
     _levelName = data ? data->UniqueId() : "(no level)";
@@ -143,7 +142,6 @@ void MissionReport::Poll() {
     if (screen != _screen) {
         _screen = screen;
         if (!screen.empty() && level) {
-            _screens.push_back(screen);
             if (_verbose) Line("screen: " + screen);
             // Past the mission's end every screen it shows is one the player passes.
             if (_closed && screen != "UIHUD") Line("passed screen: " + screen);

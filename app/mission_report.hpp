@@ -50,7 +50,6 @@ private:
     int32_t _energyBefore = -1;
     bool _closed = true;
     std::string _screen;
-    std::vector<std::string> _screens;
 };
 
 }  // namespace Runner
