@@ -60,6 +60,9 @@ constexpr int kMostDialogs = 8;
 // How far the automatic player pushes the zoom slider in play.
 constexpr float kPlayZoom = 1.0f;
 
+// The farthest a shot tests for what it meets, metres.
+constexpr float kShotReach = 600.0f;
+
 constexpr const char* kHudShoot[] = {"GameUICanvas/GameUI/HUD/Right/Shoot", "GameUICanvas/GameUI/HUD/Left/Shoot"};
 
 // The short name of a component's type ("UIHUD" of "Kestrova.UI.Game.GameScreen.UIHUD").
@@ -233,12 +236,15 @@ std::optional<Vector3> AutoPlayer::AimPoint(Engine::GameObject* person) {
 bool AutoPlayer::RayOn(Engine::GameObject* person) {
     Player::CharacterShooter* shooter = Shooter();
     if (!shooter || !person) return false;
+    // What the ray meets first decides: a person behind a wall is not in the sights.
     const Engine::Ray ray = shooter->GetShootRay();
-    for (const Engine::RaycastHit& hit : Engine::Physics::RaycastAll(ray.origin, ray.direction, 600.0f)) {
-        if (!hit.collider) continue;
-        for (Engine::Transform* t = hit.collider->transform(); t; t = t->parent())
-            if (t->gameObject() == person) return true;
-    }
+    const Engine::RaycastHit* first = nullptr;
+    const std::vector<Engine::RaycastHit> hits = Engine::Physics::RaycastAll(ray.origin, ray.direction, kShotReach);
+    for (const Engine::RaycastHit& hit : hits)
+        if (hit.collider && !hit.collider->isTrigger() && (!first || hit.distance < first->distance)) first = &hit;
+    if (!first) return false;
+    for (Engine::Transform* t = first->collider->transform(); t; t = t->parent())
+        if (t->gameObject() == person) return true;
     return false;
 }
 
