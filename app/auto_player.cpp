@@ -57,6 +57,8 @@ constexpr float kHoldSeconds = 3.0f;
 constexpr float kControlWaitSeconds = 30.0f;
 // The most dialogs in a row the player closes before it looks at play again.
 constexpr int kMostDialogs = 8;
+// A mission in play prints a progress line this often, seconds of real time.
+constexpr float kProgressSeconds = 30.0f;
 // How far the automatic player pushes the zoom slider in play.
 constexpr float kPlayZoom = 1.0f;
 
@@ -405,7 +407,13 @@ bool AutoPlayer::PlayMission(bool lose, float limitSeconds) {
         return !level || level->MissionResult() != LevelController::MissionResultState::None ||
                level->State() == LevelController::LevelState::KillCam || level->State() == LevelController::LevelState::Ended;
     };
+    float reported = started;
     while (!over() && !ended()) {
+        // A long mission says how far it has gone, so a wait is never silent.
+        if (const float now = Engine::Time::realtimeSinceStartup(); now - reported >= kProgressSeconds) {
+            reported = now;
+            Say(fmt::format("player: {:.0f} s into the mission, {}", now - started, lose ? "holding fire" : "aiming"));
+        }
         // A power-up introduction stops the game and points at the one button to press.
         if (PressPointedPowerup()) continue;
         CloseDialogs();

@@ -244,6 +244,8 @@ TEST_F(AutoPlayerTest, AMissionThatNeverEndsIsGivenUpWithinItsBoundAndFailsTheRu
     const RunResult run = Play(data, {"--missions", "1", "--lose", "1"});
     SCOPED_TRACE(run.output);
     EXPECT_TRUE(run.Has("mission 1: level city_5,"));
+    EXPECT_TRUE(run.Has("player: 30 s into the mission, holding fire")) << "a long wait shows its progress";
+    EXPECT_TRUE(run.Has("player: 270 s into the mission, holding fire"));
     EXPECT_TRUE(run.Has("player: gave up the mission after 300 s without an end"));
     EXPECT_TRUE(run.Has("[Error] kestrova: mission 1 never ended; the run stops here"));
     EXPECT_EQ(run.status, 2);
