@@ -32,19 +32,19 @@ public:
 
     // Steps frames until the screen `name` (or `other`, when given) is shown, at most `seconds` of real time.
     bool WaitScreen(const std::string& name, float seconds, const std::string& other = {});
-    // Drags the zoom slider to `value` (0 no zoom .. 1 the strongest); false with `error` when the slider
-    // is not there.
+    // Drags the zoom slider to `value` (0 no zoom .. 1 the strongest), waiting a bounded while for it to
+    // come up; false with `error` when it does not.
     bool Zoom(float value, std::string& error);
     // Turns the view until the shot ray (screen centre plus the reticle's offset) rests on the head or
     // the body of the live mission person whose object name contains `target` (any target when empty).
     bool Aim(const std::string& target, std::string& error);
-    // Presses the shoot button and releases it once the ray rests on the aimed person (or at once when
-    // nothing is aimed); reloads first when the clip is empty.
+    // Presses the shoot button and releases it once the ray rests on the aimed person again (at once when
+    // nothing is aimed, and after a bounded hold in any case); waits for the clip to fill when it is empty.
     bool Fire(std::string& error);
 
-    // Plays the mission on screen from its briefing to its end screen: aims at each target in turn and
-    // fires until the mission ends, or, with `lose`, waits without firing for the timer or an attacker.
-    // Gives up after `limitSeconds` of game play and says so; false when the mission did not end.
+    // Plays the mission on screen from its briefing to its end (its result, or the kill camera of its
+    // win): aims at each target in turn and fires, or, with `lose`, holds fire for the timer or an
+    // attacker. Gives up after `limitSeconds` of real time and says so; false when the mission did not end.
     bool PlayMission(bool lose, float limitSeconds);
     // Presses through what follows a mission's end (win or lost screen and popups): next or retry, until
     // the next mission's briefing or the menus show. False when neither came within the limit.
@@ -64,7 +64,7 @@ private:
     Engine::GameObject* PickTarget(const std::string& name) const;
     // Where to aim on the person: its head collider's centre, else its body's.
     static std::optional<Engine::Vector3> AimPoint(Engine::GameObject* person);
-    // Whether the shot ray now meets a collider of `person`.
+    // Whether what the shot ray now meets first is a collider of `person`.
     static bool RayOn(Engine::GameObject* person);
     bool ReloadIfEmpty();
     // Closes the dialogs that stand over play (a tutorial's, a power-up's introduction), each in turn.
