@@ -23,8 +23,11 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/core/time.hpp"
+#include "engine/ui/ui_driver.hpp"
 #include "engine/ui/ui_script.hpp"
+#include "app/auto_player.hpp"
 #include "app/frame_pacer.hpp"
+#include "app/mission_report.hpp"
 #include "app/road_report.hpp"
 #include "services/analytics/kestrova_analystics.hpp"
 #include "game/state/app/app_types.hpp"
@@ -35,10 +38,17 @@
 #include "mods/ui_mod_popup.hpp"
 #include "services/social/ui_social_window.hpp"
 #include "store/store.hpp"
+#include "game/mission/level_controller.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The automatic player's bounds, seconds of real time: a mission given up, a screen or a mission not
+// reached.
+constexpr float kMissionSeconds = 300.0f;
+constexpr float kReachSeconds = 120.0f;
+constexpr float kScreenWaitSeconds = 60.0f;
 
 // NaN passes every range check (each comparison with it is false), so it is refused by name; infinities
 // are refused here too rather than left to each range. Text that is no number is left to the conversion.
@@ -82,6 +92,60 @@ std::optional<std::string> ReadScript(const std::string& path, std::string& prob
     return text.str();
 }
 
+// The automatic player's script steps: "aim TARGET", "fire", "zoom VALUE", "wait-screen NAME [SECONDS]".
+// False when the words are none of them.
+bool PlayerStep(Runner::AutoPlayer& player, const std::vector<std::string>& words, std::string& error) {
+    const std::string& step = words.front();
+    if (step == "aim" && words.size() == 2) {
+        player.Aim(words[1], error);
+    } else if (step == "fire" && words.size() == 1) {
+        player.Fire(error);
+    } else if (step == "zoom" && words.size() == 2) {
+        char* end = nullptr;
+        const float value = std::strtof(words[1].c_str(), &end);
+        if (end == words[1].c_str() || *end != '\0' || !std::isfinite(value) || value < 0 || value > 1)
+            error = "expected a zoom from 0 to 1, not \"" + words[1] + "\"";
+        else
+            player.Zoom(value, error);
+    } else if (step == "wait-screen" && (words.size() == 2 || words.size() == 3)) {
+        char* end = nullptr;
+        const float seconds = words.size() == 3 ? std::strtof(words[2].c_str(), &end) : kScreenWaitSeconds;
+        if (words.size() == 3 && (end == words[2].c_str() || *end != '\0' || !(seconds >= 0)))
+            error = "expected seconds, not \"" + words[2] + "\"";
+        else if (!player.WaitScreen(words[1], seconds))
+            error = fmt::format("the screen {} was not shown within {} s (shown: \"{}\")", words[1], seconds,
+                                Runner::AutoPlayer::CurrentScreen());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Plays from wherever the start-up road led (a mission or the menus) until `missions` missions have
+// ended, losing the `lose`-th on purpose and retrying it. Answers why the run fell short, or nothing.
+std::optional<std::string> PlayCampaign(Runner::AutoPlayer& player, const Runner::MissionReport& report, int missions,
+                                        int lose, float frame) {
+    while (report.Ended() < missions) {
+        if (!LevelController::Instance() && !player.PickMissionOnMap(kReachSeconds))
+            return fmt::format("{} of {} missions played: no mission could be started", report.Ended(), missions);
+        const int ended = report.Ended();
+        const bool losing = ended + 1 == lose;
+        if (!player.PlayMission(losing, kMissionSeconds))
+            return fmt::format("mission {} never ended; the run stops here", ended + 1);
+        // A result is acted on a frame or two after it is known; the report closes the mission then.
+        Engine::UI::Driver::WaitFor([&] { return report.Ended() > ended; }, kReachSeconds, frame);
+        if (report.Ended() == ended) return fmt::format("mission {} ended without a win or a fail", ended + 1);
+        // The last mission's end screen stays up (the next mission would spend the energy the summary
+        // shows); the others are pressed through.
+        if (report.Ended() == missions) {
+            if (!player.WaitScreen("UIWinChooser", kReachSeconds, "UILostMission"))
+                return fmt::format("mission {} showed no end screen", missions);
+        } else if (!player.PassEndScreens(losing, kReachSeconds))
+            return fmt::format("{} of {} missions played: the end screens led nowhere", report.Ended(), missions);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,6 +159,9 @@ int main(int argc, char** argv) {
     int fps = 30;
     std::string scriptPath;
     bool realtime = false;
+    int missions = 0;
+    int lose = 0;
+    bool verbose = false;
     cli.add_option("--seconds", seconds, "how long to play, in game seconds")
         ->check(kFiniteNumber)
         ->check(CLI::Range(0.0, 86400.0));
@@ -111,6 +178,11 @@ int main(int argc, char** argv) {
         ->check(kFiniteNumber)
         ->check(CLI::Range(1, 240));
     cli.add_option("--script", scriptPath, "a file of scripted steps (click, toggle, drag, back, wait, expect-text, ...) played first");
+    cli.add_option("--missions", missions, "plays until this many missions have ended (the automatic player)")
+        ->check(CLI::Range(0, 1000));
+    cli.add_option("--lose", lose, "the automatic player loses this mission (counted from 1) on purpose, by not firing")
+        ->check(CLI::Range(0, 1000));
+    cli.add_flag("--verbose", verbose, "prints every in-level bus event and every screen change");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -119,6 +191,11 @@ int main(int argc, char** argv) {
     }
 
     // Every refusal comes before the engine starts, so a bad option plays nothing and logs nothing else.
+    if (lose > missions) {
+        // A mission to lose beyond those played would never be lost: the run could not do what it was asked.
+        std::fprintf(stderr, "kestrova: --lose %d names a mission past --missions %d\n", lose, missions);
+        return 1;
+    }
     if (std::optional<std::string> problem = ContentFolderProblem(contentDir)) {
         std::fprintf(stderr, "kestrova: the content folder \"%s\" %s\n", contentDir.c_str(), problem->c_str());
         return 1;
@@ -172,8 +249,17 @@ int main(int argc, char** argv) {
     auto loaded = Engine::SceneManager::sceneLoaded().Subscribe([](Engine::Scene scene, Engine::LoadSceneMode) {
         std::printf("scene loaded: %s (%d root objects)\n", scene.name().c_str(), scene.rootCount());
     });
-    Runner::RoadReport road([](const std::string& line) { std::printf("%s\n", line.c_str()); });
+    const auto print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    Runner::RoadReport road(print);
+    Runner::MissionReport missionReport(print, verbose);
+    // Polled at the end of every frame, whoever steps it (the loop, the script or the automatic player).
+    const Engine::Frame::HookId reportHook = Engine::Frame::Register(
+        Engine::Frame::Hook::Audio, "Runner.Report", [&road, &missionReport] {
+            road.Poll();
+            missionReport.Poll();
+        }, INT_MAX - 1);
     if (!Engine::SceneManager::LoadScene(startScene)) {
+        Engine::Frame::Unregister(reportHook);
         Engine::Debug::RemoveSink(sink);
         return 1;
     }
@@ -187,20 +273,27 @@ int main(int argc, char** argv) {
             Engine::Frame::Hook::Audio, "Runner.WallClock", [&pacer] { pacer->FrameEnded(); }, INT_MAX);
     }
     const int firstFrame = Engine::Time::frameCount();
+    Runner::AutoPlayer player(print, frame);
+    std::optional<std::string> shortfall;
     if (script) {
         const std::string name = fs::path(scriptPath).filename().string();
         Engine::UI::ScriptResult r = Engine::UI::RunScript(
-            *script, name, frame, [](const std::string& step) { std::printf("script: %s\n", step.c_str()); });
+            *script, name, frame, [](const std::string& step) { std::printf("script: %s\n", step.c_str()); },
+            [&player](const std::vector<std::string>& words, std::string& error) { return PlayerStep(player, words, error); });
         std::printf("script %s: %d steps, %d refused presses, %d failures\n", name.c_str(), r.steps, r.refusals, r.failures);
     }
+    if (missions > 0) shortfall = PlayCampaign(player, missionReport, missions, lose, frame);
     int frames = Engine::Time::frameCount() - firstFrame;
-    while (Engine::Time::realtimeSinceStartup() + 1e-6 < seconds && !Engine::IsQuitting()) {
+    while (Engine::Time::realtimeSinceStartup() + 1e-6 < seconds && !Engine::IsQuitting() && missions == 0) {
         Engine::Step(frame);
-        road.Poll();
         ++frames;
     }
+    frames = Engine::Time::frameCount() - firstFrame;
+    if (missions > 0 || missionReport.Ended() > 0) std::printf("%s\n", missionReport.Summary().c_str());
+    if (shortfall) Engine::Debug::LogError("kestrova: " + *shortfall);
     std::printf("played %d frames, %.2f s of game time; %d error lines\n", frames, Engine::Time::time(), errors);
     if (paceHook) Engine::Frame::Unregister(paceHook);
+    Engine::Frame::Unregister(reportHook);
     Engine::Reset();
     Engine::Debug::RemoveSink(sink);
     return errors == 0 ? 0 : 2;

@@ -40,7 +40,7 @@ std::string Rest(std::string_view line, int skip) {
 }  // namespace
 
 ScriptResult RunScript(std::string_view script, std::string_view name, float frame,
-                       const std::function<void(const std::string&)>& onStep) {
+                       const std::function<void(const std::string&)>& onStep, const ExtraStep& extra) {
     ScriptResult result;
     int lineNumber = 0;
     size_t start = 0;
@@ -110,6 +110,8 @@ ScriptResult RunScript(std::string_view script, std::string_view name, float fra
             if (Driver::Visible(w[1]) != want) fail(fmt::format("{} is {}", w[1], want ? "not visible" : "visible"));
         } else if (cmd == "language" && w.size() == 2) {
             Localization::SetLanguage(w[1]);
+        } else if (std::string error; extra && extra(w, error)) {
+            if (!error.empty()) fail(error);
         } else {
             fail(fmt::format("cannot read \"{}\"", std::string(line)));
             continue;

@@ -14,10 +14,14 @@
 //   expect-visible PATH / expect-hidden PATH
 //   language NAME                   the localization language
 //
+// A caller may add steps of its own: `extra` hears the words of every line the script does not know and
+// answers whether the step is its own; an error it sets is a failed step.
+//
 // Every malformed line is an error line naming the script and the line number; the script goes on.
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine::UI {
 
@@ -29,7 +33,8 @@ struct ScriptResult {
 
 // Runs `script` (named `name` in log lines), stepping frames of `frame` seconds; `onStep` hears each
 // step as it runs ("click Canvas/Play").
+using ExtraStep = std::function<bool(const std::vector<std::string>& words, std::string& error)>;
 ScriptResult RunScript(std::string_view script, std::string_view name, float frame,
-                       const std::function<void(const std::string&)>& onStep = {});
+                       const std::function<void(const std::string&)>& onStep = {}, const ExtraStep& extra = {});
 
 }  // namespace Engine::UI

@@ -69,6 +69,8 @@ public:
     // The aim camera: the authored one, else the first below the shooter's object.
     Player::CameraMovement* AimCamera() const;
     Kestrova::UI::Game::CrossHair::UISightControl* SightControl() const;
+    // The ray a shot fired now would take: the screen centre plus the reticle's offset, through the scope.
+    Engine::Ray GetShootRay() const;
     // The power-up controller on the shooter's object or below it; absent without one.
     Powerup::PowerupControl* PowerupControl() const;
     bool NormalizeHitPoints() const { return _normalizeHitPoints; }
@@ -122,7 +124,6 @@ protected:
     Engine::IEnumerator AllHitsFeedback(std::vector<HitInfo> hits, bool hasWantedPerson);
     Engine::IEnumerator ShotFeedback(std::vector<HitInfo> hits, int shotIndex, bool hasWantedPerson);
     Engine::IEnumerator ReturnShell(Engine::Ref<Engine::GameObject> shell);
-    Engine::Ray GetShootRay() const;
     void TestFakeShoot(const Engine::Ray& ray);
     void PrioritizeTargetsList();
     void NormalizeHitPointsList();

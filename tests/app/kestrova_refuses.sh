@@ -41,6 +41,9 @@ refuses "zero fps" "0" --fps 0
 refuses "negative fps" "-30" --fps -30
 refuses "a missing content folder" "$work/no-content" --content "$work/no-content"
 refuses "a file as the content folder" "$work/a-file" --content "$work/a-file"
+refuses "a mission to lose past those played" "--lose 3" --missions 2 --lose 3
+refuses "a mission to lose without missions to play" "--lose 1" --lose 1
+refuses "a negative mission count" "-1" --missions -1
 
 if [ "$failed" -ne 0 ]; then
   echo "FAIL (folder kept: $work)"

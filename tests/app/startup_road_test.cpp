@@ -9,19 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/application.hpp"
-#include "engine/runtime/runtime.hpp"
-#include "game/state/app/app.hpp"
-#include "game/state/app/app_types.hpp"
-#include "ui/framework/menu_framework_types.hpp"
-#include "game/state/regions/region_data.hpp"
-#include "game/state/regions/region_list.hpp"
-#include "game/state/user/inventory.hpp"
-#include "game/state/weapons/weapon_data.hpp"
-#include "store/store.hpp"
 #include "tests/app/runner_process.hpp"
-#include "tests/support/engine_driver.hpp"
-#include "tests/support/shipped_types.hpp"
+#include "tests/app/runner_saves.hpp"
 
 namespace fs = std::filesystem;
 
@@ -37,26 +26,7 @@ RunResult RunKestrova(const fs::path& data, const std::vector<std::string>& extr
 
 bool Has(const RunResult& run, const std::string& line) { return run.Has(line); }
 
-class StartupRoadTest : public TestSupport::EngineTest {
-protected:
-    // Writes the player's save in `data` itself: three first-region wins and the rifle selected.
-    void WritePastTutorialSave(const fs::path& data) {
-        Engine::Application::set_version(KESTROVA_VERSION);
-        RestartEngineOn(data);
-        TestSupport::RegisterShippedTypes();
-        ASSERT_NE(App::Instance(), nullptr);
-        User::Profile* profile = App::User();
-        ASSERT_NE(profile, nullptr);
-        for (int i = 0; i < 3; ++i) profile->Regions().At(0)->NormalLevels()->At(i)->SetIsCompleted(true);
-        auto* rifle = dynamic_cast<WeaponDatas::WeaponData*>(profile->Inventory().FindUniqueId("weapon_hunter"));
-        ASSERT_NE(rifle, nullptr);
-        rifle->SetAmount(1);
-        profile->SetSelectedWeapon(rifle);
-        ASSERT_FALSE(profile->TutorialBlockMenuAccess());
-        ASSERT_TRUE(App::SaveGame());
-        Engine::Reset();
-    }
-};
+class StartupRoadTest : public RunnerTest::RunnerSaveTest {};
 
 }  // namespace
 
@@ -85,7 +55,7 @@ TEST_F(StartupRoadTest, TheRunnerGoesIntoTheTutorialUntilThreeFirstRegionWinsThe
     EXPECT_FALSE(Has(second, "menus: screen"));
 
     // The test writes the player's next save itself.
-    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data));
+    ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data));
 
     const RunResult third = RunKestrova(data);
     SCOPED_TRACE(third.output);
@@ -99,7 +69,7 @@ TEST_F(StartupRoadTest, TheRunnerGoesIntoTheTutorialUntilThreeFirstRegionWinsThe
 TEST_F(StartupRoadTest, AScriptedPlayerPastTheTutorialOpensAndClosesTheQuitPopupWithTheBackKey) {
     const fs::path data = dataDir() / "player";
     fs::create_directories(data);
-    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data));
+    ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data));
     const fs::path script = dataDir() / "menus_back.txt";
     {
         std::ofstream out(script);
@@ -123,7 +93,7 @@ TEST_F(StartupRoadTest, AScriptedPlayerPastTheTutorialOpensAndClosesTheQuitPopup
 TEST_F(StartupRoadTest, AScriptedPlayerPastTheTutorialPressesTheStoryPinThenStartAndReachesTheMission) {
     const fs::path data = dataDir() / "player";
     fs::create_directories(data);
-    ASSERT_NO_FATAL_FAILURE(WritePastTutorialSave(data));
+    ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data));
     const fs::path script = dataDir() / "menus_story.txt";
     {
         std::ofstream out(script);

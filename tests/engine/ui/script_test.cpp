@@ -68,4 +68,26 @@ TEST_F(ScriptTest, AScriptPressesWidgetsOfADescribedSceneAndChecksWhatItReads) {
     EXPECT_EQ(steps.back(), "wait 0.5");
 }
 
+TEST_F(ScriptTest, ACallersStepsRunInOrderWithTheBuiltInOnesAndTheirErrorsAreFailedSteps) {
+    std::vector<std::string> heard;
+    auto extra = [&](const std::vector<std::string>& words, std::string& error) {
+        if (words.front() != "fire") return false;
+        heard.push_back(words.size() > 1 ? words[1] : "");
+        if (words.size() > 1 && words[1] == "jammed") error = "the gun is jammed";
+        return true;
+    };
+    TestSupport::ExpectError("script play.txt line 3: the gun is jammed");
+    TestSupport::ExpectError("script play.txt line 4: cannot read \"reload\"");
+    int clicks = 0;
+    auto c = UI::Driver::Find("Canvas/Play")->GetComponent<UI::Button>()->onClick.Subscribe([&] { ++clicks; });
+    std::vector<std::string> steps;
+    UI::ScriptResult r = UI::RunScript("fire once\nclick Canvas/Play\nfire jammed\nreload\n", "play.txt", 1 / 30.f,
+                                       [&](const std::string& s) { steps.push_back(s); }, extra);
+    EXPECT_EQ(heard, (std::vector<std::string>{"once", "jammed"}));
+    EXPECT_EQ(clicks, 1) << "a built-in step is never handed to the caller";
+    EXPECT_EQ(r.steps, 3);
+    EXPECT_EQ(r.failures, 2);
+    EXPECT_EQ(steps, (std::vector<std::string>{"fire once", "click Canvas/Play", "fire jammed"}));
+}
+
 }  // namespace

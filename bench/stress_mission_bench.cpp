@@ -1,0 +1,84 @@
+// The stress mission (content/scenes/MissionStress.json, not in the campaign): its walker (a person
+// walking a path, watching a lookout and hearing missed shots) and its car cloned into a crowd and a
+// stream of traffic, with one missed shot per second, stepped frame by frame. Medians of the frame at
+// 200 persons and 50 cars against 20 persons and 5 cars and against the mission with none of either.
+// Prints the ratio of the two sizes (goal: at most 12x, linear) and the microseconds of game logic that
+// the 200 persons and 50 cars add per frame (goal: under 500 us).
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "bench/median_reporter.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/transform.hpp"
+#include "game/mission/mission_types.hpp"
+#include "game/npc/awareness/hearing.hpp"
+#include "game/npc/person_types.hpp"
+
+namespace {
+
+using Engine::Vector3;
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr int kShotEvery = 30;  // frames: one missed shot per second
+
+// The stress mission with `persons` walkers and `cars` cars: the authored ones cloned on a grid, the
+// originals kept out of play.
+std::vector<Person::Hearing*> Load(int persons, int cars) {
+    Engine::Reset();
+    Engine::Settings settings;
+    settings.contentFolder = KESTROVA_CONTENT_DIR;
+    Engine::Initialize(settings);
+    RegisterPersonTypes();
+    RegisterMissionTypes();
+    Engine::SceneManager::LoadScene("MissionStress");
+    Engine::GameObject* walker = Engine::GameObject::Find("Walker");
+    Engine::GameObject* car = Engine::GameObject::Find("Car");
+    std::vector<Person::Hearing*> hearings;
+    if (!walker || !car) return hearings;
+    for (int i = 0; i < persons; ++i) {
+        const Vector3 at = walker->transform()->position() + Vector3(static_cast<float>(i % 20) * 4.0f - 40.0f, 0, static_cast<float>(i / 20) * 4.0f);
+        Engine::GameObject* clone = Engine::Instantiate(walker, at, walker->transform()->rotation());
+        hearings.push_back(clone->GetComponent<Person::Hearing>());
+    }
+    for (int i = 0; i < cars; ++i) {
+        const Vector3 at = car->transform()->position() + Vector3(static_cast<float>(i) * 6.0f, 0, 0);
+        Engine::Instantiate(car, at, car->transform()->rotation());
+    }
+    walker->SetActive(false);
+    car->SetActive(false);
+    for (int i = 0; i < 30; ++i) Engine::Step(kFrame);  // bodies, paths and cars under way
+    return hearings;
+}
+
+void Frames(benchmark::State& state) {
+    const std::vector<Person::Hearing*> hearings = Load(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % kShotEvery == 0)
+            for (Person::Hearing* hearing : hearings)
+                if (hearing) hearing->HandleShotMiss({0.0f, 0.0f, 50.0f});
+        Engine::Step(kFrame);
+    }
+    state.counters["persons"] = static_cast<double>(hearings.size());
+    Engine::Reset();
+}
+BENCHMARK(Frames)->Args({200, 50})->Args({20, 5})->Args({0, 0})->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    BenchSupport::MedianReporter reporter;
+    BenchSupport::RunQuietly(&argc, argv, reporter);
+    BenchSupport::PrintRatio(reporter, "a stress-mission frame with 200 persons + 50 cars / with 20 + 5 (medians)",
+                             "Frames/200/50/iterations:300", "Frames/20/5/iterations:300", "at most 12x");
+    const auto big = reporter.medians.find("Frames/200/50/iterations:300");
+    const auto empty = reporter.medians.find("Frames/0/0/iterations:300");
+    if (big != reporter.medians.end() && empty != reporter.medians.end())
+        std::printf("game logic of 200 persons + 50 cars per frame: %.1f us (goal: under 500 us)\n", big->second - empty->second);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "tests/app/runner_saves.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/app/application.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "game/state/app/app.hpp"
+#include "game/state/levels/level_data.hpp"
+#include "game/state/regions/level_list.hpp"
+#include "game/state/regions/region_data.hpp"
+#include "game/state/regions/region_list.hpp"
+#include "game/state/user/inventory.hpp"
+#include "game/state/weapons/weapon_data.hpp"
+#include "tests/support/shipped_types.hpp"
+
+namespace RunnerTest {
+
+void RunnerSaveTest::WriteCampaignSave(const std::filesystem::path& data, int wins, std::optional<int32_t> energy) {
+    std::filesystem::create_directories(data);
+    Engine::Application::set_version(KESTROVA_VERSION);
+    RestartEngineOn(data);
+    TestSupport::RegisterShippedTypes();
+    ASSERT_NE(App::Instance(), nullptr);
+    User::Profile* profile = App::User();
+    ASSERT_NE(profile, nullptr);
+    for (int i = 0; i < wins; ++i) profile->Regions().At(0)->NormalLevels()->At(i)->SetIsCompleted(true);
+    auto* rifle = dynamic_cast<WeaponDatas::WeaponData*>(profile->Inventory().FindUniqueId("weapon_hunter"));
+    ASSERT_NE(rifle, nullptr);
+    rifle->SetAmount(1);
+    profile->SetSelectedWeapon(rifle);
+    if (energy) profile->SetEnergy(*energy);
+    ASSERT_EQ(profile->TutorialBlockMenuAccess(), wins < 3);
+    ASSERT_TRUE(App::SaveGame());
+    Engine::Reset();
+}
+
+RunnerSaveTest::SavedProfile RunnerSaveTest::ReadSave(const std::filesystem::path& data, const std::string& failsOf) {
+    Engine::Application::set_version(KESTROVA_VERSION);
+    RestartEngineOn(data);
+    TestSupport::RegisterShippedTypes();
+    SavedProfile saved;
+    if (User::Profile* profile = App::Instance() ? App::User() : nullptr) {
+        saved.softCurrency = profile->SoftCurrency();
+        saved.energy = profile->Energy();
+        const User::RegionList& regions = profile->Regions();
+        for (int r = 0; r < regions.Count(); ++r)
+            for (int i = 0; regions.At(r) && regions.At(r)->NormalLevels() && i < regions.At(r)->NormalLevels()->Count(); ++i)
+                if (LevelData* level = regions.At(r)->NormalLevels()->At(i); level && level->UniqueId() == failsOf)
+                    saved.fails = level->NumberOfFails();
+    }
+    Engine::Reset();
+    return saved;
+}
+
+}  // namespace RunnerTest

@@ -1,0 +1,28 @@
+#pragma once
+// Saves a runner test writes itself before starting the runner on them, and what a save holds after a
+// run, read back by the game itself.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "tests/support/engine_driver.hpp"
+
+namespace RunnerTest {
+
+class RunnerSaveTest : public TestSupport::EngineTest {
+protected:
+    // Writes the player's save in `data`: the first region's first `wins` missions won (three end the
+    // tutorial and open the menus), the rifle owned and selected, and `energy` when given.
+    void WriteCampaignSave(const std::filesystem::path& data, int wins = 3, std::optional<int32_t> energy = std::nullopt);
+
+    struct SavedProfile {
+        int64_t softCurrency = -1;
+        int32_t energy = -1;
+        int32_t fails = -1;  // of the level `failsOf`
+    };
+    // The profile of the save in `data`, loaded as the game loads it.
+    SavedProfile ReadSave(const std::filesystem::path& data, const std::string& failsOf = {});
+};
+
+}  // namespace RunnerTest
