@@ -5,6 +5,7 @@
 #include "game/mission/mission_neighbours.hpp"
 #include "game/state/bundles/bundles.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
+#include "tests/support/log_capture.hpp"
 
 namespace MissionTests {
 
@@ -13,6 +14,18 @@ protected:
     void SetUp() override {
         MissionTest::SetUp();
         ASSERT_TRUE(ShippedBundlesUp());
+    }
+
+    // Loads a shipped mission scene by itself (not from the menus, so the lent rifle's bundle is not up
+    // for the kill camera: its one error is expected) and steps until its controller has loaded the level.
+    LevelController* LoadMissionSceneByItself(const std::string& scene) {
+        TestSupport::LogCapture::Get().Expect(Engine::LogType::Error, "KillCam : weapon prefab is null");
+        if (!Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Additive)) return nullptr;
+        LevelController* controller = LevelController::Instance();
+        if (!controller) return nullptr;
+        bool loaded = false;
+        Engine::Connection connection = controller->LevelLoaded.Subscribe([&] { loaded = true; });
+        return TestSupport::Driver::StepUntil([&] { return loaded; }, 600) ? controller : nullptr;
     }
 
 private:

@@ -282,14 +282,8 @@ TEST_F(ShootingRangeTest, OnlyTheTemplateIsAMissionDrawTheRestComesFromTheEngine
 class ShippedShootingRangeTest : public ShippedRoadTest {};
 
 TEST_F(ShippedShootingRangeTest, TheForestRangeStandsItsFirstWaveAndCountsItsPlatesOnTheHud) {
-    // Loaded by itself, not from the menus: the lent rifle's bundle is not up for the kill camera.
-    TestSupport::LogCapture::Get().Expect(Engine::LogType::Error, "KillCam : weapon prefab is null");
-    ASSERT_TRUE(Engine::SceneManager::LoadScene("MissionForestRepA", Engine::LoadSceneMode::Additive));
-    LevelController* controller = LevelController::Instance();
+    LevelController* controller = LoadMissionSceneByItself("MissionForestRepA");
     ASSERT_NE(controller, nullptr);
-    bool loaded = false;
-    Engine::Connection connection = controller->LevelLoaded.Subscribe([&] { loaded = true; });
-    ASSERT_TRUE(Driver::StepUntil([&] { return loaded; }, 600));
     auto* range = Engine::FindObjectOfType<RangeControl>();
     auto* counter = Engine::FindObjectOfType<TargetCounter>();
     ASSERT_TRUE(range && counter);

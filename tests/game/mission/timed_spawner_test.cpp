@@ -363,14 +363,8 @@ TEST_F(TimedSpawnerTest, AnEmptyTemplateListOrANameThatLoadsNothingSpendsTheAtte
 class ShippedSpawnerTest : public ShippedRoadTest {};
 
 TEST_F(ShippedSpawnerTest, TheCityMultiKillSpawnsStreetTargetsFromMissionStartAndShowsWhatIsLeft) {
-    // Loaded by itself, not from the menus: the lent rifle's bundle is not up for the kill camera.
-    TestSupport::LogCapture::Get().Expect(Engine::LogType::Error, "KillCam : weapon prefab is null");
-    ASSERT_TRUE(Engine::SceneManager::LoadScene("MissionCityRepB", Engine::LoadSceneMode::Additive));
-    LevelController* controller = LevelController::Instance();
+    LevelController* controller = LoadMissionSceneByItself("MissionCityRepB");
     ASSERT_NE(controller, nullptr);
-    bool loaded = false;
-    Engine::Connection connection = controller->LevelLoaded.Subscribe([&] { loaded = true; });
-    ASSERT_TRUE(Driver::StepUntil([&] { return loaded; }, 600));
     auto* street = Engine::GameObject::Find("SpawnerStreet")->GetComponent<TimedSpawner>();
     auto* roofs = Engine::GameObject::Find("SpawnerRooftops")->GetComponent<TimedSpawnerT>();
     ASSERT_TRUE(street && roofs);
