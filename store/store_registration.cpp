@@ -8,7 +8,7 @@
 #include "store/piggy_bank/piggy_bank_indicator.hpp"
 #include "store/price_test/pricing_test.hpp"
 #include "store/store.hpp"
-#include "store/ui/ui_buy_panel.hpp"
+#include "store/ui/buy/ui_buy_panel.hpp"
 #include "store/ui/ui_not_enough_energy.hpp"
 #include "store/ui/ui_startup_banner_popup.hpp"
 #include "store/ui/ui_video_bonus_popup.hpp"
