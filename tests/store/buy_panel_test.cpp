@@ -14,11 +14,16 @@
 #include "engine/localization/localization.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/format/utils_text_forms.hpp"
+#include "game/state/app/hub_stand_ins.hpp"
+#include "game/state/regions/region_data.hpp"
+#include "game/state/regions/region_list.hpp"
+#include "store/ui/buy/ui_buy_confirmation.hpp"
 #include "store/ui/buy/ui_buy_panel.hpp"
 #include "tests/store/store_fixture.hpp"
 
 namespace {
 
+using Kestrova::UI::Menus::Buy::UIBuyConfirmation;
 using Kestrova::UI::Menus::Buy::UIBuyPanel;
 using Store::Currency;
 using StoreTests::TestItem;
@@ -68,6 +73,25 @@ protected:
                                          nlohmann::json::array({Rect("iapLabel", "Price", {text}), Rect("iapLoading", "Loading"),
                                                                 Rect("iapSoldOut", "SoldOut")})));
         panel["children"].push_back(Rect("quantity", "Quantity", {text}));
+        panel["children"].push_back(Rect("titleOverride", "TitleOverride", {text}));
+        // The confirmation inside the panel (it finds the panel among its parents), its instant section
+        // mirroring the panel's instant price, and the delivery-time explanation dialog.
+        const nlohmann::json mirror = {{"type", "UISyncValue"}, {"fields", {{"SyncFrom", "#arsenalBuyInstantCost"}, {"type", 1}}}};
+        nlohmann::json confirmation = Rect(
+            "confirm", "Confirmation",
+            nlohmann::json::array({{{"type", "Kestrova.UI.Menus.Buy.UIBuyConfirmation"},
+                                    {"fields", {{"_title", "#confirmTitle:Engine.UI.Text"}, {"_purchaseTitleText", "ConfirmPurchaseTitle"},
+                                                {"_instantDeliveryTitleText", "ConfirmInstantTitle"}, {"_itemTitle", "#confirmItem:Engine.UI.Text"},
+                                                {"_softCurrencyObject", "#confirmSoft"}, {"_softCurrencyCostLabel", "#confirmSoftCost:Engine.UI.Text"},
+                                                {"_hardCurrencyObject", "#confirmHard"}, {"_hardCurrencyCostLabel", "#confirmHardCost:Engine.UI.Text"},
+                                                {"_instantobject", "#confirmInstant"}, {"_dialogPopup", "#deliveryDialog:Kestrova.UI.Menus.UIDialogPopup"},
+                                                {"_dialogDeliveryTime", "ConfirmDeliveryExplained"}}}}}),
+            nlohmann::json::array({Rect("confirmTitle", "Title", {text}), Rect("confirmItem", "Item", {text}),
+                                   Rect("confirmSoft", "Soft", nlohmann::json::array(), {Rect("confirmSoftCost", "Cost", {text})}),
+                                   Rect("confirmHard", "Hard", nlohmann::json::array(), {Rect("confirmHardCost", "Cost", {text})}),
+                                   Rect("confirmInstant", "Instant", nlohmann::json::array(), {Rect("confirmInstantCost", "Cost", {text, mirror})})}));
+        confirmation["active"] = false;
+        panel["children"].push_back(confirmation);
         nlohmann::json& fields = panel["components"][1]["fields"];
         fields["_iapObject"] = "#iap";
         fields["_iapButton"] = "#iap:Engine.UI.Button";
@@ -75,7 +99,11 @@ protected:
         fields["_loadingObject"] = "#iapLoading";
         fields["_soldoutObject"] = "#iapSoldOut";
         fields["_quantityLabel"] = "#quantity:Engine.UI.Text";
-        source->Set("scenes/BuyPanelTest.json", nlohmann::json{{"objects", {Rect("window", "Window", nlohmann::json::array(), {panel})}}}.dump());
+        fields["_labelTitleOverride"] = "#titleOverride:Engine.UI.Text";
+        nlohmann::json dialog = Rect("deliveryDialog", "DeliveryDialog", nlohmann::json::array({{{"type", "Kestrova.UI.Menus.UIDialogPopup"}}}));
+        dialog["active"] = false;
+        source->Set("scenes/BuyPanelTest.json",
+                    nlohmann::json{{"objects", {Rect("window", "Window", nlohmann::json::array(), {panel}), dialog}}}.dump());
         ASSERT_TRUE(Engine::SceneManager::LoadScene("BuyPanelTest", Engine::LoadSceneMode::Additive));
         panel_ = Engine::GameObject::Find("BuyPanel")->GetComponent<UIBuyPanel>();
         ASSERT_NE(panel_, nullptr);
@@ -343,6 +371,154 @@ TEST_F(BuyPanelTest, ItFollowsBalancesAndPurchasesOfItsOwnThingWhileEnabledAndNo
     panel_->Set(&item);
     Profile().SetHardCurrency(Profile().HardCurrency() + 5);
     EXPECT_EQ(refreshes, before + 3) << "enabled again: the binding and the balance";
+}
+
+// Opens the panel's confirmation for the bound thing, recording each answer.
+class BuyConfirmationTest : public BuyPanelTest {
+protected:
+    void SetUp() override {
+        BuyPanelTest::SetUp();
+        for (auto* c : panel_->gameObject()->GetComponentsInChildren<UIBuyConfirmation>(true)) confirmation = c;
+        ASSERT_NE(confirmation, nullptr);
+    }
+    void Open(Store::IBuyable* item, int32_t options) {
+        confirmation->Show(item, 1, options, [this](bool confirmed) { answers.push_back(confirmed); });
+        ASSERT_TRUE(confirmation->gameObject()->activeSelf());
+        ASSERT_EQ(confirmation->BuyPanel(), panel_) << "found among its parents once created";
+    }
+    static void Settle() { TestSupport::Driver::StepFrames(60); }
+    // The hub's menu music, replaced by one that counts what it is asked to play.
+    static Hub::StandInMenuMusic* RecordingMenuMusic() {
+        if (auto* component = dynamic_cast<Engine::Component*>(App::MenuMusic())) Engine::DestroyImmediate(component);
+        auto* music = App::Instance()->gameObject()->AddComponent<Hub::StandInMenuMusic>();
+        return App::MenuMusic() == music ? music : nullptr;
+    }
+    bool Open() const { return confirmation->gameObject()->activeSelf(); }
+
+    UIBuyConfirmation* confirmation = nullptr;
+    std::vector<bool> answers;
+};
+
+TEST_F(BuyConfirmationTest, EveryWayOutAnswersOnceAndOnlyCancelPlaysTheBackSound) {
+    TestItem& item = Item("confirmed");
+    item.soft = 40;
+    item.hard = 3;
+    panel_->Set(&item);
+
+    Open(&item, UIBuyPanel::Soft);
+    EXPECT_EQ(confirmation->_softCurrencyCostLabel->text(), "40");
+    EXPECT_EQ(confirmation->_hardCurrencyCostLabel->text(), "3");
+    EXPECT_TRUE(confirmation->_softCurrencyObject->activeSelf());
+    EXPECT_FALSE(confirmation->_hardCurrencyObject->activeSelf());
+    EXPECT_FALSE(confirmation->_instantobject->activeSelf());
+    EXPECT_EQ(confirmation->_title->text(), Engine::Localization::Get("ConfirmPurchaseTitle"));
+    Settle();
+    Hub::StandInMenuMusic* music = RecordingMenuMusic();
+    ASSERT_NE(music, nullptr);
+    PressBack();
+    Settle();
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(music->backButtonSounds, 0) << "the back key plays no back sound";
+
+    Open(&item, UIBuyPanel::Hard);
+    Settle();
+    confirmation->CancelPurchase();
+    Settle();
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    EXPECT_EQ(music->backButtonSounds, 1) << "cancel plays the back sound";
+
+    // A new Show while open replaces the waiting answer without calling it.
+    Open(&item, UIBuyPanel::Hard);
+    Settle();
+    confirmation->Show(&item, 1, UIBuyPanel::Hard, [this](bool confirmed) { answers.push_back(!confirmed); });
+    confirmation->ConfirmPurchase();
+    Settle();
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, false})) << "the replacing answer, given once";
+}
+
+TEST_F(BuyConfirmationTest, ItClosesNotConfirmedWhenThePurchaseBecomesPointlessButNotOnAProgressTick) {
+    TestItem& item = Delayed();
+    item.soft = 100;
+    panel_->Set(&item);
+    // Bought through another panel bound to the same thing.
+    Open(&item, UIBuyPanel::Soft);
+    Settle();
+    std::optional<Store::BuyResult> last;
+    store->Buy(&item, Into(last), Currency::Soft, 1);
+    Settle();
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(answers, std::vector<bool>{false});
+
+    // Pending: a progress tick keeps it open, the delivery closes it.
+    std::shared_ptr<Store::Order> order = store->GetPendingOrderForItem(&item);
+    ASSERT_NE(order, nullptr);
+    Open(&item, UIBuyPanel::Instant);
+    EXPECT_TRUE(confirmation->_instantobject->activeSelf());
+    EXPECT_EQ(confirmation->_title->text(), Engine::Localization::Get("ConfirmInstantTitle"));
+    EXPECT_EQ(Engine::GameObject::Find("Confirmation")->transform()->Find("Instant/Cost")->gameObject()->GetComponent<Engine::UI::Text>()->text(),
+              panel_->_instantDeliveryCostLabel->text())
+        << "the instant section mirrors the panel's price";
+    Settle();
+    Advance(TimeSpan::FromMinutes(5));
+    TestSupport::Driver::StepFrames(2);
+    EXPECT_TRUE(Open()) << "a progress tick";
+    store->DeliverOrder(&item);
+    Settle();
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+
+    // The panel losing every option closes it.
+    TestItem& other = Item("other");
+    other.soft = 5;
+    panel_->Set(&other);
+    Open(&other, UIBuyPanel::Soft);
+    Settle();
+    panel_->SetAllowedOptions(UIBuyPanel::None);
+    Settle();
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(BuyConfirmationTest, TheDeliveryExplanationShowsOnlyBeforeAnyDeliveredUpgradeAndWithoutAPendingOrder) {
+    ASSERT_TRUE(confirmation->_dialogPopup);
+    Engine::GameObject* dialog = confirmation->_dialogPopup->gameObject();
+    TestItem& plain = Item("plain");
+    plain.soft = 5;
+    Open(&plain, UIBuyPanel::Soft);
+    EXPECT_FALSE(dialog->activeSelf()) << "no delivery time";
+    confirmation->CancelPurchase();
+    Settle();
+
+    TestItem& item = Delayed();
+    ASSERT_FALSE(Profile().HasBoughtAnyUpgradeWithDeliveryTime());
+    Open(&item, UIBuyPanel::Soft);
+    EXPECT_TRUE(dialog->activeSelf());
+    dialog->SetActive(false);
+    confirmation->CancelPurchase();
+    Settle();
+
+    std::optional<Store::BuyResult> last;
+    store->Buy(&item, Into(last), Currency::Soft, 1);
+    Open(&item, UIBuyPanel::Instant);
+    EXPECT_FALSE(dialog->activeSelf()) << "a pending order";
+}
+
+TEST_F(BuyConfirmationTest, BlockedTiersWarnThroughThePanelsTitleWithTheWeaponAndItsRegion) {
+    WeaponDatas::WeaponData* breacher = Weapon("weapon_breacher");
+    ASSERT_FALSE(breacher->IsTierUsabe());
+    panel_->Set(breacher);
+    Open(breacher, UIBuyPanel::Hard);
+    EXPECT_EQ(panel_->_labelTitleOverride->text(), "") << "tiers are not blocked by default";
+    confirmation->CancelPurchase();
+    Settle();
+    App::SetBlockBuyWeaponTiers(true);
+    Open(breacher, UIBuyPanel::Hard);
+    App::SetBlockBuyWeaponTiers(false);
+    const RegionData* region = Profile().Regions().RegionForTier(breacher->MinTier());
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(panel_->_labelTitleOverride->text(),
+              Engine::Localization::Format("BuyingLockedWeaponWarning", {Engine::Localization::Get(breacher->Title()), region->Title()}));
 }
 
 TEST(BuyPanelConfig, TheRemoteSectionSetsTheFlagsButNeverWhichFlowsConfirmOrThank) {
