@@ -14,6 +14,7 @@
 #include "engine/localization/localization.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/format/utils_text_forms.hpp"
+#include "framework/services/remote_config/remote_config.hpp"
 #include "game/state/app/hub_stand_ins.hpp"
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
@@ -124,6 +125,13 @@ protected:
         item.skip = 10;
         item.delivery = std::chrono::minutes(60);
         return item;
+    }
+
+    // The hub's component answering `Face`, replaced by the recording `StandIn`.
+    template <class StandIn, class Face>
+    static StandIn* SwapForStandIn(Face* shipped) {
+        if (auto* component = dynamic_cast<Engine::Component*>(shipped)) Engine::DestroyImmediate(component);
+        return App::Instance()->gameObject()->AddComponent<StandIn>();
     }
 
     std::shared_ptr<Engine::MemorySource> source;
@@ -291,6 +299,38 @@ TEST_F(BuyPanelTest, APendingOrderOffersInstantDeliveryWithARunningPriceAndCount
     EXPECT_TRUE(Active(panel_->_deliveryObjectParent));
 }
 
+TEST_F(BuyPanelTest, WithARewardedVideoReadyTheReductionShowsItsShareOncePerOrderByDefault) {
+    auto* ads = SwapForStandIn<Hub::StandInAdsControl>(App::Ads());
+    ASSERT_EQ(App::Ads(), ads);
+    ads->rewardedVideoReady = true;
+    TestItem& item = Delayed();
+    std::optional<Store::BuyResult> last;
+    store->Buy(&item, Into(last), Currency::Soft, 1);
+    std::shared_ptr<Store::Order> order = store->GetPendingOrderForItem(&item);
+    ASSERT_NE(order, nullptr);
+    panel_->Set(&item);
+    EXPECT_TRUE(panel_->ShouldReduceDeliveryTimeByAd(order));
+    EXPECT_TRUE(Active(panel_->_reduceDeliveryTimeObject));
+    EXPECT_EQ(panel_->_reduceDeliveryTimeLabel->text(), "50%");
+
+    // The remote record's share, as a whole percent.
+    using HVFramework::Services::RemoteConfig;
+    RemoteConfig::Initialize();
+    RemoteConfig* remote = HVFramework::Core::Singleton<RemoteConfig>::Instance();
+    HVFramework::Utilities::JsonValue configs = remote->Configs();
+    configs[UIBuyPanel::Config::RemoteKey] = R"({"ReduceDeliveryByAdsPercentage": 0.33})";  // sections are kept as texts
+    remote->SetConfigs(configs);
+    panel_->Refresh();
+    EXPECT_EQ(panel_->_reduceDeliveryTimeLabel->text(), "33%");
+
+    order->SetReducedTimeSpan(TimeSpan::FromMinutes(10));
+    EXPECT_FALSE(panel_->ShouldReduceDeliveryTimeByAd(order)) << "one reduction per order";
+    panel_->Refresh();
+    EXPECT_FALSE(Active(panel_->_reduceDeliveryTimeObject));
+    ads->rewardedVideoReady = false;
+    EXPECT_FALSE(panel_->ShouldReduceDeliveryTimeByAd(store->GetPendingOrderForItem(&item)));
+}
+
 TEST_F(BuyPanelTest, RealMoneyShowsSoldOutWhenRefusedAndLoadingWithoutAProduct) {
     TestItem& item = Item("paid");
     item.product = kProduct;
@@ -389,8 +429,7 @@ protected:
     static void Settle() { TestSupport::Driver::StepFrames(60); }
     // The hub's menu music, replaced by one that counts what it is asked to play.
     static Hub::StandInMenuMusic* RecordingMenuMusic() {
-        if (auto* component = dynamic_cast<Engine::Component*>(App::MenuMusic())) Engine::DestroyImmediate(component);
-        auto* music = App::Instance()->gameObject()->AddComponent<Hub::StandInMenuMusic>();
+        auto* music = SwapForStandIn<Hub::StandInMenuMusic>(App::MenuMusic());
         return App::MenuMusic() == music ? music : nullptr;
     }
     bool Open() const { return confirmation->gameObject()->activeSelf(); }
