@@ -1,4 +1,5 @@
-// The buy panel on a described scene (the arsenal's shipped panel, with a real-money part added) over the
+// The buy panel on a described scene (the arsenal's shipped panel with its confirmation, a real-money part
+// added) over the
 // real store: which ways of paying it offers for the shipped weapons and for test things, how it draws
 // them, when it refreshes, and its configuration record.
 #include <gtest/gtest.h>
@@ -75,24 +76,6 @@ protected:
                                                                 Rect("iapSoldOut", "SoldOut")})));
         panel["children"].push_back(Rect("quantity", "Quantity", {text}));
         panel["children"].push_back(Rect("titleOverride", "TitleOverride", {text}));
-        // The confirmation inside the panel (it finds the panel among its parents), its instant section
-        // mirroring the panel's instant price, and the delivery-time explanation dialog.
-        const nlohmann::json mirror = {{"type", "UISyncValue"}, {"fields", {{"SyncFrom", "#arsenalBuyInstantCost"}, {"type", 1}}}};
-        nlohmann::json confirmation = Rect(
-            "confirm", "Confirmation",
-            nlohmann::json::array({{{"type", "Kestrova.UI.Menus.Buy.UIBuyConfirmation"},
-                                    {"fields", {{"_title", "#confirmTitle:Engine.UI.Text"}, {"_purchaseTitleText", "ConfirmPurchaseTitle"},
-                                                {"_instantDeliveryTitleText", "ConfirmInstantTitle"}, {"_itemTitle", "#confirmItem:Engine.UI.Text"},
-                                                {"_softCurrencyObject", "#confirmSoft"}, {"_softCurrencyCostLabel", "#confirmSoftCost:Engine.UI.Text"},
-                                                {"_hardCurrencyObject", "#confirmHard"}, {"_hardCurrencyCostLabel", "#confirmHardCost:Engine.UI.Text"},
-                                                {"_instantobject", "#confirmInstant"}, {"_dialogPopup", "#deliveryDialog:Kestrova.UI.Menus.UIDialogPopup"},
-                                                {"_dialogDeliveryTime", "ConfirmDeliveryExplained"}}}}}),
-            nlohmann::json::array({Rect("confirmTitle", "Title", {text}), Rect("confirmItem", "Item", {text}),
-                                   Rect("confirmSoft", "Soft", nlohmann::json::array(), {Rect("confirmSoftCost", "Cost", {text})}),
-                                   Rect("confirmHard", "Hard", nlohmann::json::array(), {Rect("confirmHardCost", "Cost", {text})}),
-                                   Rect("confirmInstant", "Instant", nlohmann::json::array(), {Rect("confirmInstantCost", "Cost", {text, mirror})})}));
-        confirmation["active"] = false;
-        panel["children"].push_back(confirmation);
         nlohmann::json& fields = panel["components"][1]["fields"];
         fields["_iapObject"] = "#iap";
         fields["_iapButton"] = "#iap:Engine.UI.Button";
@@ -101,7 +84,7 @@ protected:
         fields["_soldoutObject"] = "#iapSoldOut";
         fields["_quantityLabel"] = "#quantity:Engine.UI.Text";
         fields["_labelTitleOverride"] = "#titleOverride:Engine.UI.Text";
-        nlohmann::json dialog = Rect("deliveryDialog", "DeliveryDialog", nlohmann::json::array({{{"type", "Kestrova.UI.Menus.UIDialogPopup"}}}));
+        nlohmann::json dialog = Rect("dialogPopup", "DeliveryDialog", nlohmann::json::array({{{"type", "Kestrova.UI.Menus.UIDialogPopup"}}}));
         dialog["active"] = false;
         source->Set("scenes/BuyPanelTest.json",
                     nlohmann::json{{"objects", {Rect("window", "Window", nlohmann::json::array(), {panel}), dialog}}}.dump());
@@ -451,6 +434,7 @@ TEST_F(BuyConfirmationTest, EveryWayOutAnswersOnceAndOnlyCancelPlaysTheBackSound
     EXPECT_FALSE(confirmation->_hardCurrencyObject->activeSelf());
     EXPECT_FALSE(confirmation->_instantobject->activeSelf());
     EXPECT_EQ(confirmation->_title->text(), Engine::Localization::Get("ConfirmPurchaseTitle"));
+    EXPECT_EQ(confirmation->_itemTitle->text(), "") << "a thing without a title";
     Settle();
     Hub::StandInMenuMusic* music = RecordingMenuMusic();
     ASSERT_NE(music, nullptr);
@@ -462,7 +446,8 @@ TEST_F(BuyConfirmationTest, EveryWayOutAnswersOnceAndOnlyCancelPlaysTheBackSound
 
     Open(&item, UIBuyPanel::Hard);
     Settle();
-    confirmation->CancelPurchase();
+    ASSERT_TRUE(confirmation->_cancelButton);
+    confirmation->_cancelButton->Press();
     Settle();
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
     EXPECT_EQ(music->backButtonSounds, 1) << "cancel plays the back sound";
@@ -471,7 +456,7 @@ TEST_F(BuyConfirmationTest, EveryWayOutAnswersOnceAndOnlyCancelPlaysTheBackSound
     Open(&item, UIBuyPanel::Hard);
     Settle();
     confirmation->Show(&item, 1, UIBuyPanel::Hard, [this](bool confirmed) { answers.push_back(!confirmed); });
-    confirmation->ConfirmPurchase();
+    confirmation->_confirmButton->Press();
     Settle();
     EXPECT_EQ(answers, (std::vector<bool>{false, false, false})) << "the replacing answer, given once";
 }
@@ -495,7 +480,7 @@ TEST_F(BuyConfirmationTest, ItClosesNotConfirmedWhenThePurchaseBecomesPointlessB
     Open(&item, UIBuyPanel::Instant);
     EXPECT_TRUE(confirmation->_instantobject->activeSelf());
     EXPECT_EQ(confirmation->_title->text(), Engine::Localization::Get("ConfirmInstantTitle"));
-    EXPECT_EQ(Engine::GameObject::Find("Confirmation")->transform()->Find("Instant/Cost")->gameObject()->GetComponent<Engine::UI::Text>()->text(),
+    EXPECT_EQ(confirmation->_instantobject->transform()->Find("Cost")->gameObject()->GetComponent<Engine::UI::Text>()->text(),
               panel_->_instantDeliveryCostLabel->text())
         << "the instant section mirrors the panel's price";
     Settle();

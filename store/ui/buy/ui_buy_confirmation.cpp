@@ -31,6 +31,8 @@ std::string Plain(const std::optional<T>& price) {
 
 void UIBuyConfirmation::Awake() {
     UIPopupWindow::Awake();
+    if (_confirmButton) _connections.push_back(_confirmButton->onClick.Subscribe([this] { ConfirmPurchase(); }));
+    if (_cancelButton) _connections.push_back(_cancelButton->onClick.Subscribe([this] { CancelPurchase(); }));
     if (!_buyPanel && transform()->parent()) _buyPanel = transform()->parent()->gameObject()->GetComponentInParent<UIBuyPanel>(true);
     if (_buyPanel) {
         _connections.push_back(_buyPanel->Updated.Subscribe([this] {

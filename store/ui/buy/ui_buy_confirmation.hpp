@@ -9,7 +9,8 @@
 // Authored: "_title", "_purchaseTitleText", "_instantDeliveryTitleText" (keys), "_itemTitle",
 // "_softCurrencyObject", "_softCurrencyCostLabel", "_hardCurrencyObject", "_hardCurrencyCostLabel",
 // "_instantobject", "_dialogPopup", "_dialogDeliveryTime" (key), "_buyPanel" (else the nearest panel among
-// the parents), and the fields of UIPopupWindow.
+// the parents), "_confirmButton" and "_cancelButton" (wired to the two actions), and the fields of
+// UIPopupWindow.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/menu/dialogs/ui_dialog_popup.hpp"
 #include "framework/menu/ui_popup_window.hpp"
@@ -43,7 +45,9 @@ public:
             .Field("_instantobject", &UIBuyConfirmation::_instantobject)
             .Field("_dialogPopup", &UIBuyConfirmation::_dialogPopup)
             .Field("_dialogDeliveryTime", &UIBuyConfirmation::_dialogDeliveryTime)
-            .Field("_buyPanel", &UIBuyConfirmation::_buyPanel);
+            .Field("_buyPanel", &UIBuyConfirmation::_buyPanel)
+            .Field("_confirmButton", &UIBuyConfirmation::_confirmButton)
+            .Field("_cancelButton", &UIBuyConfirmation::_cancelButton);
         t.Method("ConfirmPurchase", &UIBuyConfirmation::ConfirmPurchase).Method("CancelPurchase", &UIBuyConfirmation::CancelPurchase);
     }
 
@@ -73,6 +77,8 @@ public:
     Engine::Ref<Kestrova::UI::Menus::UIDialogPopup> _dialogPopup;
     std::string _dialogDeliveryTime;
     Engine::Ref<UIBuyPanel> _buyPanel;
+    // The buttons that confirm and cancel (optional; a window may call the two actions itself).
+    Engine::Ref<Engine::UI::Button> _confirmButton, _cancelButton;
 
 private:
     void Refresh();
