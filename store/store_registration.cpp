@@ -8,7 +8,8 @@
 #include "store/piggy_bank/piggy_bank_indicator.hpp"
 #include "store/price_test/pricing_test.hpp"
 #include "store/store.hpp"
-#include "store/ui/ui_buy_panel.hpp"
+#include "store/ui/buy/ui_buy_confirmation.hpp"
+#include "store/ui/buy/ui_buy_panel.hpp"
 #include "store/ui/ui_not_enough_energy.hpp"
 #include "store/ui/ui_startup_banner_popup.hpp"
 #include "store/ui/ui_video_bonus_popup.hpp"
@@ -23,6 +24,7 @@ void RegisterStoreTypes() {
     Engine::RegisterType<FinishLevelRewardVideoInteractor>("FinishLevelRewardVideoInteractor");
     Engine::RegisterType<Kestrova::UI::Menus::UIBuyWeaponThanks>("Kestrova.UI.Menus.UIBuyWeaponThanks");
     Engine::RegisterType<Kestrova::UI::Menus::Buy::UIBuyPanel>("Kestrova.UI.Menus.Buy.UIBuyPanel");
+    Engine::RegisterType<Kestrova::UI::Menus::Buy::UIBuyConfirmation>("Kestrova.UI.Menus.Buy.UIBuyConfirmation");
     Engine::RegisterType<Kestrova::UI::Menus::UIVideoBonusPopup>("Kestrova.UI.Menus.UIVideoBonusPopup");
     Engine::RegisterType<Kestrova::UI::Menus::UINotEnoughEnergy>("Kestrova.UI.Menus.UINotEnoughEnergy");
     Engine::RegisterType<Offer::StartupBanner::UI::UIStartupBannerPopup>("Store.Offer.StartupBanner.UI.UIStartupBannerPopup");

@@ -221,6 +221,8 @@ public:
     // Shows an interstitial at the location (`Interstitial.Location`: NoLocation 0, HUB 1) when the
     // ad service allows it and answers whether one showed; none is ever ready headless.
     virtual bool TryShowInterstitial(int32_t /*location*/) { return false; }
+    // A rewarded video may be shown now; none is ever ready headless.
+    virtual bool CanShowIncentivizedVideo() const { return false; }
 };
 
 // The daily objectives ("DailyObjectivesManager"): what the menus announce when they load.

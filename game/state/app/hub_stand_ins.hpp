@@ -185,8 +185,10 @@ public:
         interstitialAsks.push_back(location);
         return interstitialShows;
     }
+    bool CanShowIncentivizedVideo() const override { return rewardedVideoReady; }
     bool payingUser = false;
     bool interstitialShows = false;
+    bool rewardedVideoReady = false;
     std::vector<int32_t> interstitialAsks;
 };
 // Nothing to announce until a test says so.

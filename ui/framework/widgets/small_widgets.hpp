@@ -17,6 +17,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/pointer_events.hpp"
 #include "engine/ui/selectable.hpp"
+#include "store/ui/buy/ui_sync_value_face.hpp"
 
 class UIRegionSmallItem : public Engine::Behaviour {
 public:
@@ -30,10 +31,10 @@ public:
     Engine::Ref<Engine::GameObject> _offItem;
 };
 
-class UISyncValue : public Engine::Behaviour {
+class UISyncValue : public Engine::Behaviour, public Kestrova::UI::Menus::Buy::ISyncValue {
 public:
     enum class SyncType { None = 0, UGUILabel = 1, Active = 2 };
-    void Excute();
+    void Excute() override;
     static void Reflect(auto& t) { t.Field("SyncFrom", &UISyncValue::SyncFrom).Field("type", &UISyncValue::type); }
 
     Engine::Ref<Engine::GameObject> SyncFrom;

@@ -26,7 +26,7 @@
 #include "framework/menu/ui_window.hpp"
 #include "game/state/levels/weapon_category.hpp"
 #include "game/state/weapons/weapon_data.hpp"
-#include "store/ui/ui_buy_panel.hpp"
+#include "store/ui/buy/ui_buy_panel.hpp"
 #include "store/ui_buy_weapon_thanks.hpp"
 #include "ui/framework/navigation/arsenal_startup.hpp"
 #include "ui/framework/navigation/ui_control.hpp"

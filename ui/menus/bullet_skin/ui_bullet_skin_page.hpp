@@ -17,7 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "framework/menu/ui_window.hpp"
 #include "game/state/weapons/bullet_skin_data.hpp"
-#include "store/ui/ui_buy_panel.hpp"
+#include "store/ui/buy/ui_buy_panel.hpp"
 #include "ui/framework/widgets/ui_scroll_to_middle.hpp"
 #include "ui/menus/arsenal/weapon_strip.hpp"
 #include "ui/menus/bullet_skin/ui_bullet_skin_toggle.hpp"

@@ -26,7 +26,7 @@
 #include "framework/audio/audio_clip_info.hpp"
 #include "framework/menu/ui_window.hpp"
 #include "game/state/weapons/weapon_data.hpp"
-#include "store/ui/ui_buy_panel.hpp"
+#include "store/ui/buy/ui_buy_panel.hpp"
 #include "ui/framework/navigation/startup_windows.hpp"
 #include "ui/framework/widgets/ui_scroll_to_middle.hpp"
 #include "ui/menus/rifle_view/ui_rifle_view.hpp"
