@@ -37,7 +37,7 @@ public:
     // unless a test turns it on).
     bool CanShowNative() const override;
 
-    bool CanShowIncentivizedVideo() const { return false; }
+    bool CanShowIncentivizedVideo() const override { return false; }
     void ShowIncentivizedVideo(Video::VideoLocation location, const std::function<void(bool)>& completed);
     // Raises WatchedVideo (a caller's video reported success).
     void OnWatchedVideo() { WatchedVideo.Invoke(); }

@@ -53,6 +53,7 @@ public:
 
     // Opens for a purchase of `options` (one of Soft, Hard, Instant); a new Show while open replaces the
     // waiting answer without calling it.
+    using HVFramework::Menu::UIWindow::Show;
     void Show(Store::IBuyable* item, int32_t quantity, int32_t options, Answer answer);
     void ConfirmPurchase();
     void CancelPurchase();
