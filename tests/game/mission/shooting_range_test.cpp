@@ -16,6 +16,11 @@
 #include "game/mission/random/target_counter.hpp"
 #include "game/player/hud/ui_hud.hpp"
 #include "engine/localization/localization.hpp"
+#include "game/state/app/app.hpp"
+#include "game/state/profile/profile.hpp"
+#include "game/state/regions/level_list.hpp"
+#include "game/state/regions/region_data.hpp"
+#include "game/state/regions/region_list.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
 #include "tests/game/mission/shipped_road_fixture.hpp"
 #include "tests/support/log_capture.hpp"
@@ -282,6 +287,8 @@ TEST_F(ShootingRangeTest, OnlyTheTemplateIsAMissionDrawTheRestComesFromTheEngine
 class ShippedShootingRangeTest : public ShippedRoadTest {};
 
 TEST_F(ShippedShootingRangeTest, TheForestRangeStandsItsFirstWaveAndCountsItsPlatesOnTheHud) {
+    // The first region's repetition level is the one played: its seed fixes the random layout.
+    App::User()->Regions().SetSelectedLevel(*App::User()->Regions().At(0)->RepetitionLevels()->At(0));
     LevelController* controller = LoadMissionSceneByItself("MissionForestRepA");
     ASSERT_NE(controller, nullptr);
     auto* range = Engine::FindObjectOfType<RangeControl>();

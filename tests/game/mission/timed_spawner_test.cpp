@@ -17,6 +17,10 @@
 #include "game/state/bundles/bundles.hpp"
 #include "game/state/levels/level_data.hpp"
 #include "engine/localization/localization.hpp"
+#include "game/state/profile/profile.hpp"
+#include "game/state/regions/level_list.hpp"
+#include "game/state/regions/region_data.hpp"
+#include "game/state/regions/region_list.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
 #include "tests/game/mission/shipped_road_fixture.hpp"
 #include "tests/support/log_capture.hpp"
@@ -363,6 +367,8 @@ TEST_F(TimedSpawnerTest, AnEmptyTemplateListOrANameThatLoadsNothingSpendsTheAtte
 class ShippedSpawnerTest : public ShippedRoadTest {};
 
 TEST_F(ShippedSpawnerTest, TheCityMultiKillSpawnsStreetTargetsFromMissionStartAndShowsWhatIsLeft) {
+    // The first region's repetition level is the one played: its seed fixes the random layout.
+    App::User()->Regions().SetSelectedLevel(*App::User()->Regions().At(0)->RepetitionLevels()->At(0));
     LevelController* controller = LoadMissionSceneByItself("MissionCityRepB");
     ASSERT_NE(controller, nullptr);
     auto* street = Engine::GameObject::Find("SpawnerStreet")->GetComponent<TimedSpawner>();
