@@ -3,14 +3,31 @@
 // program can print ratios measured in the same run: the machines are shared, only ratios mean much.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace BenchSupport {
+
+// Steps the engine `frames` times by `dt` and answers the median wall time of one step, in seconds: a
+// frame's cost without the odd slow frame of a shared machine.
+inline double MedianStepSeconds(int frames, float dt) {
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        Engine::Step(dt);
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + frames / 2, times.end());
+    return times[static_cast<size_t>(frames / 2)];
+}
 
 class MedianReporter : public benchmark::ConsoleReporter {
 public:

@@ -59,14 +59,7 @@ void MakeScene(int spawners) {
 void Frames(benchmark::State& state, int spawners) {
     for (auto _ : state) {
         MakeScene(spawners);
-        std::vector<double> frames;
-        for (int i = 0; i < kFrames; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            Engine::Step(kFrame);
-            frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::nth_element(frames.begin(), frames.begin() + kFrames / 2, frames.end());
-        state.SetIterationTime(frames[kFrames / 2]);
+        state.SetIterationTime(BenchSupport::MedianStepSeconds(kFrames, kFrame));
         int running = 0;
         for (TimedSpawner* spawner : Engine::FindObjectsOfType<TimedSpawner>()) running += spawner->Running() ? 1 : 0;
         state.counters["running spawners"] = running;

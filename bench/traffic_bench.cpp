@@ -101,14 +101,7 @@ void Frames(benchmark::State& state, int pathCars, int simpleCars) {
         MakeRoads(pathCars);
         MakeSimpleCars(simpleCars);
         for (int i = 0; i < 30; ++i) Engine::Step(kFrame);  // cars out, triggers settled
-        std::vector<double> frames;
-        for (int i = 0; i < kFrames; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            Engine::Step(kFrame);
-            frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::nth_element(frames.begin(), frames.begin() + kFrames / 2, frames.end());
-        state.SetIterationTime(frames[kFrames / 2]);
+        state.SetIterationTime(BenchSupport::MedianStepSeconds(kFrames, kFrame));
         state.counters["path cars"] = static_cast<double>(Engine::FindObjectsOfType<NPCarPathAgent>(true).size());
         Engine::Reset();
     }
