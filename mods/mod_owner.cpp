@@ -17,6 +17,8 @@ public:
     bool RemoveOwned(const ModItem&) override { return false; }
     ModData* GetModFromId(std::string_view) const override { return nullptr; }
     Engine::Behaviour* Host() const override { return nullptr; }
+    std::vector<ModItem*> EquippedMods() const override { return {}; }
+    std::vector<std::shared_ptr<ModItem>> OwnedMods() const override { return {}; }
 };
 
 NoModOwner gNoOwner;

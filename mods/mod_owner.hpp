@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/state/app/app.hpp"
+#include "mods/mod_item.hpp"
+
 namespace Engine {
 class Behaviour;
 }
@@ -28,7 +31,17 @@ public:
     virtual ModData* GetModFromId(std::string_view uniqueId) const = 0;
     // The component that hosts the owner's tasks (in-app actions, expiry watches); none when absent.
     virtual Engine::Behaviour* Host() const = 0;
+    // The equipped copies in slot order (borrowed, a new list) and the owned copies in order of
+    // acquisition; the in-level runner and CheckEquippedMod read these.
+    virtual std::vector<ModItem*> EquippedMods() const = 0;
+    virtual std::vector<std::shared_ptr<ModItem>> OwnedMods() const = 0;
 };
+
+// The first equipped copy (slot order) whose definition is a T: its numbers are refreshed for the
+// copy's level and the definition is handed out when mods are allowed; none otherwise. The level's
+// kind is not tested here: the callers ask only where mods act.
+template <class T>
+T* CheckEquippedMod();
 
 // The installed owner (the built-in empty one when none is installed). Borrowed: the installer
 // uninstalls it (SetModOwner(nullptr)) before it goes.
@@ -45,6 +58,8 @@ public:
     bool RemoveOwned(const ModItem& item) override;
     ModData* GetModFromId(std::string_view uniqueId) const override;
     Engine::Behaviour* Host() const override { return host; }
+    std::vector<ModItem*> EquippedMods() const override { return equipped; }
+    std::vector<std::shared_ptr<ModItem>> OwnedMods() const override { return owned; }
 
     std::vector<ModItem*> equipped;            // borrowed
     std::vector<std::shared_ptr<ModItem>> owned;
@@ -52,5 +67,17 @@ public:
     Engine::Behaviour* host = nullptr;         // borrowed
     std::vector<ModItem*> unequipped;          // every UnequipMod call, in order
 };
+
+template <class T>
+T* CheckEquippedMod() {
+    for (ModItem* item : ModOwner().EquippedMods()) {
+        if (!item) continue;
+        auto* data = dynamic_cast<T*>(item->ModInfo());
+        if (!data) continue;
+        item->UpdateStat();
+        return ::App::AllowMod ? data : nullptr;
+    }
+    return nullptr;
+}
 
 }  // namespace Player::Mod
