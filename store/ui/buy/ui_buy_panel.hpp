@@ -30,6 +30,7 @@
 #include "engine/ui/text.hpp"
 #include "game/state/store_types/buyable.hpp"
 #include "game/state/store_types/order.hpp"
+#include "store/ui/buy/offer_popup_host.hpp"
 
 namespace Kestrova::UI::Menus::Buy {
 
@@ -177,6 +178,8 @@ public:
     Engine::Ref<Engine::UI::Text> _anotherDiscountLabel;
     Engine::Ref<Engine::GameObject> _buyItNow, _orObject;
     Engine::Ref<Engine::RectTransform> _onlyCurrentTransform, _softSlotPosition, _hardSlotPosition;
+    // The one-time offer popup this panel sits in (borrowed; set by that popup, none elsewhere).
+    IOfferPopupHost* _oneTimeOfferPopup = nullptr;
 
     void Awake() override;
     void OnEnable() override;
