@@ -15,6 +15,7 @@
 #include "framework/menu/i_menu_navigator.hpp"
 #include "framework/services/remote_config/remote_config.hpp"
 #include "game/state/items/long_item_data.hpp"
+#include "store/buy_item_iap.hpp"
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "tests/store/buy_panel_fixture.hpp"
@@ -371,6 +372,53 @@ TEST_F(BuyFlowsTest, TheThankYouPopupShowsItsNoteOnlyWhenSetAndIgnoresDismissWhi
     EXPECT_FALSE(Open(thanks));
     EXPECT_FALSE(thanks->_titleBg->activeSelf());
     EXPECT_EQ(closed, 1) << "the callback kept by the last Show runs once";
+}
+
+TEST_F(BuyFlowsTest, TheRealMoneyButtonKeepsItsBindingUntilTheArticleQuantityOrProductChanges) {
+    auto* button = panel_->gameObject()->AddComponent<Store::BuyItemIap>();
+    TestItem& item = Item("pack");
+    item.product = kProduct;
+    TestItem& other = Item("other");
+    int firstCalls = 0;
+    button->Set(&item, [&](bool) { ++firstCalls; }, 1);
+    EXPECT_EQ(button->IapId(), std::optional<std::string>(kProduct));
+    button->Set(&item, nullptr, 1);
+    EXPECT_EQ(button->Buyable(), &item);
+    item.product = "kestrova.hard.small";
+    button->Set(&item, nullptr, 1);
+    EXPECT_EQ(button->IapId(), std::optional<std::string>("kestrova.hard.small")) << "a changed product is taken";
+    button->Set(&item, nullptr, 3);
+    EXPECT_EQ(button->Quantity(), 3);
+    button->Set(&other, nullptr, 3);
+    EXPECT_EQ(button->Buyable(), &other);
+    EXPECT_EQ(button->IapId(), std::nullopt);
+    EXPECT_EQ(firstCalls, 0);
+}
+
+TEST_F(BuyFlowsTest, TheRealMoneyButtonThanksOnlyWhatItsRulesNameAndReportsAFailureWithNothingShown) {
+    auto* button = panel_->gameObject()->AddComponent<Store::BuyItemIap>();
+    button->_buyThanks = panel_->_buyThanks;
+    button->_buyWeaponThanks = panel_->_buyWeaponThanks;
+    TitledItem& item = Titled();
+    IAP::Get();
+    TestSupport::Driver::StepFrames(2);
+    std::vector<bool> answers;
+    button->Set(&item, [&](bool bought) { answers.push_back(bought); }, 1);
+    button->CompleteBuyIap();
+    TestSupport::Driver::StepFrames(2);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(item.applied, 1);
+    // Bought outright (no delivery pending), neither weapon nor pack: no popup of the button's rules.
+    EXPECT_FALSE(Open(panel_->_buyThanks.get()));
+    EXPECT_FALSE(Open(panel_->_buyWeaponThanks.get()));
+
+    // A purchase the payment service cancels: nothing shown, the owner hears false.
+    service->ScriptNextPurchase(Platform::RecordingPurchaseService::PurchaseScript::Cancel);
+    button->CompleteBuyIap();
+    TestSupport::Driver::StepFrames(2);
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(item.applied, 1);
+    EXPECT_FALSE(Open(panel_->_buyThanks.get()));
 }
 
 }  // namespace
