@@ -256,6 +256,24 @@ TEST_F(BuyFlowsTest, InstantDeliveryCostsThePriceOfTheTapAndAnOrderThatArrivedMe
     EXPECT_EQ(store->GetPendingOrderForItem(&item), nullptr);
 }
 
+TEST_F(BuyFlowsTest, AnActivePanelRefreshesOnBalancesAndOnPurchasesOfItsOwnThingOnly) {
+    TestItem& bound = Item("bound");
+    bound.soft = 10;
+    TestItem& other = Item("other");
+    other.soft = 10;
+    panel_->Set(&bound);
+    int before = refreshes;
+    store->Buy(&other, nullptr, Currency::Soft, 1);
+    // The purchase moved the balance too: exactly that one refresh, none for the other thing itself.
+    EXPECT_EQ(refreshes, before + 1);
+    before = refreshes;
+    Profile().SetHardCurrency(Profile().HardCurrency() + 1);
+    EXPECT_EQ(refreshes, before + 1);
+    before = refreshes;
+    store->Buy(&bound, nullptr, Currency::Soft, 1);
+    EXPECT_EQ(refreshes, before + 2) << "the balance and its own thing bought";
+}
+
 TEST_F(BuyFlowsTest, AWatchedReductionTakesOffHalfTheFullDeliveryTimeAndASkippedOneOnlyRefreshes) {
     auto* ads = SwapForStandIn<Hub::StandInAdsControl>(App::Ads());
     ads->rewardedVideoReady = true;
@@ -419,6 +437,13 @@ TEST_F(BuyFlowsTest, TheRealMoneyButtonThanksOnlyWhatItsRulesNameAndReportsAFail
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
     EXPECT_EQ(item.applied, 1);
     EXPECT_FALSE(Open(panel_->_buyThanks.get()));
+
+    // The answer that finds the button destroyed calls nobody back; the purchase itself completes.
+    button->CompleteBuyIap();
+    Engine::DestroyImmediate(button);
+    TestSupport::Driver::StepFrames(2);
+    EXPECT_EQ(item.applied, 2);
+    EXPECT_EQ(answers.size(), 2u);
 }
 
 }  // namespace
