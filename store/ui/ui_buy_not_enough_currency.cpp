@@ -56,6 +56,7 @@ void UIBuyNotEnoughCurrency::OnCancel() {
 }
 
 void UIBuyNotEnoughCurrency::OnEnable() {
+    UIPopupWindow::OnEnable();
     _balanceWatch.clear();
     User::Profile* profile = HubUp() ? App::User() : nullptr;
     if (!profile) return;
