@@ -317,7 +317,7 @@ TEST_F(BuyFlowsTest, AWatchedReductionIsKeptWhenThePanelIsGoneBeforeTheAnswer) {
     EXPECT_EQ(store->GetPendingOrderForItem(&item)->ReducedTime(), TimeSpan::FromMinutes(30));
 }
 
-TEST_F(BuyFlowsTest, TheTierDialogNamesTheRegionOfTheWeaponsLowestTierOrTheTierNumber) {
+TEST_F(BuyFlowsTest, TheTierDialogNamesTheRegionOfTheWeaponsLowestTierInBothPlaces) {
     WeaponDatas::WeaponData* breacher = Weapon("weapon_breacher");
     const int minTier = breacher->MinTier();
     const std::vector<RegionData*> regions = Profile().Regions().Regions();
