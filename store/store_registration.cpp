@@ -2,6 +2,7 @@
 #include "game/state/app/app.hpp"
 #include "game/state/startup/app_initializer.hpp"
 #include "services/ads/control.hpp"
+#include "store/buy_item_iap.hpp"
 #include "store/finish_level_reward_video_interactor.hpp"
 #include "store/iap/iap.hpp"
 #include "store/iap/iap_processing.hpp"
@@ -10,6 +11,8 @@
 #include "store/store.hpp"
 #include "store/ui/buy/ui_buy_confirmation.hpp"
 #include "store/ui/buy/ui_buy_panel.hpp"
+#include "store/ui/ui_buy_not_enough_currency.hpp"
+#include "store/ui/ui_buy_thanks.hpp"
 #include "store/ui/ui_not_enough_energy.hpp"
 #include "store/ui/ui_startup_banner_popup.hpp"
 #include "store/ui/ui_video_bonus_popup.hpp"
@@ -22,7 +25,10 @@ void RegisterStoreTypes() {
     Engine::RegisterType<IapProcessing>("IapProcessing");
     Engine::RegisterType<IAPAnalytics>("IAPAnalytics");
     Engine::RegisterType<FinishLevelRewardVideoInteractor>("FinishLevelRewardVideoInteractor");
+    Engine::RegisterType<BuyItemIap>("Store.BuyItemIap");
+    Engine::RegisterType<Kestrova::UI::Menus::UIBuyThanks>("Kestrova.UI.Menus.UIBuyThanks");
     Engine::RegisterType<Kestrova::UI::Menus::UIBuyWeaponThanks>("Kestrova.UI.Menus.UIBuyWeaponThanks");
+    Engine::RegisterType<Kestrova::UI::Menus::UIBuyNotEnoughCurrency>("Kestrova.UI.Menus.UIBuyNotEnoughCurrency");
     Engine::RegisterType<Kestrova::UI::Menus::Buy::UIBuyPanel>("Kestrova.UI.Menus.Buy.UIBuyPanel");
     Engine::RegisterType<Kestrova::UI::Menus::Buy::UIBuyConfirmation>("Kestrova.UI.Menus.Buy.UIBuyConfirmation");
     Engine::RegisterType<Kestrova::UI::Menus::UIVideoBonusPopup>("Kestrova.UI.Menus.UIVideoBonusPopup");

@@ -12,6 +12,10 @@ void Control::ShowIncentivizedVideo(Video::VideoLocation, const std::function<vo
     if (completed) completed(false);
 }
 
+void Control::ShowIncentivizedVideo(int32_t placement, std::function<void(bool)> completed) {
+    ShowIncentivizedVideo(static_cast<Video::VideoLocation>(placement), completed);
+}
+
 HVFramework::Core::SaveValuePtr Control::Save(HVFramework::Core::SaveDocument&) {
     auto record = std::make_shared<HVFramework::Core::SaveObject>();
     record->Set(SaveTag::PayingUser, _payingUser);

@@ -39,6 +39,8 @@ public:
 
     bool CanShowIncentivizedVideo() const override { return false; }
     void ShowIncentivizedVideo(Video::VideoLocation location, const std::function<void(bool)>& completed);
+    // The hub face's form: the placement as its number; reports false at once, as the enum form does.
+    void ShowIncentivizedVideo(int32_t placement, std::function<void(bool)> completed) override;
     // Raises WatchedVideo (a caller's video reported success).
     void OnWatchedVideo() { WatchedVideo.Invoke(); }
     Engine::Event<> WatchedVideo;

@@ -78,6 +78,11 @@ TEST_F(AdsControlTest, WithoutAnAdNetworkNoVideoIsReadyAndAShowReportsFalseAtOnc
     ads.ShowIncentivizedVideo(HVFramework::Services::AdsModule::Video::VideoLocation::ReduceDeliveryTime,
                               [&](bool ok) { watched = ok; });
     EXPECT_EQ(watched, false);
+    // The same through the hub's face, which names the placement by its number.
+    watched.reset();
+    Hub::IAdsControl& face = ads;
+    face.ShowIncentivizedVideo(13, [&](bool ok) { watched = ok; });
+    EXPECT_EQ(watched, false);
     int notices = 0;
     auto c = ads.WatchedVideo.Subscribe([&] { ++notices; });
     ads.OnWatchedVideo();

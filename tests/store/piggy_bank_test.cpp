@@ -20,8 +20,10 @@
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "platform/purchases/recording_purchase_service.hpp"
+#include "store/buy_item_iap.hpp"
 #include "store/iap/iap.hpp"
 #include "store/piggy_bank/piggy_bank_indicator.hpp"
+#include "store/reward_popup.hpp"
 #include "store/store.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/fake_clock.hpp"
@@ -345,6 +347,46 @@ TEST_F(PiggyBankTest, TheRecordRoundTripsItsTagsAndALoadClampsToTheLoadedStage) 
     EXPECT_EQ(bank->RemoteSettingKey(), "PiggyBankConfig");
     EXPECT_EQ(nlohmann::json::parse(bank->RemoteSettingContent()).at("MaxAmountPerBreakList"),
               (nlohmann::json{300, 3000, 6000}));
+}
+
+// The menus' gift popup as the store sees it, recording the hard currency of each reward shown.
+class RecordingRewardPopup : public Engine::Behaviour, public Store::IRewardPopup {
+public:
+    void ShowReward(const RewardsData::Info& reward) override { hard.push_back(reward.HardCurrency()); }
+    std::vector<int32_t> hard;
+};
+
+TEST_F(PiggyBankTest, TheRealMoneyButtonThanksABrokenBankWithTheGiftOfWhatTheBreakPaid) {
+    PastTheFirstMissions();
+    WinNormalMissions(12);
+    ASSERT_EQ(bank->CurrentAmount(), 300);
+    Engine::GameObject* host = Engine::GameObject::Create("PiggyBankBuy");
+    Engine::GameObject* thanksObject = Engine::GameObject::Create("Thanks");
+    thanksObject->SetActive(false);
+    auto* thanks = thanksObject->AddComponent<Kestrova::UI::Menus::UIBuyThanks>();
+    auto* button = host->AddComponent<Store::BuyItemIap>();
+    auto* gift = host->AddComponent<RecordingRewardPopup>();
+    button->_buyThanks = thanks;
+    button->_giftPopup = gift;
+    IAP::Get();
+    TestSupport::Driver::StepFrames(2);
+    std::vector<bool> answers;
+    button->Set(bank->GetCurrentTier(), [&](bool bought) { answers.push_back(bought); }, 1);
+    button->CompleteBuyIap();
+    TestSupport::Driver::StepFrames(2);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(gift->hard, std::vector<int32_t>{300}) << "what the break paid, the bank being empty now";
+    EXPECT_EQ(bank->CurrentAmount(), 0);
+    EXPECT_FALSE(thanksObject->activeSelf());
+
+    // Without a thank-you popup the gift is not shown either.
+    WinNormalMissions(12);
+    button->_buyThanks = nullptr;
+    button->Set(bank->GetCurrentTier(), [&](bool bought) { answers.push_back(bought); }, 1);
+    button->CompleteBuyIap();
+    TestSupport::Driver::StepFrames(2);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    EXPECT_EQ(gift->hard.size(), 1u);
 }
 
 }  // namespace

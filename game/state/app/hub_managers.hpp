@@ -6,6 +6,7 @@
 // face on its component; until it exists, the stand-ins of hub_stand_ins.hpp sit on the hub's template.
 // An absent manager is an empty answer: the hub skips it when saving and loading.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -169,6 +170,12 @@ public:
     virtual void PlayBackButtonClip() = 0;
     // The sound of the options screen opening.
     virtual void PlayOpenOptionsSound() = 0;
+    // The purchase flows' sounds: a button pressed, anything bought, a weapon equipped or a delivery
+    // collected, a reward received.
+    virtual void PlayButtonClick() {}
+    virtual void PlayBuyAnyThingSound() {}
+    virtual void PlayEquipWeaponSound() {}
+    virtual void PlayGetRewardSound() {}
 };
 
 // The end-of-level reward-video hook ("FinishLevelRewardVideoInteractor"): the reward a video would pay
@@ -223,6 +230,11 @@ public:
     virtual bool TryShowInterstitial(int32_t /*location*/) { return false; }
     // A rewarded video may be shown now; none is ever ready headless.
     virtual bool CanShowIncentivizedVideo() const { return false; }
+    // Plays a rewarded video at the placement (`Video.VideoLocation`, e.g. ReduceDeliveryTime 13) and
+    // reports whether it was watched to the end; without a ready video it reports false.
+    virtual void ShowIncentivizedVideo(int32_t /*placement*/, std::function<void(bool)> completed) {
+        if (completed) completed(false);
+    }
 };
 
 // The daily objectives ("DailyObjectivesManager"): what the menus announce when they load.

@@ -6,8 +6,10 @@
 // The saveable ones keep the record they were loaded with and write it back unchanged, so a save written
 // by a build that has the real manager loses nothing when a build with the stand-in loads and saves it.
 // A stand-in that never received a record writes an empty object.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/behaviour.hpp"
@@ -115,6 +117,10 @@ public:
     }
     void PlayBackButtonClip() override { ++backButtonSounds; }
     void PlayOpenOptionsSound() override { ++optionsSounds; }
+    void PlayButtonClick() override { ++buttonClicks; }
+    void PlayBuyAnyThingSound() override { ++buySounds; }
+    void PlayEquipWeaponSound() override { ++equipSounds; }
+    void PlayGetRewardSound() override { ++rewardSounds; }
     struct UISound {
         std::string clip;
         float volume = 0.0f;
@@ -124,6 +130,10 @@ public:
     int stops = 0;
     int backButtonSounds = 0;
     int optionsSounds = 0;
+    int buttonClicks = 0;
+    int buySounds = 0;
+    int equipSounds = 0;
+    int rewardSounds = 0;
     std::vector<UISound> uiSounds;
 };
 
@@ -186,10 +196,29 @@ public:
         return interstitialShows;
     }
     bool CanShowIncentivizedVideo() const override { return rewardedVideoReady; }
+    // Each call takes the next scripted outcome (watched or not; not watched once the script is used
+    // up, or while no video is ready) and answers it on the next frame, as an ad service does.
+    void ShowIncentivizedVideo(int32_t placement, std::function<void(bool)> completed) override {
+        videoAsks.push_back(placement);
+        bool watched = false;
+        if (!scriptedVideos.empty()) {
+            watched = scriptedVideos.front();
+            scriptedVideos.erase(scriptedVideos.begin());
+        }
+        pendingVideos.push_back({rewardedVideoReady && watched, std::move(completed)});
+    }
+    void Update() override {
+        auto answers = std::exchange(pendingVideos, {});
+        for (auto& [watched, completed] : answers)
+            if (completed) completed(watched);
+    }
     bool payingUser = false;
     bool interstitialShows = false;
     bool rewardedVideoReady = false;
     std::vector<int32_t> interstitialAsks;
+    std::vector<bool> scriptedVideos;
+    std::vector<int32_t> videoAsks;
+    std::vector<std::pair<bool, std::function<void(bool)>>> pendingVideos;
 };
 // Nothing to announce until a test says so.
 class StandInDailyObjectives final : public Engine::Behaviour, public KeptRecord<IDailyObjectives> {

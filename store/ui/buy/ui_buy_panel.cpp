@@ -10,9 +10,14 @@
 #include "framework/services/remote_config/remote_config.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/items/long_item_data.hpp"
+#include "game/state/profile/profile.hpp"
+#include "game/state/regions/region_data.hpp"
+#include "game/state/regions/region_list.hpp"
+#include "game/state/store_types/store_item_pack_data.hpp"
 #include "game/state/weapons/upgradable_part.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 #include "store/iap/iap.hpp"
+#include "store/ui/buy/ui_buy_confirmation.hpp"
 
 namespace Kestrova::UI::Menus::Buy {
 
@@ -47,6 +52,11 @@ std::optional<std::string> TitleOf(const Store::IBuyable* item) {
 
 const WeaponDatas::WeaponData* AsWeapon(const Store::IBuyable* item) { return dynamic_cast<const WeaponDatas::WeaponData*>(item); }
 
+Hub::IMenuMusic* Music() { return HubUp() ? App::MenuMusic() : nullptr; }
+
+// The placement of the rewarded video that shortens a delivery (`Video.VideoLocation.ReduceDeliveryTime`).
+constexpr int32_t ReduceDeliveryTimePlacement = 13;
+
 }  // namespace
 
 float UIBuyPanel::Config::ReducePercentage() const { return std::clamp(ReduceDeliveryByAdsPercentage, 0.0f, 1.0f); }
@@ -69,6 +79,15 @@ int32_t UIBuyPanel::OptionsFor(const Store::IBuyable* item) {
 }
 
 void UIBuyPanel::Awake() {
+    const auto wire = [this](const Engine::Ref<Engine::UI::Button>& button, void (UIBuyPanel::*flow)()) {
+        if (button) _buttonHooks.push_back(button->onClick.Subscribe([this, flow] { (this->*flow)(); }));
+    };
+    wire(_softCurrencyButton, static_cast<void (UIBuyPanel::*)()>(&UIBuyPanel::BuySoftCurrency));
+    wire(_hardCurrencyButton, static_cast<void (UIBuyPanel::*)()>(&UIBuyPanel::BuyHardCurrency));
+    wire(_iapButton, static_cast<void (UIBuyPanel::*)()>(&UIBuyPanel::BuyIAP));
+    wire(_instantDeliveryButton, &UIBuyPanel::BuyInstantDeliver);
+    wire(_deliveryButton, &UIBuyPanel::Deliver);
+    wire(_reduceDeliveryTimeButton, &UIBuyPanel::ReduceDeliveryTime);
     if (_hardCurrencyObject && _softCurrencyObject && _softSlotPosition && _hardSlotPosition) {
         _softCurrencyObjectSlot = _softSlotPosition->localPosition();
         _hardCurrencyObjectSlot = _hardSlotPosition->localPosition();
@@ -84,6 +103,11 @@ void UIBuyPanel::OnEnable() {
 void UIBuyPanel::OnDisable() {
     Unsubscribe();
     _buyable = nullptr;
+}
+
+void UIBuyPanel::OnDestroy() {
+    Unsubscribe();
+    _buttonHooks.clear();
 }
 
 void UIBuyPanel::OnApplicationPause(bool paused) {
@@ -422,6 +446,207 @@ void UIBuyPanel::PlaceCurrencyButtons() {
     } else {
         place(_hardCurrencyObject.get(), true, _hardCurrencyObjectSlot);
     }
+}
+
+// ---- purchase flows ----
+
+void UIBuyPanel::ButtonClick() {
+    if (Hub::IMenuMusic* music = Music()) music->PlayButtonClick();
+}
+
+void UIBuyPanel::BuySoftCurrency() {
+    _buyableHasBuy = _buyable;
+    BuyWithCurrency(Store::Currency::Soft, nullptr, true);
+}
+
+void UIBuyPanel::BuySoftCurrency(Continuation result) { BuyWithCurrency(Store::Currency::Soft, std::move(result), false); }
+
+void UIBuyPanel::BuyHardCurrency() {
+    _buyableHasBuy = _buyable;
+    BuyWithCurrency(Store::Currency::Hard, nullptr, true);
+}
+
+void UIBuyPanel::BuyHardCurrency(Continuation result) { BuyWithCurrency(Store::Currency::Hard, std::move(result), false); }
+
+void UIBuyPanel::BuyWithCurrency(Store::Currency currency, Continuation result, bool buttonForm) {
+    Store::IBuyable* item = _buyable;
+    Store::IStore* store = TheStore();
+    if (!item || !store) {
+        ButtonClick();
+        return;
+    }
+    const bool soft = currency == Store::Currency::Soft;
+    const int32_t option = soft ? Soft : Hard;
+    std::optional<int64_t> unitPrice = item->SoftCurrencyCost();
+    if (!soft) {
+        const std::optional<int32_t> hard = item->HardCurrencyCost();
+        unitPrice = hard ? std::optional<int64_t>(*hard) : std::nullopt;
+    }
+    Engine::Ref<UIBuyPanel> self(this);
+    if (const auto& notEnough = soft ? _buyNotEnoughSoftCurrency : _buyNotEnoughHardCurrency) {
+        ButtonClick();
+        if (store->CanBuy(item, currency, _quantity) == Store::BuyResult::FailedNotEnoughCurrency) {
+            // The retry is this flow again, in the form it was started in.
+            notEnough->Show(currency, unitPrice.value_or(0), [self, currency, result, buttonForm] {
+                if (!self) return;
+                const bool again = currency == Store::Currency::Soft;
+                if (buttonForm) again ? self->BuySoftCurrency() : self->BuyHardCurrency();
+                else again ? self->BuySoftCurrency(result) : self->BuyHardCurrency(result);
+            });
+            return;
+        }
+    }
+    const int32_t quantity = _quantity;
+    if (_buyConfirmation && Config::Current().ShouldConfirm(option) && unitPrice && *unitPrice > 0) {
+        ButtonClick();
+        _buyConfirmation->SetUIBuyPanel(this);
+        _buyConfirmation->Show(item, quantity, option, [self, item, quantity, currency, result](bool confirmed) {
+            if (self && confirmed) self->CompleteWithCurrency(item, quantity, currency, result);
+        });
+        return;
+    }
+    CompleteWithCurrency(item, quantity, currency, std::move(result));
+}
+
+void UIBuyPanel::CompleteWithCurrency(Store::IBuyable* item, int32_t quantity, Store::Currency currency, Continuation result) {
+    Store::IStore* store = TheStore();
+    if (!store) return;
+    const int32_t option = currency == Store::Currency::Soft ? Soft : currency == Store::Currency::Hard ? Hard : Iap;
+    Engine::Ref<UIBuyPanel> self(this);
+    store->Buy(
+        item,
+        [self, option, result](Store::BuyResult r) {
+            if (self) self->CheckBuyThanks(r, option, result);
+        },
+        currency, quantity);
+}
+
+void UIBuyPanel::BuyIAP() { BuyIAP(nullptr); }
+
+void UIBuyPanel::BuyIAP(Continuation result) {
+    if (!_buyable || !TheStore()) {
+        ButtonClick();
+        return;
+    }
+    _buyableHasBuy = _buyable;
+    CompleteWithCurrency(_buyable, _quantity, Store::Currency::Iap, std::move(result));
+}
+
+void UIBuyPanel::BuyInstantDeliver() {
+    _buyableHasBuy = _buyable;
+    Store::IStore* store = TheStore();
+    const std::shared_ptr<Store::Order> order = _buyable && store ? store->GetPendingOrderForItem(_buyable) : nullptr;
+    if (order) {
+        // The moment of the tap prices the whole flow, however long the confirmation stays open.
+        const System::DateTime now = HVFramework::Core::AppDateTime::UtcNow();
+        if (const std::optional<int32_t> cost = order->GetInstantDeliveryCost(now)) {
+            Engine::Ref<UIBuyPanel> self(this);
+            if (_buyNotEnoughHardCurrency) {
+                ButtonClick();
+                if (store->CanBuyInstantDelivery(_buyable, now) == Store::BuyResult::FailedNotEnoughCurrency) {
+                    _buyNotEnoughHardCurrency->Show(Store::Currency::Hard, *cost, [self] {
+                        if (self) self->BuyInstantDeliver();
+                    });
+                    return;
+                }
+            }
+            if (_buyConfirmation && Config::Current().ShouldConfirm(Instant) && *cost > 0) {
+                ButtonClick();
+                _buyConfirmation->SetUIBuyPanel(this);
+                _buyConfirmation->Show(_buyable, _quantity, Instant, [self, order, now](bool confirmed) {
+                    if (self && confirmed) self->CompleteInstant(order, now);
+                });
+                return;
+            }
+            CompleteInstant(order, now);
+            return;
+        }
+    }
+    ButtonClick();
+}
+
+void UIBuyPanel::CompleteInstant(const std::shared_ptr<Store::Order>& order, System::DateTime tapTime) {
+    Store::IStore* store = TheStore();
+    if (!store) return;
+    // An order that has arrived while the player decided costs nothing more: it is collected, not
+    // bought, so the flow answers as the store's check would and the panel offers the collection.
+    const bool arrived = order->IsReady() || !order->GetInstantDeliveryCost(HVFramework::Core::AppDateTime::UtcNow());
+    const Store::BuyResult r = arrived ? Store::BuyResult::FailedCurrencyNotAvailable : store->BuyInstantDelivery(order, tapTime);
+    Engine::Ref<UIBuyPanel> self(this);
+    CheckBuyThanks(r, Instant, nullptr);
+    if (self && arrived) Refresh();
+}
+
+void UIBuyPanel::Deliver() {
+    if (Hub::IMenuMusic* music = Music()) music->PlayEquipWeaponSound();
+    if (Store::IStore* store = TheStore(); store && _buyable) store->DeliverOrder(_buyable);
+}
+
+void UIBuyPanel::ReduceDeliveryTime() {
+    const Config config = Config::Current();
+    if (!config.ShouldReduceDeliveryByAds) return;
+    Store::IStore* store = TheStore();
+    const std::shared_ptr<Store::Order> order = _buyable && store ? store->GetPendingOrderForItem(_buyable) : nullptr;
+    if (!order || order->IsReady()) return;
+    Hub::IAdsControl* ads = App::Ads();
+    if (!ads || !ads->CanShowIncentivizedVideo()) return;
+    _showingReduceDeliveryAd = true;
+    Engine::Ref<UIBuyPanel> self(this);
+    const float share = config.ReducePercentage();
+    ads->ShowIncentivizedVideo(ReduceDeliveryTimePlacement, [self, order, share](bool watched) {
+        // The reduction belongs to the order, which outlives the panel: a watched video always pays it
+        // while the order is still pending.
+        if (watched && order->Item() && HubUp() && App::Store() && App::Store()->GetPendingOrderForItem(order->Item()) == order) {
+            const double full = static_cast<double>(order->Item()->DeliveryTime().count());
+            order->SetReducedTimeSpan(System::TimeSpan::FromMilliseconds(full * share));
+            App::SaveGame();
+        }
+        if (!self) return;
+        self->_showingReduceDeliveryAd = false;
+        self->Refresh();
+    });
+}
+
+void UIBuyPanel::ShowDialogPopup() {
+    const WeaponDatas::WeaponData* weapon = AsWeapon(_buyable);
+    User::Profile* profile = HubUp() ? App::User() : nullptr;
+    if (!weapon || !_dialogPopup || !profile) return;
+    const int minTier = weapon->MinTier();
+    const std::vector<RegionData*> regions = profile->Regions().Regions();
+    const std::string name = minTier >= 1 && static_cast<size_t>(minTier) <= regions.size() && regions[minTier - 1]
+                                 ? regions[minTier - 1]->Title()
+                                 : std::to_string(minTier);
+    _dialogPopup->SetInfo(Engine::Localization::Format("DialogWeaponTierCantBuy", {name, name}), true, nullptr);
+    _dialogPopup->Show();
+}
+
+void UIBuyPanel::CheckBuyThanks(Store::BuyResult result, int32_t option, const Continuation& continuation) {
+    Engine::Ref<UIBuyPanel> self(this);
+    const auto reply = [&continuation, result] {
+        if (continuation) continuation(result);
+    };
+    if (Hub::IMenuMusic* music = Music()) music->PlayBuyAnyThingSound();
+    const bool bought = static_cast<int32_t>(result) > 0;
+    Store::IBuyable* item = _buyableHasBuy;
+    if (auto* weapon = dynamic_cast<WeaponDatas::WeaponData*>(item); weapon && bought) {
+        const auto title = TitleOf(weapon);
+        if (title && !title->empty() && _buyWeaponThanks) _buyWeaponThanks->Show(weapon, *title, std::string(), false, nullptr);
+    } else if (dynamic_cast<Store::StoreItemPackData*>(item) && bought) {
+        // No pack thank-you rules stand here: a pack purchase takes the path without a popup.
+        reply();
+    } else {
+        const Config config = Config::Current();
+        User::Profile* profile = HubUp() ? App::User() : nullptr;
+        const bool tutorialDone = profile && profile->IsTutorialCompleted();
+        if (!_buyThanks || !bought || !config.ShouldThanks(option) || (tutorialDone && config.ThanksTutorialOnly)) {
+            reply();
+        } else if (const auto title = TitleOf(item)) {
+            _buyThanks->Show(*title, std::string(), nullptr);
+        }
+    }
+    // The continuation may have destroyed the panel (a window closing on the answer).
+    if (!self || !_oneTimeOfferPopup) return;
+    if (std::function<void()> close = _oneTimeOfferPopup->OfferCloseAction()) close();
 }
 
 }  // namespace Kestrova::UI::Menus::Buy

@@ -10,7 +10,15 @@
 //
 // While enabled (and not paused) it follows the balances, the store's purchases and order updates, and
 // refreshes when they concern the bound thing. Disabling forgets the thing.
+//
+// Its buttons start the purchase flows: a shortage goes to the not-enough popup of the currency, a
+// priced soft, hard or instant purchase asks the confirmation first (as the "BuyPanel" record says),
+// then the store buys and the thanks step shows what fits what was bought (the weapon reveal, the
+// plain thank-you popup) or replies to the window's continuation. Every later answer (store, purchase
+// bridge, video, popup) reaches the panel through a handle: a panel destroyed meanwhile is skipped and
+// calls no continuation.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,11 +36,18 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/menu/dialogs/ui_dialog_popup.hpp"
+#include "game/state/store_types/buy_result.hpp"
 #include "game/state/store_types/buyable.hpp"
 #include "game/state/store_types/order.hpp"
 #include "store/ui/buy/offer_popup_host.hpp"
+#include "store/ui/ui_buy_not_enough_currency.hpp"
+#include "store/ui/ui_buy_thanks.hpp"
+#include "store/ui_buy_weapon_thanks.hpp"
 
 namespace Kestrova::UI::Menus::Buy {
+
+class UIBuyConfirmation;
 
 class UIBuyPanel : public Engine::Behaviour {
 public:
@@ -110,8 +125,51 @@ public:
             .Field("_orObject", &UIBuyPanel::_orObject)
             .Field("_onlyCurrentTransform", &UIBuyPanel::_onlyCurrentTransform)
             .Field("_softSlotPosition", &UIBuyPanel::_softSlotPosition)
-            .Field("_hardSlotPosition", &UIBuyPanel::_hardSlotPosition);
+            .Field("_hardSlotPosition", &UIBuyPanel::_hardSlotPosition)
+            .Field("_softCurrencyButton", &UIBuyPanel::_softCurrencyButton)
+            .Field("_hardCurrencyButton", &UIBuyPanel::_hardCurrencyButton)
+            .Field("_instantDeliveryButton", &UIBuyPanel::_instantDeliveryButton)
+            .Field("_deliveryButton", &UIBuyPanel::_deliveryButton)
+            .Field("_reduceDeliveryTimeButton", &UIBuyPanel::_reduceDeliveryTimeButton)
+            .Field("_buyNotEnoughSoftCurrency", &UIBuyPanel::_buyNotEnoughSoftCurrency)
+            .Field("_buyNotEnoughHardCurrency", &UIBuyPanel::_buyNotEnoughHardCurrency)
+            .Field("_buyConfirmation", &UIBuyPanel::_buyConfirmation)
+            .Field("_buyThanks", &UIBuyPanel::_buyThanks)
+            .Field("_buyWeaponThanks", &UIBuyPanel::_buyWeaponThanks)
+            .Field("_dialogPopup", &UIBuyPanel::_dialogPopup);
+        t.Method("BuySoftCurrency", static_cast<void (UIBuyPanel::*)()>(&UIBuyPanel::BuySoftCurrency))
+            .Method("BuyHardCurrency", static_cast<void (UIBuyPanel::*)()>(&UIBuyPanel::BuyHardCurrency))
+            .Method("BuyIAP", static_cast<void (UIBuyPanel::*)()>(&UIBuyPanel::BuyIAP))
+            .Method("BuyInstantDeliver", &UIBuyPanel::BuyInstantDeliver)
+            .Method("Deliver", &UIBuyPanel::Deliver)
+            .Method("ReduceDeliveryTime", &UIBuyPanel::ReduceDeliveryTime)
+            .Method("ShowDialogPopup", &UIBuyPanel::ShowDialogPopup);
     }
+
+    // What a window's purchase through the panel answers (see CheckBuyThanks for when it runs).
+    using Continuation = std::function<void(Store::BuyResult)>;
+
+    // The button forms record the bound thing as the one being bought; the continuation forms of soft
+    // and hard leave that record as it was, both real-money forms record it whenever a thing is bound.
+    void BuySoftCurrency();
+    void BuySoftCurrency(Continuation result);
+    void BuyHardCurrency();
+    void BuyHardCurrency(Continuation result);
+    void BuyIAP();
+    void BuyIAP(Continuation result);
+    // Hard currency for the pending order now, at the price of the moment of the tap.
+    void BuyInstantDeliver();
+    // Collects the arrived order.
+    void Deliver();
+    // A rewarded video takes the record's share of the full delivery time off the pending order.
+    void ReduceDeliveryTime();
+    // Explains in the dialog popup which region a tier-locked weapon waits for.
+    void ShowDialogPopup();
+    // The end of every purchase: the purchase sound, the thank-you popup that fits the thing being
+    // bought, or the reply to the continuation; then the close action of the offer popup it sits in.
+    void CheckBuyThanks(Store::BuyResult result, int32_t option, const Continuation& continuation);
+    Store::IBuyable* BuyableHasBuy() const { return _buyableHasBuy; }
+    bool ShowingReduceDeliveryAd() const { return _showingReduceDeliveryAd; }
 
     // Binds everything and refreshes, unless the thing (same object), quantity, allowed options and the
     // thing's current product all equal what is bound. A thing is required (none changes nothing).
@@ -180,14 +238,28 @@ public:
     Engine::Ref<Engine::RectTransform> _onlyCurrentTransform, _softSlotPosition, _hardSlotPosition;
     // The one-time offer popup this panel sits in (borrowed; set by that popup, none elsewhere).
     IOfferPopupHost* _oneTimeOfferPopup = nullptr;
+    // The buttons of the ways of paying, wired to the flows (each optional).
+    Engine::Ref<Engine::UI::Button> _softCurrencyButton, _hardCurrencyButton, _instantDeliveryButton, _deliveryButton,
+        _reduceDeliveryTimeButton;
+    // The popups of the flows (each optional: an absent one takes the path without it).
+    Engine::Ref<Kestrova::UI::Menus::UIBuyNotEnoughCurrency> _buyNotEnoughSoftCurrency, _buyNotEnoughHardCurrency;
+    Engine::Ref<UIBuyConfirmation> _buyConfirmation;
+    Engine::Ref<Kestrova::UI::Menus::UIBuyThanks> _buyThanks;
+    Engine::Ref<Kestrova::UI::Menus::UIBuyWeaponThanks> _buyWeaponThanks;
+    Engine::Ref<Kestrova::UI::Menus::UIDialogPopup> _dialogPopup;
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
 private:
+    void BuyWithCurrency(Store::Currency currency, Continuation result, bool buttonForm);
+    void CompleteWithCurrency(Store::IBuyable* item, int32_t quantity, Store::Currency currency, Continuation result);
+    void CompleteInstant(const std::shared_ptr<Store::Order>& order, System::DateTime tapTime);
+    void ButtonClick();
     void Subscribe();
     void Unsubscribe();
     void DrawTitle();
@@ -211,6 +283,8 @@ private:
     bool _titleOverrideEnable = false;
     int32_t _upgradeLevelNum = 0;
     bool _showingReduceDeliveryAd = false;
+    Store::IBuyable* _buyableHasBuy = nullptr;
+    std::vector<Engine::Connection> _buttonHooks;
     Engine::Vector3 _softCurrencyObjectSlot{}, _hardCurrencyObjectSlot{};
     Engine::Vector2 _shCurrencyObjectSize{};
     std::vector<Engine::Connection> _connections;

@@ -51,17 +51,17 @@ public:
     void Stop() override;
     void Pause();
     void Unpause();
-    void PlayButtonClick();
+    void PlayButtonClick() override;
     void PlayBackButtonClip() override;
     void PlayChangeLevelClip();
     void PlayChangeRegionClip();
     void PlayMissionStartSound();
     void PlayDialogOpenSound() override;
     void PlayWheelRoSound();
-    void PlayGetRewardSound();
+    void PlayGetRewardSound() override;
     void PlayOpenOptionsSound() override;
-    void PlayBuyAnyThingSound();
-    void PlayEquipWeaponSound();
+    void PlayBuyAnyThingSound() override;
+    void PlayEquipWeaponSound() override;
     void PlayUISound(Engine::AudioClip* clip, float volume) override;
     void PlayUISound(const Framework::IAudioClipInfo& clipInfo);
     // Does nothing: the menu music keeps no content of its own in the bundles.

@@ -34,13 +34,14 @@
 #include "game/state/rewards/reward.hpp"
 #include "game/state/rewards/rewards_data.hpp"
 #include "game/state/weapons/weapon_data.hpp"
+#include "store/reward_popup.hpp"
 #include "store/ui_buy_weapon_thanks.hpp"
 #include "ui/framework/reward/reward_type.hpp"
 #include "ui/framework/reward/ui_gift_confirmation_cell.hpp"
 
 namespace Kestrova::UI::Menus {
 
-class UIGiftConfirmationPopup : public HVFramework::Menu::UIPopupWindow {
+class UIGiftConfirmationPopup : public HVFramework::Menu::UIPopupWindow, public Store::IRewardPopup {
 public:
     using ButtonClick = std::function<void()>;
 
@@ -67,6 +68,8 @@ public:
     void Show(const RewardsData::Info* info, ButtonClick buttonClick);
     // One power-up cell when the id is a power-up's; an empty id shows nothing, another id an empty list.
     void Show(const std::string& itemId, float mount, ButtonClick buttonClick);
+    // The store's face: the bundle, with no button action.
+    void ShowReward(const RewardsData::Info& reward) override { Show(&reward, nullptr); }
     // Pack entries, classified by their items.
     void Show(const std::vector<ItemDataPack>* itemGiftList, ButtonClick buttonClick);
     // Reward items, power-ups known by the entry's item id; their weapons are kept for the reveal.
