@@ -106,7 +106,14 @@ private:
     Param* Find(std::string_view name, const char* what);
     Param* Find(int hash, const char* what);
     const Param* FindConst(std::string_view name) const;
-    bool Holds(const AnimatorTransitionDef& t) const;
+    // A transition's target state and its conditions' parameter hashes, resolved once per table, so a
+    // tick compares numbers rather than names.
+    struct ResolvedTransition {
+        int to = -1;
+        std::vector<int> conditionHashes;
+    };
+    void Resolve();
+    bool Holds(const AnimatorTransitionDef& t, const ResolvedTransition& r) const;
     // Answers false when the animator or its object went away during the callbacks.
     bool Enter(int state, float normalizedTime);
     bool FireEvents(float from, float to);
@@ -120,6 +127,9 @@ private:
     bool alwaysAnimate_ = false;
     bool logWarnings_ = true;
     std::unordered_map<int, Param> params_;
+    std::vector<ResolvedTransition> resolved_;       // beside table_.transitions
+    std::vector<int> anyTransitions_;                // the "Any" transitions, in table order
+    std::vector<std::vector<int>> stateTransitions_;  // per state: the transitions from its name, in order
     std::unordered_set<std::string> warned_;
     int state_ = -1;
     float time_ = 0.0f;  // seconds into the current state, at the state's speed
