@@ -89,7 +89,7 @@ void Animator::Resolve() {
     for (size_t i = 0; i < count; ++i) {
         const AnimatorTransitionDef& t = table_.transitions[i];
         resolved_[i].to = table_.FindState(t.to);
-        for (const auto& c : t.conditions) resolved_[i].conditionHashes.push_back(StringToHash(c.parameter));
+        for (const auto& c : t.conditions) resolved_[i].conditionParams.push_back(IndexOf(StringToHash(c.parameter)));
         if (t.from == "Any") anyTransitions_.push_back(static_cast<int>(i));
         // By name, as a state is matched: every state of that name (a name may repeat).
         for (size_t s = 0; s < table_.states.size(); ++s)
@@ -99,7 +99,13 @@ void Animator::Resolve() {
 
 void Animator::Restart() {
     params_.clear();
-    for (const auto& p : table_.parameters) params_[StringToHash(p.name)] = Param{p.type, p.defaultValue};
+    paramIndex_.clear();
+    // A name given twice keeps one entry, the later definition's.
+    for (const auto& p : table_.parameters) {
+        const auto [it, added] = paramIndex_.try_emplace(StringToHash(p.name), static_cast<int>(params_.size()));
+        if (added) params_.push_back(Param{p.type, p.defaultValue});
+        else params_[static_cast<size_t>(it->second)] = Param{p.type, p.defaultValue};
+    }
     Resolve();
     state_ = -1;
     time_ = 0.0f;
@@ -110,8 +116,7 @@ void Animator::Restart() {
 }
 
 Animator::Param* Animator::Find(int hash, const char* what) {
-    auto it = params_.find(hash);
-    if (it != params_.end()) return &it->second;
+    if (const int i = IndexOf(hash); i >= 0) return &params_[static_cast<size_t>(i)];
     std::string key = fmt::format("#{}", hash);
     if (logWarnings_ && warned_.insert(key).second)
         Debug::LogWarning(fmt::format("Animator on \"{}\": {} of an unknown parameter (hash {})", gameObject()->name(), what, hash), this);
@@ -119,16 +124,15 @@ Animator::Param* Animator::Find(int hash, const char* what) {
 }
 
 Animator::Param* Animator::Find(std::string_view name, const char* what) {
-    auto it = params_.find(StringToHash(name));
-    if (it != params_.end()) return &it->second;
+    if (const int i = IndexOf(StringToHash(name)); i >= 0) return &params_[static_cast<size_t>(i)];
     if (logWarnings_ && warned_.insert(std::string(name)).second)
         Debug::LogWarning(fmt::format("Animator on \"{}\": {} of unknown parameter \"{}\" ignored", gameObject()->name(), what, name), this);
     return nullptr;
 }
 
 const Animator::Param* Animator::FindConst(std::string_view name) const {
-    auto it = params_.find(StringToHash(name));
-    return it == params_.end() ? nullptr : &it->second;
+    const int i = IndexOf(StringToHash(name));
+    return i < 0 ? nullptr : &params_[static_cast<size_t>(i)];
 }
 
 bool Animator::HasParameter(std::string_view name) const { return FindConst(name) != nullptr; }
@@ -203,9 +207,8 @@ bool Animator::Holds(const AnimatorTransitionDef& t, const ResolvedTransition& r
     }
     for (size_t i = 0; i < t.conditions.size(); ++i) {
         const AnimatorConditionDef& c = t.conditions[i];
-        const auto found = params_.find(r.conditionHashes[i]);
-        if (found == params_.end()) return false;
-        const Param* p = &found->second;
+        if (r.conditionParams[i] < 0) return false;
+        const Param* p = &params_[static_cast<size_t>(r.conditionParams[i])];
         switch (c.mode) {
             case AnimatorConditionMode::If: if (p->value == 0.0f) return false; break;
             case AnimatorConditionMode::IfNot: if (p->value != 0.0f) return false; break;
@@ -281,10 +284,8 @@ void Animator::Tick(float seconds) {
                 break;
             }
     if (chosen < 0) return;
-    for (int hash : resolved_[chosen].conditionHashes) {
-        auto it = params_.find(hash);
-        if (it != params_.end() && it->second.type == AnimatorParameterType::Trigger) it->second.value = 0.0f;
-    }
+    for (int i : resolved_[chosen].conditionParams)
+        if (i >= 0 && params_[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger) params_[static_cast<size_t>(i)].value = 0.0f;
     Enter(resolved_[chosen].to, 0.0f);
 }
 
