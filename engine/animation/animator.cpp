@@ -81,9 +81,32 @@ void Animator::SetTable(AnimatorStateTable table) {
     Restart();
 }
 
+void Animator::Resolve() {
+    const size_t count = table_.transitions.size();
+    resolved_.assign(count, {});
+    anyTransitions_.clear();
+    stateTransitions_.assign(table_.states.size(), {});
+    for (size_t i = 0; i < count; ++i) {
+        const AnimatorTransitionDef& t = table_.transitions[i];
+        resolved_[i].to = table_.FindState(t.to);
+        for (const auto& c : t.conditions) resolved_[i].conditionParams.push_back(IndexOf(StringToHash(c.parameter)));
+        if (t.from == "Any") anyTransitions_.push_back(static_cast<int>(i));
+        // By name, as a state is matched: every state of that name (a name may repeat).
+        for (size_t s = 0; s < table_.states.size(); ++s)
+            if (table_.states[s].name == t.from) stateTransitions_[s].push_back(static_cast<int>(i));
+    }
+}
+
 void Animator::Restart() {
     params_.clear();
-    for (const auto& p : table_.parameters) params_[StringToHash(p.name)] = Param{p.type, p.defaultValue};
+    paramIndex_.clear();
+    // A name given twice keeps one entry, the later definition's.
+    for (const auto& p : table_.parameters) {
+        const auto [it, added] = paramIndex_.try_emplace(StringToHash(p.name), static_cast<int>(params_.size()));
+        if (added) params_.push_back(Param{p.type, p.defaultValue});
+        else params_[static_cast<size_t>(it->second)] = Param{p.type, p.defaultValue};
+    }
+    Resolve();
     state_ = -1;
     time_ = 0.0f;
     if (table_.states.empty()) return;
@@ -93,8 +116,7 @@ void Animator::Restart() {
 }
 
 Animator::Param* Animator::Find(int hash, const char* what) {
-    auto it = params_.find(hash);
-    if (it != params_.end()) return &it->second;
+    if (const int i = IndexOf(hash); i >= 0) return &params_[static_cast<size_t>(i)];
     std::string key = fmt::format("#{}", hash);
     if (logWarnings_ && warned_.insert(key).second)
         Debug::LogWarning(fmt::format("Animator on \"{}\": {} of an unknown parameter (hash {})", gameObject()->name(), what, hash), this);
@@ -102,16 +124,15 @@ Animator::Param* Animator::Find(int hash, const char* what) {
 }
 
 Animator::Param* Animator::Find(std::string_view name, const char* what) {
-    auto it = params_.find(StringToHash(name));
-    if (it != params_.end()) return &it->second;
+    if (const int i = IndexOf(StringToHash(name)); i >= 0) return &params_[static_cast<size_t>(i)];
     if (logWarnings_ && warned_.insert(std::string(name)).second)
         Debug::LogWarning(fmt::format("Animator on \"{}\": {} of unknown parameter \"{}\" ignored", gameObject()->name(), what, name), this);
     return nullptr;
 }
 
 const Animator::Param* Animator::FindConst(std::string_view name) const {
-    auto it = params_.find(StringToHash(name));
-    return it == params_.end() ? nullptr : &it->second;
+    const int i = IndexOf(StringToHash(name));
+    return i < 0 ? nullptr : &params_[static_cast<size_t>(i)];
 }
 
 bool Animator::HasParameter(std::string_view name) const { return FindConst(name) != nullptr; }
@@ -178,15 +199,16 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
     return info;
 }
 
-bool Animator::Holds(const AnimatorTransitionDef& t) const {
+bool Animator::Holds(const AnimatorTransitionDef& t, const ResolvedTransition& r) const {
     if (t.hasExitTime) {
         const AnimatorStateDef& s = table_.states[state_];
         float normalized = s.length > 0.0f ? time_ / s.length : 1.0f;
         if (normalized < t.exitTime) return false;
     }
-    for (const auto& c : t.conditions) {
-        const Param* p = FindConst(c.parameter);
-        if (p == nullptr) return false;
+    for (size_t i = 0; i < t.conditions.size(); ++i) {
+        const AnimatorConditionDef& c = t.conditions[i];
+        if (r.conditionParams[i] < 0) return false;
+        const Param* p = &params_[static_cast<size_t>(r.conditionParams[i])];
         switch (c.mode) {
             case AnimatorConditionMode::If: if (p->value == 0.0f) return false; break;
             case AnimatorConditionMode::IfNot: if (p->value != 0.0f) return false; break;
@@ -247,26 +269,24 @@ void Animator::Tick(float seconds) {
     float before = time_;
     time_ += seconds * speed_ * s.speed;
     if (!FireEvents(before, time_) || !self) return;
+    if (resolved_.size() != table_.transitions.size() || stateTransitions_.size() != table_.states.size()) Resolve();
     // Any-state transitions first; one to the state already playing is not taken.
-    const AnimatorTransitionDef* chosen = nullptr;
-    for (const auto& t : table_.transitions)
-        if (t.from == "Any" && table_.FindState(t.to) != state_ && Holds(t)) {
-            chosen = &t;
+    int chosen = -1;
+    for (int i : anyTransitions_)
+        if (resolved_[i].to != state_ && Holds(table_.transitions[i], resolved_[i])) {
+            chosen = i;
             break;
         }
-    if (chosen == nullptr)
-        for (const auto& t : table_.transitions)
-            if (t.from == table_.states[state_].name && Holds(t)) {
-                chosen = &t;
+    if (chosen < 0)
+        for (int i : stateTransitions_[state_])
+            if (Holds(table_.transitions[i], resolved_[i])) {
+                chosen = i;
                 break;
             }
-    if (chosen == nullptr) return;
-    for (const auto& c : chosen->conditions) {
-        auto it = params_.find(StringToHash(c.parameter));
-        if (it != params_.end() && it->second.type == AnimatorParameterType::Trigger) it->second.value = 0.0f;
-    }
-    int target = table_.FindState(chosen->to);
-    Enter(target, 0.0f);
+    if (chosen < 0) return;
+    for (int i : resolved_[chosen].conditionParams)
+        if (i >= 0 && params_[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger) params_[static_cast<size_t>(i)].value = 0.0f;
+    Enter(resolved_[chosen].to, 0.0f);
 }
 
 }  // namespace Engine

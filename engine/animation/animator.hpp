@@ -106,7 +106,18 @@ private:
     Param* Find(std::string_view name, const char* what);
     Param* Find(int hash, const char* what);
     const Param* FindConst(std::string_view name) const;
-    bool Holds(const AnimatorTransitionDef& t) const;
+    int IndexOf(int hash) const {
+        const auto it = paramIndex_.find(hash);
+        return it == paramIndex_.end() ? -1 : it->second;
+    }
+    // A transition's target state and its conditions' parameter hashes, resolved once per table, so a
+    // tick compares numbers rather than names.
+    struct ResolvedTransition {
+        int to = -1;
+        std::vector<int> conditionParams;  // indices into params_, -1 for a name the table lacks
+    };
+    void Resolve();
+    bool Holds(const AnimatorTransitionDef& t, const ResolvedTransition& r) const;
     // Answers false when the animator or its object went away during the callbacks.
     bool Enter(int state, float normalizedTime);
     bool FireEvents(float from, float to);
@@ -119,7 +130,11 @@ private:
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     bool alwaysAnimate_ = false;
     bool logWarnings_ = true;
-    std::unordered_map<int, Param> params_;
+    std::vector<Param> params_;
+    std::unordered_map<int, int> paramIndex_;  // StringToHash(name) -> index into params_
+    std::vector<ResolvedTransition> resolved_;       // beside table_.transitions
+    std::vector<int> anyTransitions_;                // the "Any" transitions, in table order
+    std::vector<std::vector<int>> stateTransitions_;  // per state: the transitions from its name, in order
     std::unordered_set<std::string> warned_;
     int state_ = -1;
     float time_ = 0.0f;  // seconds into the current state, at the state's speed

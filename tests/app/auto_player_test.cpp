@@ -297,3 +297,38 @@ TEST_F(AutoPlayerTest, AMissedTargetFleesToItsEscapeAndIsEitherCaughtOnTheWayOrT
         }
     }
 }
+
+TEST_F(AutoPlayerTest, TheMapsRepetitionPinPicksTheRegionsRandomMissionAndThePlayerWinsIt) {
+    // The script picks the pin on the map as a person would and starts it; the automatic player plays
+    // what loads. The level's win count, not the run's seed, draws the variant and its layout: two seeds
+    // play the same barrel mission.
+    for (const char* seed : {"1", "5"}) {
+        SCOPED_TRACE(seed);
+        const fs::path data = dataDir() / (std::string("seed") + seed);
+        // One win behind it: the next play draws one of the level's random variants.
+        ASSERT_NO_FATAL_FAILURE(WriteRepetitionSave(data, 1));
+        const fs::path script = dataDir() / "repetition.txt";
+        std::ofstream(script) << "wait-visible Menus/Windows/MissionModesWindow/Story 30\n"
+                                 "wait 1\n"
+                                 "click Menus/Windows/MissionModesWindow/Story\n"
+                                 "wait-visible Menus/Windows/MapWindow/Start 5\n"
+                                 "wait 0.5\n"
+                                 "click Menus/Windows/MapWindow/Pages/Page1/Content/MultiKill\n"
+                                 "wait 0.5\n"
+                                 "click Menus/Windows/MapWindow/Start\n"
+                                 "wait-screen UIBriefing 30\n";
+        const RunResult run = Play(data, {"--script", script.string(), "--missions", "1", "--seed", seed});
+        SCOPED_TRACE(run.output);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.Has("script repetition.txt: 9 steps, 0 refused presses, 0 failures"));
+        EXPECT_TRUE(run.Has("scene loaded: MissionCityRepA")) << "the barrel variant, a random mission";
+        EXPECT_TRUE(run.Has("mission: Region1Repetition (number 0), energy 29/30")) << "it spends its energy";
+        EXPECT_TRUE(run.Has("mission 1: level city_repetition, weapon weapon_hunter, energy before 30"));
+        EXPECT_EQ(Matches(run.output, std::regex(R"(^shot \d+: hit an object at \d+\.\d m$)")).size(), 1u)
+            << "the barrel falls to an aimed shot";
+        EXPECT_TRUE(run.Has("reward paid: 60 soft (mission 60, headshots 0, level-up 0), soft currency 1000 -> 1060"));
+        EXPECT_TRUE(run.Has("outcome: won (1 shots, 1 kills, 0 headshots)"));
+        EXPECT_TRUE(run.Has("summary: soft currency 1060, hard currency 10, experience level 1, energy 29/30, missions won 1, lost 0"));
+        EXPECT_EQ(ReadSave(data).softCurrency, 1060);
+    }
+}

@@ -16,6 +16,15 @@
 namespace RunnerTest {
 
 void RunnerSaveTest::WriteCampaignSave(const std::filesystem::path& data, int wins, std::optional<int32_t> energy) {
+    WriteSave(data, wins, energy, std::nullopt);
+}
+
+void RunnerSaveTest::WriteRepetitionSave(const std::filesystem::path& data, int32_t plays) {
+    WriteSave(data, 4, std::nullopt, plays);
+}
+
+void RunnerSaveTest::WriteSave(const std::filesystem::path& data, int wins, std::optional<int32_t> energy,
+                               std::optional<int32_t> repetitionPlays) {
     std::filesystem::create_directories(data);
     Engine::Application::set_version(KESTROVA_VERSION);
     RestartEngineOn(data);
@@ -29,6 +38,12 @@ void RunnerSaveTest::WriteCampaignSave(const std::filesystem::path& data, int wi
     rifle->SetAmount(1);
     profile->SetSelectedWeapon(rifle);
     if (energy) profile->SetEnergy(*energy);
+    if (repetitionPlays) {
+        LevelData* repetition = profile->Regions().At(0)->RepetitionLevels()->At(0);
+        ASSERT_NE(repetition, nullptr);
+        repetition->SetIsCompleted(true);
+        repetition->SetNumberOfWins(*repetitionPlays);
+    }
     ASSERT_EQ(profile->TutorialBlockMenuAccess(), wins < 3);
     ASSERT_TRUE(App::SaveGame());
     Engine::Reset();

@@ -15,7 +15,16 @@ protected:
     // Writes the player's save in `data`: the first region's first `wins` missions won (three end the
     // tutorial and open the menus), the rifle owned and selected, and `energy` when given.
     void WriteCampaignSave(const std::filesystem::path& data, int wins = 3, std::optional<int32_t> energy = std::nullopt);
+    // Writes a save of the first region's first four missions won whose repetition level holds `plays`
+    // wins and is marked done, which opens its map pin (the shipped region is too short to open it by
+    // its campaign rule, its nineteenth mission).
+    void WriteRepetitionSave(const std::filesystem::path& data, int32_t plays);
 
+private:
+    void WriteSave(const std::filesystem::path& data, int wins, std::optional<int32_t> energy,
+                   std::optional<int32_t> repetitionPlays);
+
+protected:
     struct SavedProfile {
         int64_t softCurrency = -1;
         int32_t energy = -1;
