@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,10 @@
 #include "mods/content/mod_assets_collector.hpp"
 #include "mods/content/mod_bundle_downloader.hpp"
 #include "mods/mod_manager.hpp"
+#include "mods/store/store_mod_pack_data.hpp"
 #include "tests/game/state/bundles_catalogue_fixture.hpp"
 #include "tests/support/engine_driver.hpp"
+#include "tests/support/shipped_types.hpp"
 
 namespace {
 
@@ -130,6 +133,44 @@ TEST_F(ModContentTest, TheDownloaderAnswersForTheModsBundle) {
     downloader.Request();
     ASSERT_TRUE(Pump([&] { return downloader.IsReady(); }));
     EXPECT_TRUE(downloader.Request());
+}
+
+// The shipped content: every art name the collector and the packs ask for is an asset of the mods
+// bundle of the shipped manifest, which is downloaded on demand.
+class ShippedModContentTest : public CatalogueFixture {};
+
+TEST_F(ShippedModContentTest, EveryArtNameIsAnAssetOfTheDownloadedModsBundle) {
+    TestSupport::RegisterShippedTypes();
+    Engine::Application::set_streamingAssetsPath(KESTROVA_CONTENT_DIR);
+    settings->Clear();
+    hub.modsBundleNames = {"ModBundle"};
+    StartCatalogue();
+    AB::BundleList mods = catalogue->GetModBundles();
+    ASSERT_EQ(NamesOf(mods), (std::vector<std::string>{"ModBundle"}));
+    EXPECT_FALSE(mods[0]->Included);
+
+    auto* assets = Engine::Resources::Load<Asset::ModAssetsCollector>("Mods/ModAssets");
+    ASSERT_NE(assets, nullptr);
+    std::vector<std::string> names = assets->GetModBgTextures()._modIconBgNames;
+    EXPECT_EQ(names.size(), 6u) << "every background but the empty slot";
+    const auto& store = assets->GetModStoreAssets();
+    const auto& audio = assets->GetGatchaBoxAudio();
+    names.insert(names.end(), {store._storeBgName, store._bottomBarBgName, store._storePopupBgName, audio._gatchaStartName,
+                               audio._gatchaBoxOpenName, audio._gatchaModDeliveredName, audio._GatchaModMovementName,
+                               assets->GetMod3DViewAssets()._mod3DViewPrefabName});
+    for (const char* pack : {"Store/ModPackBasic", "Store/ModPackWeapon"}) {
+        auto* data = Engine::Resources::Load<Player::Mod::Store::StoreModPackData>(pack);
+        ASSERT_NE(data, nullptr) << pack;
+        EXPECT_EQ(data->Amount(), 3);
+        EXPECT_EQ(data->MinModLevel(), 1);
+        EXPECT_EQ(data->MaxModLevel(), 20);
+        EXPECT_TRUE(data->HardCurrencyCost().has_value());
+        names.push_back(data->_boxIconName);
+    }
+    for (const std::string& name : names) {
+        EXPECT_FALSE(name.empty());
+        EXPECT_NE(std::find(mods[0]->Assets.begin(), mods[0]->Assets.end(), name), mods[0]->Assets.end()) << name;
+    }
 }
 
 }  // namespace
