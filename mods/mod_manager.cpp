@@ -227,7 +227,12 @@ void ModManager::EquipMod(const std::shared_ptr<ModItem>& modItem, ModSlot* slot
     if (!slot || slot->SlotStatus == ModSlotStatus::Locked) return;
     // A temporary copy pushed out of its slot is unequipped as any other (stopped, one unit used,
     // expiry to be set anew), so the rest of its stack starts a full duration at its next equip.
-    if (slot->GetModItem() && slot->GetModItem()->ModType() == ModType::Temporary) UnequipSlotMod(slot);
+    if (const std::shared_ptr<ModItem> replaced = slot->GetModItem()) {
+        if (replaced->ModType() == ModType::Temporary)
+            UnequipSlotMod(slot);
+        else
+            replaced->Stop();  // its actions must not outlive its place in the slot
+    }
     slot->SetModItem(modItem);
     if (modItem->ModType() == ModType::Temporary) modItem->ModInfo()->InitExpireTimer(*modItem, *this);
     EquippedModChanged.Invoke();

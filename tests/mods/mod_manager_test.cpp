@@ -140,6 +140,18 @@ TEST_F(ModManagerTest, ATemporaryCopyPushedOutOfItsSlotIsUnequippedSoTheRestOfIt
 
     manager->EquipMod(temp, 1);
     EXPECT_EQ(temp->RemainingTime(), System::TimeSpan::FromSeconds(60)) << "not the old, nearly past, expiry";
+
+    // An upgradable copy pushed out keeps its level and amount but its in-app action stops.
+    TestUpgradableMod other;
+    other._uniqueId = "other-test-mod";
+    other.hasInAppAction = true;
+    auto running = std::make_shared<ModItem>(other, 1, 1);
+    manager->EquipMod(running, 1);
+    ASSERT_TRUE(other.IsExcutingInApp());
+    manager->EquipMod(Add(temporary, 3), 1);
+    EXPECT_FALSE(other.IsExcutingInApp());
+    EXPECT_EQ(other.counts.inAppFinalized, 1);
+    EXPECT_EQ(running->Amount(), 1);
 }
 
 TEST_F(ModManagerTest, AnEquippedTemporaryCopyIsUnequippedAtItsExpiry) {
