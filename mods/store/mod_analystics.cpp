@@ -77,15 +77,19 @@ void ModAnalystics::LogOpenGatchaBox(const Store::StoreModPackData& pack) {
         WeaponDatas::WeaponData* weapon = pack.WeaponData();
         parameters["GatchaWeapon"] = weapon ? weapon->name() : std::string();
     } else {
-        std::string mods;
-        for (const auto& copy : pack.AwardedMods()) {
-            if (!copy || !copy->ModInfo()) continue;
-            if (!mods.empty()) mods += "_";
-            mods += copy->ModInfo()->AnalyticsKey() + "_" + std::to_string(copy->CurrentLevel());
-        }
-        parameters["GatchaMods"] = mods;
+        parameters["GatchaMods"] = GatchaModsText(pack.AwardedMods());
     }
     Send(EventType::TournamentOpenGatchaBox, parameters);
+}
+
+std::string ModAnalystics::GatchaModsText(const std::vector<std::shared_ptr<ModItem>>& mods) {
+    std::string text;
+    for (const auto& copy : mods) {
+        if (!copy || !copy->ModInfo()) continue;
+        if (!text.empty()) text += "_";
+        text += copy->ModInfo()->AnalyticsKey() + "_" + std::to_string(copy->CurrentLevel());
+    }
+    return text;
 }
 
 }  // namespace Player::Mod

@@ -9,8 +9,11 @@
 //     "GatchaMods" ("<key>_<level>" of each copy, joined by "_"); only for packs that log.
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Player::Mod {
 
@@ -41,6 +44,8 @@ public:
     static void LogClickModStoreGatchaBox(const Store::StoreModPackData& pack);
     static void LogClickPackStoreGatchaBox(const Store::StoreModPackData& pack);
     static void LogOpenGatchaBox(const Store::StoreModPackData& pack);
+    // The "GatchaMods" text of the copies: "<key>_<level>" each, in order, joined by "_".
+    static std::string GatchaModsText(const std::vector<std::shared_ptr<ModItem>>& mods);
 };
 
 }  // namespace Player::Mod

@@ -44,6 +44,12 @@ TEST_F(ModManagerTest, TheShippedSlotsAreTwoAvailableASubscriptionAndAnUnlockabl
     EXPECT_EQ(manager->AvailableModSlotCount(), 2);
     EXPECT_EQ(manager->ModsBundleName(), (std::vector<std::string>{"ModBundle"}));
     EXPECT_EQ(manager->ModSlotInfoListContainer().GetSlot(2)->SlotStatus, ModSlotStatus::Locked);
+    EXPECT_EQ(manager->ModSlotInfoListContainer().GetSlot(3)->UnlockThreshold, 1000);
+    // The authored records survive the hub template's copy.
+    ASSERT_NE(manager->ModPackLists().FirstModPack(), nullptr);
+    EXPECT_EQ(manager->ModPackLists().FirstModPack()->UniqueId(), "pack_mods_basic");
+    EXPECT_EQ(manager->ModPackLists().PackStorePackList().size(), 2u);
+    EXPECT_NE(manager->ModAssets(), nullptr);
 }
 
 TEST_F(ModManagerTest, AnUpgradableDuplicateTurnsIntoExperienceByTheLevelsOfBoth) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -200,9 +201,8 @@ TEST_F(ModPackTest, AnOpeningIsLoggedWithThePackItsPriceAndWhatItGave) {
     ASSERT_EQ(Buy(*basic), Store::BuyResult::Succeeded);
     const Recorder::Event* opened = Last("TournamentOpenGatchaBox");
     ASSERT_NE(opened, nullptr);
-    std::string mods;
-    for (const auto& copy : basic->AwardedMods())
-        mods += (mods.empty() ? "" : "_") + copy->ModInfo()->AnalyticsKey() + "_" + std::to_string(copy->CurrentLevel());
+    const std::string mods = ModAnalystics::GatchaModsText(basic->AwardedMods());
+    ASSERT_EQ(std::count(mods.begin(), mods.end(), '_'), 5) << "three key and level pairs";
     EXPECT_EQ(opened->parameters.at("ItemId"), basic->Name());
     EXPECT_EQ(opened->parameters.at("Price"), 50);
     EXPECT_EQ(opened->parameters.at("GatchaMods"), mods);
@@ -223,6 +223,18 @@ TEST_F(ModPackTest, AnOpeningIsLoggedWithThePackItsPriceAndWhatItGave) {
     EXPECT_TRUE(click->parameters.at("Price").is_null());
     EXPECT_EQ(click->parameters.count("TournamentId"), 1u);
     weaponPack->SetHardCurrencyCost(80);
+}
+
+TEST_F(ModPackTest, TheModsGivenReadAsKeyAndLevelPairsInDrawOrder) {
+    TestUpgradableMod c;
+    c._analysticsKey = "C";
+    upgradable._analysticsKey = "A";
+    temporary._analysticsKey = "B";
+    const std::vector<std::shared_ptr<Player::Mod::ModItem>> given = {std::make_shared<Player::Mod::ModItem>(upgradable, 3, 1),
+                                                                       std::make_shared<Player::Mod::ModItem>(temporary, 1, 1),
+                                                                       std::make_shared<Player::Mod::ModItem>(c, 20, 1)};
+    EXPECT_EQ(ModAnalystics::GatchaModsText(given), "A_3_B_1_C_20");
+    EXPECT_EQ(ModAnalystics::GatchaModsText({}), "");
 }
 
 TEST_F(ModPackTest, APackThatDoesNotLogSendsNoClickOrOpening) {
