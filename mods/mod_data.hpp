@@ -23,6 +23,7 @@
 #include "engine/core/event.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/tasks/task.hpp"
+#include "framework/util/range.hpp"
 #include "mods/mod_types.hpp"
 
 namespace Engine {
@@ -184,6 +185,14 @@ class IStatModData {
 public:
     virtual ~IStatModData() = default;
     virtual WeaponDatas::IParams& ApplyMod(WeaponDatas::IParams& param) = 0;
+};
+// The split shot as the weapon's spread hits ask it: whether it can split now, and the target range
+// it gives the weapon then.
+class ISplitShotModData {
+public:
+    virtual ~ISplitShotModData() = default;
+    virtual bool CanApplySplit() const = 0;
+    virtual HVFramework::Util::Utils::Range SpreadMaxHits() const = 0;
 };
 }  // namespace Interface
 

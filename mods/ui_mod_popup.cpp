@@ -2,6 +2,9 @@
 
 #include "engine/core/type_builder.hpp"
 #include "engine/scene/transform.hpp"
+#include "mods/content/mod_assets_collector.hpp"
+#include "mods/mod_manager.hpp"
+#include "mods/store/store_mod_pack_data.hpp"
 
 namespace Player::Mod::UI {
 
@@ -18,6 +21,9 @@ void UIModNotownedPopup::SetupInfo(const std::string& title, const std::string& 
 void RegisterModsTypes() {
     Engine::RegisterType<UIModPopupEx>("Player.Mod.UI.UIModPopupEx");
     Engine::RegisterType<UIModNotownedPopup>("Player.Mod.UI.UIModNotownedPopup");
+    Engine::RegisterType<ModManager>("Player.Mod.ModManager");
+    Engine::RegisterType<Asset::ModAssetsCollector>("Player.Mod.Asset.ModAssetsCollector");
+    Store::RegisterModStoreTypes();
 }
 
 }  // namespace Player::Mod::UI

@@ -67,6 +67,10 @@ User::Inventory* LevelContextFace::PlayerInventory() const {
     return profile ? &profile->Inventory() : nullptr;
 }
 
+WeaponDatas::IWeaponMods* WeaponContextFace::Mods() const {
+    Hub::IModManager* mods = Existing() ? App::ModManager() : nullptr;
+    return mods ? mods->WeaponMods() : nullptr;
+}
 bool WeaponContextFace::HubExists() const { return Existing() != nullptr; }
 int WeaponContextFace::CurrentProgressTier() const {
     User::Profile* profile = ExistingProfile();

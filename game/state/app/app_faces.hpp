@@ -64,8 +64,8 @@ public:
     LevelData* SelectedLevel() const override;
     LevelData* RunningMissionLevel() const override;
     std::vector<LevelData*> AllSpecialLevels() const override;
-    // The mod manager's weapon face arrives with the mods; none equipped until then.
-    WeaponDatas::IWeaponMods* Mods() const override { return nullptr; }
+    // The mod manager's weapon face; none without a manager.
+    WeaponDatas::IWeaponMods* Mods() const override;
 };
 
 class AudioHubFace final : public Framework::IAudioHub {

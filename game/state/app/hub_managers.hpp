@@ -20,6 +20,7 @@
 #include "game/state/levels/mission_runtime.hpp"
 #include "game/state/store_types/store_access.hpp"
 #include "game/state/store_types/store_item_pack_data.hpp"
+#include "game/state/weapons/weapon_context.hpp"
 
 namespace Person {
 class Person;
@@ -101,6 +102,11 @@ public:
     // The tournament server clients: one user agent ("TournamentClient"/"1"), JSON bodies both ways,
     // a staging and a production client over the client's two base addresses.
     virtual void ConfigureRestClients(const std::string& userAgentName, const std::string& userAgentValue) = 0;
+    // Whether tournaments run (the remote switch), whether they may be shown (enabled and unlocked),
+    // and the current week's index.
+    virtual bool IsEnabled() const { return false; }
+    virtual bool CanShow() const { return false; }
+    virtual int32_t TournamentId() const { return 0; }
 };
 
 // The weapon mods ("ModManager"): the bundles holding the mods' art.
@@ -112,6 +118,8 @@ public:
     virtual IFreezeShotMod* EquippedFreezeShotMod() { return nullptr; }
     // The equipped instant-reload mod, else none (borrowed; none until the mods' subsystem answers).
     virtual IInstantReloadMod* EquippedInstantReloadMod() { return nullptr; }
+    // The equipped mods as the weapons read them; none until the mods' subsystem answers.
+    virtual WeaponDatas::IWeaponMods* WeaponMods() { return nullptr; }
 };
 
 // The price test ("PricingTest"): a plain object, not a component.

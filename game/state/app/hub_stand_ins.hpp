@@ -81,6 +81,9 @@ public:
     void Request() override { ++requests; }
     bool IsReady() const override { return true; }
     TournamentWeeks Weeks() const override { return {}; }
+    bool IsEnabled() const override { return isEnabled; }
+    bool CanShow() const override { return canShow; }
+    int32_t TournamentId() const override { return tournamentId; }
     void ConfigureRestClients(const std::string& userAgentName, const std::string& userAgentValue) override {
         userAgent = userAgentName + "/" + userAgentValue;
     }
@@ -93,6 +96,9 @@ public:
     int32_t maxEnergy = 5;
     System::TimeSpan timeToNextEnergy;
     bool hasShowedTutorial = false;  // as configured, "<name>/<value>"
+    bool isEnabled = true;
+    bool canShow = true;
+    int32_t tournamentId = 0;
 
 private:
     int32_t _energy = 5;

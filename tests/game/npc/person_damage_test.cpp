@@ -170,7 +170,7 @@ TEST_F(PersonTest, ALethalHitFreezesUnderASucceedingFreezeModButAnExplosionStill
     SelectLevel();
     LoadPersons({PersonObject("Ice", {}), PersonObject("Blast", {})});
     App* hub = App::Instance();
-    if (auto* standIn = hub->GetComponent<Hub::StandInModManager>()) Engine::DestroyImmediate(standIn);
+    if (auto* current = dynamic_cast<Engine::Component*>(App::ModManager())) Engine::DestroyImmediate(current);
     PersonTests::ScriptedFreezeMod mod;
     hub->gameObject()->AddComponent<PersonTests::FreezeModManager>()->mod = &mod;
 
