@@ -1,6 +1,6 @@
 #pragma once
-// A described tournament mission for the mod kinds: the persons' region and mission scene (the bus, the
-// controller, the player with its shooter and aim camera) with the in-level runner added, a recording
+// A described tournament mission for the mod kinds: the shooters' mission (the persons' region, the bus,
+// the controller, the player with the shipped rifle's model and its aim camera) with the in-level runner, a recording
 // mods' owner whose tasks run on a component of their own, the recording tournament run, scripted
 // chance draws, and a hub mods stand-in that answers the freeze shot and instant reload as the manager
 // does (the equipped kind, through CheckEquippedMod).
@@ -23,7 +23,7 @@
 #include "mods/mod_control.hpp"
 #include "mods/mod_item.hpp"
 #include "mods/mod_owner.hpp"
-#include "tests/game/npc/person_fixture.hpp"
+#include "tests/game/player/shooter_fixture.hpp"
 
 namespace ModTests {
 
@@ -69,10 +69,10 @@ private:
     std::vector<std::unique_ptr<Adapter>> adapters;
 };
 
-class KindsMissionTest : public PersonTests::PersonTest {
+class KindsMissionTest : public ShooterTests::ShooterTest {
 protected:
     void SetUp() override {
-        PersonTest::SetUp();
+        ShooterTest::SetUp();
         Engine::RegisterType<KindsOwnerHost>("Tests.KindsOwnerHost");
         Engine::RegisterType<KindsModManager>("Tests.KindsModManager");
         owner.host = Engine::GameObject::Create("ModOwner")->AddComponent<KindsOwnerHost>();
@@ -89,7 +89,7 @@ protected:
         Player::Mod::Kinds::SetChanceDraws({});
         Player::Mod::SetTournamentInGameInstance(nullptr);
         Player::Mod::SetModOwner(nullptr);
-        PersonTest::TearDown();
+        ShooterTest::TearDown();
     }
 
     // A copy of the definition at the level, owned and, unless told otherwise, equipped (slot order is
@@ -110,24 +110,39 @@ protected:
         return person;
     }
 
-    // Loads the mission (a tournament level unless told otherwise) with the runner and the objects, and
-    // starts play after the briefing.
+    // Loads the mission (a tournament level unless told otherwise) with the runner and the objects, the
+    // weapon selected, and starts play after the briefing once the weapon model is installed.
     MissionTests::RecordingLevelController* PlayLevel(const std::vector<nlohmann::json>& objects = {}, bool tournament = true,
-                                                      bool startPlay = true) {
+                                                      bool startPlay = true, const std::string& weaponId = "weapon_hunter") {
         SelectLevel();
         App::CurrentLevel()->SetLevelType(tournament ? LevelData::Type::WorldTour : LevelData::Type::Normal);
         if (auto* standIn = App::Instance()->GetComponent<Hub::StandInModManager>()) Engine::DestroyImmediate(standIn);
         App::Instance()->gameObject()->AddComponent<KindsModManager>();
+        catalogue = std::make_shared<Levels::RecordingBundleCatalogue>();
+        Levels::SetBundleCatalogue(catalogue);
+        App::SetBeginFromMenu(true);
+        ::User::Profile* profile = App::User();
+        auto* weapon = dynamic_cast<WeaponDatas::WeaponData*>(profile->Inventory().FindUniqueId(weaponId));
+        EXPECT_NE(weapon, nullptr);
+        if (weapon) weapon->SetAmount(1);
+        profile->Regions().At(0)->NormalLevels()->At(0)->SetIsCompleted(true);
+        profile->SetSelectedWeapon(weapon);
         nlohmann::json all = nlohmann::json::array();
         all.push_back({{"name", "ModControl"}, {"components", {{{"type", "Player.Mod.ModControl"}}}}});
         for (const auto& object : objects) all.push_back(object);
-        DescribeMission(nlohmann::json::object(), all);
-        MissionTests::RecordingLevelController* controller = LoadMission();
-        if (controller && startPlay) {
-            Briefing()->OnStartMission();
-            TestSupport::Driver::StepFrames(2);
-        }
+        DescribeMission(nlohmann::json::object(), all, "TestMission",
+                        {{"_scopeCamera", "#camera:Engine.Camera"}, {"_killDelay", 0.01}});
+        controller = LoadMission();
+        if (!controller) return nullptr;
+        shooter = controller->Player();
+        camera = shooter ? shooter->AimCamera() : nullptr;
+        if (startPlay) StartPlay();
         return controller;
+    }
+    void StartPlay() {
+        EXPECT_TRUE(TestSupport::Driver::StepUntil([&] { return shooter && shooter->Weapon() != nullptr; }, 120));
+        Briefing()->OnStartMission();
+        TestSupport::Driver::StepFrames(2);
     }
 
     static Player::Mod::ModControl* Control() { return Engine::FindObjectOfType<Player::Mod::ModControl>(true); }

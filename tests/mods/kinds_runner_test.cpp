@@ -42,8 +42,8 @@ TEST_F(KindsRunnerTest, TwoEquippedCopiesStartOnceWhenPlayBeginsAndStopAtTheKill
     TestSupport::Driver::StepFrames(3);
     EXPECT_EQ(first.counts.inLevelStarts, 0) << "nothing starts during the briefing";
 
-    Briefing()->OnStartMission();
-    TestSupport::Driver::StepFrames(3);
+    StartPlay();
+    TestSupport::Driver::StepFrames(1);
     EXPECT_EQ(first.counts.inLevelStarts, 1);
     EXPECT_EQ(second.counts.inLevelStarts, 1);
     EXPECT_FLOAT_EQ(first.bonus, 4.0f) << "the definition holds the numbers of the copy's level";
