@@ -29,9 +29,6 @@ bool IsTournamentTarget(const Engine::GameObject& object) { return object.GetCom
 
 bool IsBomber(const Engine::GameObject& object) { return object.GetComponent<::Person::Explosion>() != nullptr; }
 
-// The chance curve of the freeze, instant reload and slow motion: 0.30 at level 1, 0.80 at level 20.
-float ChanceCurve(int32_t level) { return RoundTo(Linear(0.2737f, 0.0263f, level), 100.0f); }
-
 }  // namespace
 
 // ---- body blow ----
@@ -131,8 +128,8 @@ void BodyBlowMod::FinalizeInLevelAction() {
 // ---- freeze shot ----
 
 void FreezeShotMod::CalcSpecificModStat(int32_t modLevel) {
-    _successRate = ChanceCurve(modLevel);
-    _successRateMax = ChanceCurve(MaxLevel());
+    _successRate = Kinds::ChanceCurve(modLevel);
+    _successRateMax = Kinds::ChanceCurve(MaxLevel());
 }
 
 std::string FreezeShotMod::GetModDescription() {

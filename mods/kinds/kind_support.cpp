@@ -45,6 +45,10 @@ bool RollAtMost(float chance) { return DrawChance() <= chance; }
 
 float Linear(float c0, float c1, int32_t level) { return ModData::CalcStat(static_cast<float>(level), {c0, c1}); }
 
+float ChanceCurve(int32_t level) { return RoundTo(Linear(0.2737f, 0.0263f, level), 100.0f); }
+
+Engine::IEnumerator OneFrame() { co_yield Engine::NextFrame{}; }
+
 float RoundTo(float value, float scale) { return std::nearbyint(value * scale) / scale; }
 
 }  // namespace Player::Mod::Kinds

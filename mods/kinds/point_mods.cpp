@@ -18,13 +18,9 @@ namespace Player::Mod {
 using Kinds::Linear;
 using Kinds::RoundTo;
 
-namespace {
-Engine::IEnumerator OneFrame() { co_yield Engine::NextFrame{}; }
-}  // namespace
-
 template <class Base>
 Engine::IEnumerator InLevelKind<Base>::ModInAppAction() {
-    return OneFrame();
+    return Kinds::OneFrame();
 }
 template class InLevelKind<TemporaryModData>;
 template class InLevelKind<UpgradableModData>;
@@ -80,7 +76,7 @@ std::string SkullHeadshotMod::GetModMaxDescription() {
     return Engine::Localization::Format(_descriptionKey, {_pointAwardMax});
 }
 
-Engine::IEnumerator SkullHeadshotMod::ModInLevelAction() { return OneFrame(); }
+Engine::IEnumerator SkullHeadshotMod::ModInLevelAction() { return Kinds::OneFrame(); }
 
 void SkullHeadshotMod::GainPoints() {
     TournamentInGameInstance().Scored(_pointAward, 0.75f, true);

@@ -17,10 +17,6 @@ namespace Player::Mod {
 using Kinds::Linear;
 using Kinds::RoundTo;
 
-namespace {
-Engine::IEnumerator OneFrame() { co_yield Engine::NextFrame{}; }
-}  // namespace
-
 // ---- rapid fire ----
 
 void RapidFireMod::CalcSpecificModStat(int32_t modLevel) {
@@ -149,7 +145,7 @@ Engine::IEnumerator SplitShotMod::ModInLevelAction() {
         shooter->ChangeWeaponBehavior();
         _canApplySplit = true;
     }
-    return OneFrame();
+    return Kinds::OneFrame();
 }
 
 void SplitShotMod::FinalizeInLevelAction() {

@@ -17,15 +17,14 @@ using Kinds::Linear;
 using Kinds::RoundTo;
 
 namespace {
-float ChanceCurve(int32_t level) { return RoundTo(Linear(0.2737f, 0.0263f, level), 100.0f); }
 float SlowTimeCurve(int32_t level) { return RoundTo(Linear(4.85f, 0.1575f, level), 10.0f); }
 }  // namespace
 
 // ---- instant reload ----
 
 void InstantReloadMod::CalcSpecificModStat(int32_t modLevel) {
-    _successRate = ChanceCurve(modLevel);
-    _successRateMax = ChanceCurve(MaxLevel());
+    _successRate = Kinds::ChanceCurve(modLevel);
+    _successRateMax = Kinds::ChanceCurve(MaxLevel());
 }
 
 std::string InstantReloadMod::GetModDescription() {
@@ -64,8 +63,8 @@ void InstantReloadMod::FinalizeInLevelAction() {
 // ---- slow motion ----
 
 void SlowMotionMod::CalcSpecificModStat(int32_t modLevel) {
-    _successRate = ChanceCurve(modLevel);
-    _successRateMax = ChanceCurve(MaxLevel());
+    _successRate = Kinds::ChanceCurve(modLevel);
+    _successRateMax = Kinds::ChanceCurve(MaxLevel());
     _slowDownTime = SlowTimeCurve(modLevel);
     _slowDownTimeMax = SlowTimeCurve(MaxLevel());
 }

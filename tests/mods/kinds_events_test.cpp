@@ -245,7 +245,7 @@ TEST_F(KindsEventsTest, SlowMotionIsWonStrictlyBelowItsChanceRestartsOnANewHeads
     SlowMotionMod slow;
     slow._slowMotionTimeScale = 0.2f;
     slow._slowDownTransSpeed = 20.0f;
-    Own(slow, 1);
+    ModItem& item = Own(slow, 1);
     auto* controller = PlayLevel();
     ASSERT_NE(controller, nullptr);
     FeedbackLog feedback(slow);
@@ -271,6 +271,16 @@ TEST_F(KindsEventsTest, SlowMotionIsWonStrictlyBelowItsChanceRestartsOnANewHeads
     TestSupport::Driver::StepFrames(2);
     EXPECT_FLOAT_EQ(GameTime::TimeScale(), 1.0f);
     EXPECT_EQ(feedback.lines, (std::vector<std::string>{"show true", "dismiss false"}));
+
+    // Stopping the mod in the middle of a slow motion leaves the time scale to the kill camera.
+    draws = {0.0f};
+    controller->HeadshotScored.Invoke();
+    Zoom(2.0f);
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return GameTime::TimeScale() <= 0.9f; }, 120));
+    const float slowed = GameTime::TimeScale();
+    item.Stop();
+    EXPECT_FALSE(slow.MustSlowDown());
+    EXPECT_FLOAT_EQ(GameTime::TimeScale(), slowed);
 }
 
 }  // namespace
