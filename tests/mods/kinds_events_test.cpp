@@ -193,6 +193,23 @@ TEST_F(KindsEventsTest, AFreezeWhoseTargetIsDestroyedBeforeItAppliesSkipsIt) {
     EXPECT_TRUE(freeze.FrozenTargets()->empty());
 }
 
+TEST_F(KindsEventsTest, AFreezeWonBeforeTheFreezeTaskMadeItsTableRegistersInATableMadeThenWhichTheTaskKeeps) {
+    FreezeShotMod freeze;
+    Own(freeze, 1);
+    ASSERT_NE(PlayLevel({Target("Early")}, true, false), nullptr);
+    ::Person::Person* early = Person("Early");
+    draws = {0.0f};
+    ASSERT_TRUE(freeze.RollFreezeChance(*early));
+    TestSupport::Driver::StepFrames(1);
+    ASSERT_TRUE(freeze.FrozenTargets());
+    ASSERT_EQ(freeze.FrozenTargets()->size(), 1u);
+    StartPlay();
+    TestSupport::Driver::StepFrames(2);
+    ASSERT_TRUE(freeze.FrozenTargets());
+    EXPECT_EQ(freeze.FrozenTargets()->size(), 1u);
+    EXPECT_EQ(freeze.FrozenTargets()->front().first.get(), early);
+}
+
 TEST_F(KindsEventsTest, FrenzyPaysItsStreakUpToTheCapAndAMissRestartsIt) {
     FrenzyMod frenzy;
     ModItem& item = Own(frenzy, 1);

@@ -49,6 +49,7 @@ TEST_F(KindNumbersTest, EveryKindsNumbersAtLevelOneAndTwentyFollowTheirCurves) {
         {"skull coins", Read<MoreSkullCoinsMod>(&MoreSkullCoinsMod::PointMult), 0.10f, 0.80f},
         {"skull headshot", Read<SkullHeadshotMod>(&SkullHeadshotMod::PointAward), 1.0f, 20.0f},
         {"gold chance", Read<GoldHeadshotMod>(&GoldHeadshotMod::SuccessRate), 0.3f, 0.3f},
+        {"gold amount without a top region", Read<GoldHeadshotMod>(&GoldHeadshotMod::SoftCurAmount), 5.0f, 100.0f},
         {"frenzy cap", Read<FrenzyMod>(&FrenzyMod::FrenzyCap), 1.0f, 20.0f},
         {"body blow", Read<BodyBlowMod>(&BodyBlowMod::SuccessRate), 0.20f, 0.60f},
         {"freeze", Read<FreezeShotMod>(&FreezeShotMod::SuccessRate), 0.30f, 0.80f},
