@@ -35,6 +35,7 @@
 #include "ui/framework/menu_framework_types.hpp"
 #include "ui/menus/weapon_view_types.hpp"
 #include "game/state/startup/startup_types.hpp"
+#include "mods/kinds/mod_kind_types.hpp"
 #include "mods/ui_mod_popup.hpp"
 #include "services/social/ui_social_window.hpp"
 #include "store/store.hpp"
@@ -237,6 +238,7 @@ int main(int argc, char** argv) {
     Store::RegisterStoreTypes();
     Kestrova::UI::Menus::RegisterSocialTypes();
     Player::Mod::UI::RegisterModsTypes();
+    Player::Mod::RegisterModKindTypes();
     RegisterStartupTypes();
     Kestrova::UI::RegisterMenuFrameworkTypes();
     Kestrova::UI::Menus::RegisterMissionMenusTypes();

@@ -3,6 +3,7 @@
 // game code sets and reads them. A property never set answers the type's default (and HasProperty false).
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/math/color.hpp"
 #include "engine/math/vector2.hpp"
@@ -20,6 +21,8 @@ public:
     std::string name;
     HideFlags hideFlags = HideFlags::None;
     const std::string& shader() const { return shader_; }
+    // Another shader over the same properties.
+    void set_shader(std::string shader) { shader_ = std::move(shader); }
 
     void SetFloat(const std::string& p, float v) { floats_[p] = v; }
     float GetFloat(const std::string& p) const { return Get(floats_, p, 0.0f); }

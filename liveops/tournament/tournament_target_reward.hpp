@@ -1,7 +1,7 @@
 #pragma once
-// TournamentTargetReward: the mark of a tournament target. So far it only remembers that a scripted kill
-// of it is to pay no tournament points (`IgnorePoints`); the scoring that reads the mark comes with the
-// tournaments.
+// TournamentTargetReward: the mark of a tournament target: the kind of enemy it is (authored
+// "_targetType") and whether a scripted kill of it is to pay no tournament points (`IgnorePoints`);
+// the scoring that reads the mark comes with the tournaments.
 #include "engine/scene/behaviour.hpp"
 #include "game/npc/attack/tournament_target_face.hpp"
 
@@ -9,8 +9,12 @@ class TournamentTargetReward : public Engine::Behaviour, public Person::ITournam
 public:
     void IgnorePoints() override { _ignorePoints = true; }
     bool PointsIgnored() const { return _ignorePoints; }
-    static void Reflect(auto& t) { t.Method("IgnorePoints", &TournamentTargetReward::IgnorePoints); }
+    TournamentTargetType TargetType() const override { return _targetType; }
+    static void Reflect(auto& t) {
+        t.Field("_targetType", &TournamentTargetReward::_targetType).Method("IgnorePoints", &TournamentTargetReward::IgnorePoints);
+    }
 
 private:
+    TournamentTargetType _targetType = TournamentTargetType::RifleMan;
     bool _ignorePoints = false;
 };

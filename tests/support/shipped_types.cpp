@@ -1,6 +1,7 @@
 #include "tests/support/shipped_types.hpp"
 
 #include "game/state/app/app_types.hpp"
+#include "mods/kinds/mod_kind_types.hpp"
 #include "mods/ui_mod_popup.hpp"
 #include "services/social/ui_social_window.hpp"
 #include "store/store.hpp"
@@ -17,6 +18,7 @@ void RegisterShippedTypes() {
     Store::RegisterStoreTypes();
     Kestrova::UI::Menus::RegisterSocialTypes();
     Player::Mod::UI::RegisterModsTypes();
+    Player::Mod::RegisterModKindTypes();
     Kestrova::UI::Menus::RegisterMissionMenusTypes();
 }
 
