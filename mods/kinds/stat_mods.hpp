@@ -92,7 +92,7 @@ private:
 
 // Authored: "_bulletPrefab" (the kill camera's bullet while split), "_spreadMaxHits", "_headshotChance",
 // "_visibilityMask".
-class SplitShotMod final : public TempStatModData {
+class SplitShotMod final : public TempStatModData, public Interface::ISplitShotModData {
 public:
     static void Reflect(auto& t) {
         TemporaryModData::Reflect(t);
@@ -113,8 +113,8 @@ public:
     // Only while split: spread and shot count replaced by the split shot's.
     WeaponDatas::IParams& ApplyMod(WeaponDatas::IParams& param) override;
 
-    bool CanApplySplit() const { return _canApplySplit; }
-    const HVFramework::Util::Utils::Range& SpreadMaxHits() const { return _spreadMaxHits; }
+    bool CanApplySplit() const override { return _canApplySplit; }
+    HVFramework::Util::Utils::Range SpreadMaxHits() const override { return _spreadMaxHits; }
     int32_t ShotCount() const { return _shotCount; }
     int32_t ShotCountMax() const { return _shotCountMax; }
     float Spread() const { return _spread; }

@@ -76,6 +76,9 @@ protected:
         Engine::RegisterType<KindsOwnerHost>("Tests.KindsOwnerHost");
         Engine::RegisterType<KindsModManager>("Tests.KindsModManager");
         owner.host = Engine::GameObject::Create("ModOwner")->AddComponent<KindsOwnerHost>();
+        // The hub's own mod manager installs itself as the owner when the hub is made: make the hub
+        // first so the test's owner stands.
+        (void)App::Instance();
         Player::Mod::SetModOwner(&owner);
         Player::Mod::SetTournamentInGameInstance(&run);
         Player::Mod::Kinds::SetChanceDraws([this] {

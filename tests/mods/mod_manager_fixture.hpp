@@ -25,6 +25,7 @@ protected:
         manager = dynamic_cast<Player::Mod::ModManager*>(App::ModManager());
         ASSERT_NE(manager, nullptr) << "the hub's template carries the mod manager";
         Player::Mod::SetModOwner(manager);
+        shippedDefinitions = manager->_allModInfo;
         manager->_allModInfo = {Engine::Ref<Player::Mod::ModData>(&upgradable), Engine::Ref<Player::Mod::ModData>(&temporary)};
         manager->ModSlotInfoListContainer().InitSlotStatus();
     }
@@ -32,6 +33,7 @@ protected:
         // The copies must not outlive the test's definitions.
         manager->ModSlotInfoListContainer().InitSlotStatus();
         while (!manager->Owned().empty()) manager->RemoveOwned(*manager->Owned().front());
+        manager->_allModInfo = shippedDefinitions;
         ModTest::TearDown();
     }
 
@@ -73,6 +75,7 @@ protected:
 
     HVFramework::Core::SaveDocument document;
     Player::Mod::ModManager* manager = nullptr;
+    decltype(Player::Mod::ModManager::_allModInfo) shippedDefinitions;
 };
 
 }  // namespace ModTests

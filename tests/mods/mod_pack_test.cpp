@@ -44,6 +44,8 @@ protected:
         temporary._analysticsKey = "Temp";
         upgradable._dropRate = 1;
         temporary._dropRate = 1;
+        shippedBasic = basic->_modList;
+        shippedWeapon = weaponPack->_modList;
         for (StoreModPackData* pack : {basic, weaponPack})
             pack->_modList = {Engine::Ref<ModData>(&upgradable), Engine::Ref<ModData>(&temporary)};
         weapon = weaponPack->WeaponData();
@@ -52,8 +54,8 @@ protected:
     }
     void TearDown() override {
         // The packs are shipped assets of the run: they must not keep the test's definitions.
-        for (StoreModPackData* pack : {basic, weaponPack})
-            if (pack) pack->_modList.clear();
+        if (basic) basic->_modList = shippedBasic;
+        if (weaponPack) weaponPack->_modList = shippedWeapon;
         ModManagerTest::TearDown();
     }
 
@@ -88,8 +90,27 @@ protected:
     Hub::StandInTournamentManager* tournament = nullptr;
     StoreModPackData* basic = nullptr;
     StoreModPackData* weaponPack = nullptr;
+    decltype(StoreModPackData::_modList) shippedBasic, shippedWeapon;
     WeaponDatas::WeaponData* weapon = nullptr;
 };
+
+// The shipped packs draw from the thirteen shipped kinds, each of which the shipped manager knows.
+TEST_F(ModPackTest, TheShippedPacksOpenToTheShippedKinds) {
+    ASSERT_EQ(shippedBasic.size(), 13u);
+    ASSERT_EQ(shippedWeapon.size(), 13u);
+    basic->_modList = shippedBasic;
+    Engine::Random::InitState(7);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(Buy(*basic), Store::BuyResult::Succeeded);
+        ASSERT_EQ(basic->AwardedMods().size(), 3u);
+        for (const auto& copy : basic->AwardedMods()) {
+            ASSERT_NE(copy->ModInfo(), nullptr);
+            EXPECT_TRUE(copy->ModInfo()->UniqueId().starts_with("mod_")) << copy->ModInfo()->UniqueId();
+            EXPECT_NE(std::find(shippedDefinitions.begin(), shippedDefinitions.end(), copy->ModInfo()), shippedDefinitions.end())
+                << "the manager knows every kind a pack gives";
+        }
+    }
+}
 
 TEST_F(ModPackTest, ADrawAtMostTheChanceGivesTheWeaponAndKeepsThePreviousMods) {
     ASSERT_EQ(weapon->LongAmount(), 0);
