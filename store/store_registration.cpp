@@ -5,6 +5,7 @@
 #include "store/finish_level_reward_video_interactor.hpp"
 #include "store/iap/iap.hpp"
 #include "store/iap/iap_processing.hpp"
+#include "store/offers/offers.hpp"
 #include "store/piggy_bank/piggy_bank_indicator.hpp"
 #include "store/price_test/pricing_test.hpp"
 #include "store/store.hpp"
@@ -21,6 +22,7 @@ void RegisterStoreTypes() {
     Engine::RegisterType<Store>("Store.Store");
     Engine::RegisterType<IapProcessing>("IapProcessing");
     Engine::RegisterType<IAPAnalytics>("IAPAnalytics");
+    Engine::RegisterType<::Offers>("Offers");
     Engine::RegisterType<FinishLevelRewardVideoInteractor>("FinishLevelRewardVideoInteractor");
     Engine::RegisterType<Kestrova::UI::Menus::UIBuyWeaponThanks>("Kestrova.UI.Menus.UIBuyWeaponThanks");
     Engine::RegisterType<Kestrova::UI::Menus::Buy::UIBuyPanel>("Kestrova.UI.Menus.Buy.UIBuyPanel");

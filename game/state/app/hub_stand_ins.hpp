@@ -13,6 +13,7 @@
 #include "engine/scene/behaviour.hpp"
 #include "framework/save/save_object.hpp"
 #include "game/state/app/hub_managers.hpp"
+#include "game/state/levels/level_data.hpp"
 
 namespace Hub {
 
@@ -79,6 +80,11 @@ public:
     void Request() override { ++requests; }
     bool IsReady() const override { return true; }
     TournamentWeeks Weeks() const override { return {}; }
+    std::vector<LevelData*> Levels() const override {
+        std::vector<LevelData*> out;
+        for (const Engine::Ref<LevelData>& level : levels) out.push_back(level.get());
+        return out;
+    }
     void ConfigureRestClients(const std::string& userAgentName, const std::string& userAgentValue) override {
         userAgent = userAgentName + "/" + userAgentValue;
     }
@@ -87,6 +93,8 @@ public:
 
     int requests = 0;
     std::string userAgent;
+    // The week's levels as a test scripts them (their weapon requirement damages give the tiers).
+    std::vector<Engine::Ref<LevelData>> levels;
     // What a test scripts.
     int32_t maxEnergy = 5;
     System::TimeSpan timeToNextEnergy;

@@ -361,6 +361,8 @@ TEST_F(MissionFlowsTest, ANewRegionOfferShowsAfterThePopupsAndIsLoggedWithItsSou
     PassTutorial();
     WeaponDatas::WeaponData* weapon = controller->PlayerWeapon();
     ASSERT_NE(weapon, nullptr);
+    // The recording offer in place of the hub's offer holder, which installs itself.
+    Mission::InstallOneTimeOffer(&Mission::RecordedOneTimeOffer());
     Mission::RecordedOneTimeOffer().newRegionWeapon = weapon;
     WinAndCloseTheWinScreen(controller);
     Mission::RecordedLevelAnalytics().lines.clear();
