@@ -6,6 +6,8 @@
 #include "store/iap/iap.hpp"
 #include "store/iap/iap_processing.hpp"
 #include "store/offers/offers.hpp"
+#include "store/offers/ui/one_time_offer_selector.hpp"
+#include "store/offers/ui/ui_one_time_offer_popup.hpp"
 #include "store/piggy_bank/piggy_bank_indicator.hpp"
 #include "store/price_test/pricing_test.hpp"
 #include "store/store.hpp"
@@ -23,6 +25,9 @@ void RegisterStoreTypes() {
     Engine::RegisterType<IapProcessing>("IapProcessing");
     Engine::RegisterType<IAPAnalytics>("IAPAnalytics");
     Engine::RegisterType<::Offers>("Offers");
+    Engine::RegisterType<Offer::UIOneTimeOfferPopup>("Store.Offer.UIOneTimeOfferPopup");
+    Engine::RegisterType<Offer::UIOneTimeOfferSelector>("Store.Offer.UIOneTimeOfferSelector");
+    Engine::RegisterType<Offer::OneTimeOfferSelector>("Store.Offer.OneTimeOfferSelector");
     Engine::RegisterType<FinishLevelRewardVideoInteractor>("FinishLevelRewardVideoInteractor");
     Engine::RegisterType<Kestrova::UI::Menus::UIBuyWeaponThanks>("Kestrova.UI.Menus.UIBuyWeaponThanks");
     Engine::RegisterType<Kestrova::UI::Menus::Buy::UIBuyPanel>("Kestrova.UI.Menus.Buy.UIBuyPanel");
