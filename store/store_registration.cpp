@@ -6,6 +6,9 @@
 #include "store/finish_level_reward_video_interactor.hpp"
 #include "store/iap/iap.hpp"
 #include "store/iap/iap_processing.hpp"
+#include "store/offers/offers.hpp"
+#include "store/offers/ui/one_time_offer_selector.hpp"
+#include "store/offers/ui/ui_one_time_offer_popup.hpp"
 #include "store/piggy_bank/piggy_bank_indicator.hpp"
 #include "store/price_test/pricing_test.hpp"
 #include "store/store.hpp"
@@ -24,6 +27,10 @@ void RegisterStoreTypes() {
     Engine::RegisterType<Store>("Store.Store");
     Engine::RegisterType<IapProcessing>("IapProcessing");
     Engine::RegisterType<IAPAnalytics>("IAPAnalytics");
+    Engine::RegisterType<::Offers>("Offers");
+    Engine::RegisterType<Offer::UIOneTimeOfferPopup>("Store.Offer.UIOneTimeOfferPopup");
+    Engine::RegisterType<Offer::UIOneTimeOfferSelector>("Store.Offer.UIOneTimeOfferSelector");
+    Engine::RegisterType<Offer::OneTimeOfferSelector>("Store.Offer.OneTimeOfferSelector");
     Engine::RegisterType<FinishLevelRewardVideoInteractor>("FinishLevelRewardVideoInteractor");
     Engine::RegisterType<BuyItemIap>("Store.BuyItemIap");
     Engine::RegisterType<Kestrova::UI::Menus::UIBuyThanks>("Kestrova.UI.Menus.UIBuyThanks");

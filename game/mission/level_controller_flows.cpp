@@ -168,7 +168,7 @@ bool LevelController::ShowWeaponOneTimeOffer() {
         if (type == LevelData::Type::Daily || type == LevelData::Type::Pvp || level->IsTournament()) return false;
     }
     Hub::IOffers* offers = App::Offers();
-    WeaponDatas::WeaponData* weapon = offers ? offers->OneTimeOfferWeapon() : nullptr;
+    WeaponDatas::WeaponData* weapon = offers ? offers->WeaponOneTimeOffer() : nullptr;
     Mission::IOneTimeOfferPopup* popup = _oneTimeOfferPopup.get();
     if (!weapon || !popup) return false;
     popup->SetInfo(weapon);

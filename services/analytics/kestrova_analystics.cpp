@@ -103,8 +103,6 @@ void KestrovaAnalystics::LoseLevel(LevelData& level, const std::string& failMess
         {{"LevelDesc", GetLevelNumber(level)}, {"FailMessage", failMessage.empty() ? "None" : failMessage}});
 }
 
-void KestrovaAnalystics::LogOfferPrint(WeaponDatas::WeaponData&, Mission::ILevelAnalytics::WeaponOfferSource) {}
-
 namespace {
 
 // The mission runtime's face, answered by the static vocabulary.
@@ -272,7 +270,12 @@ void KestrovaAnalystics::SetCurrentOffer(const std::string& offerName) { Decline
 
 const std::string& KestrovaAnalystics::CurrentOffer() { return Declines().current; }
 
-void KestrovaAnalystics::DeclineOffer(bool moreInfo) {
+void KestrovaAnalystics::LogOfferPrint(WeaponDatas::WeaponData& offer, Mission::ILevelAnalytics::WeaponOfferSource) {
+    SetCurrentOffer(offer.Name());
+    Declines().attempts = 0;
+}
+
+void KestrovaAnalystics::LogOfferAnswer(const std::string& eventName, bool moreInfo) {
     OfferDeclines& declines = Declines();
     if (declines.current.empty()) return;
     Parameters parameters;
@@ -282,8 +285,12 @@ void KestrovaAnalystics::DeclineOffer(bool moreInfo) {
     parameters["Attempts"] = declines.attempts;
     declines.current.clear();
     declines.attempts = 0;
-    Log("OfferDeclined", parameters);
+    Log(eventName, parameters);
 }
+
+void KestrovaAnalystics::DeclineOffer(bool moreInfo) { LogOfferAnswer("OfferDeclined", moreInfo); }
+
+void KestrovaAnalystics::AcceptOffer(bool moreInfo) { LogOfferAnswer("OfferAccepted", moreInfo); }
 
 void KestrovaAnalystics::DeclineOfferAttempt() { ++Declines().attempts; }
 

@@ -24,7 +24,8 @@ public:
     static void StartLevel(LevelData& level);
     static void WinLevel(LevelData& level);
     static void LoseLevel(LevelData& level, const std::string& failMessage);
-    // Logs nothing yet: the offer funnel's counters belong to the offers.
+    // Makes the weapon the current offer (by its name) and forgets earlier decline attempts; logs nothing
+    // yet.
     static void LogOfferPrint(WeaponDatas::WeaponData& offer, Mission::ILevelAnalytics::WeaponOfferSource source);
     // "Unlinked" without a region; the region's number and the repetition prefix of the level's number
     // for a repetition level; else the region's number and the first letter of the level type ("3_N").
@@ -66,6 +67,8 @@ public:
     // "OfferDeclined" with the level fields, "MoreInfo" and "Offer" when an offer is current, which it
     // then forgets; nothing without one.
     static void DeclineOffer(bool moreInfo);
+    // "OfferAccepted", the same way.
+    static void AcceptOffer(bool moreInfo);
     // Counts one attempt to decline the current offer (kept for the run).
     static void DeclineOfferAttempt();
     static int32_t DeclineOfferAttempts();
@@ -77,6 +80,7 @@ public:
     static void PurchaseIapSucceed(const Platform::PurchaseProduct& product);
 
 private:
+    static void LogOfferAnswer(const std::string& eventName, bool moreInfo);
     static void Log(const std::string& eventName, const Parameters& parameters, bool oneTime = false);
     static void AddPurchaseContext(Parameters& parameters, const std::string& productId);
 };

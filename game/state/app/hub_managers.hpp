@@ -56,7 +56,11 @@ class IStoreManager : public Store::IStore, public ISaveable {};
 class IOffers : public ISaveable {
 public:
     virtual WeaponDatas::WeaponData* BestDiscountWeapon() const = 0;
+    // The one-time offer's current weapon: reading it makes no offer.
     virtual WeaponDatas::WeaponData* OneTimeOfferWeapon() const = 0;
+    // Asks the one-time offer for a weapon to present now (the mission's next and retry); it records the
+    // offer when it makes one. None by default.
+    virtual WeaponDatas::WeaponData* WeaponOneTimeOffer() { return nullptr; }
     // Whether a promotion runs, and the earliest moment one of the running promotions ends.
     virtual bool HasPromotion() const = 0;
     virtual System::DateTime MinExpireTime() const = 0;
@@ -99,6 +103,8 @@ public:
     virtual void Request() = 0;
     virtual bool IsReady() const = 0;
     virtual TournamentWeeks Weeks() const = 0;
+    // The tournament levels of the current week, in list order (borrowed; none without a week).
+    virtual std::vector<LevelData*> Levels() const { return {}; }
     // The tournament server clients: one user agent ("TournamentClient"/"1"), JSON bodies both ways,
     // a staging and a production client over the client's two base addresses.
     virtual void ConfigureRestClients(const std::string& userAgentName, const std::string& userAgentValue) = 0;

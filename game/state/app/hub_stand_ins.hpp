@@ -15,6 +15,7 @@
 #include "engine/scene/behaviour.hpp"
 #include "framework/save/save_object.hpp"
 #include "game/state/app/hub_managers.hpp"
+#include "game/state/levels/level_data.hpp"
 
 namespace Hub {
 
@@ -84,6 +85,11 @@ public:
     bool IsEnabled() const override { return isEnabled; }
     bool CanShow() const override { return canShow; }
     int32_t TournamentId() const override { return tournamentId; }
+    std::vector<LevelData*> Levels() const override {
+        std::vector<LevelData*> out;
+        for (const Engine::Ref<LevelData>& level : levels) out.push_back(level.get());
+        return out;
+    }
     void ConfigureRestClients(const std::string& userAgentName, const std::string& userAgentValue) override {
         userAgent = userAgentName + "/" + userAgentValue;
     }
@@ -92,6 +98,8 @@ public:
 
     int requests = 0;
     std::string userAgent;
+    // The week's levels as a test scripts them (their weapon requirement damages give the tiers).
+    std::vector<Engine::Ref<LevelData>> levels;
     // What a test scripts.
     int32_t maxEnergy = 5;
     System::TimeSpan timeToNextEnergy;

@@ -4,6 +4,7 @@
 // screen, and where next, retry, quit and upgrade lead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/time.hpp"
@@ -79,6 +80,15 @@ protected:
         screen("LostScreen", {"Kestrova.UI.Game.GameScreen.UILostMission"});
         screen("TournamentEnd", {"Mission.StandInTournamentEndScreen"});
         screen("PiggyEnd", {"Mission.StandInPiggyBankEndScreen"});
+        // The recording offer popup stands in for the shipped one, whose store flows these tests leave out.
+        auto& shipped = (*popups)["children"];
+        for (auto it = shipped.begin(); it != shipped.end();) {
+            const bool offer = it->contains("components") && it->at("components").is_array() && !it->at("components").empty() &&
+                               std::any_of(it->at("components").begin(), it->at("components").end(), [](const nlohmann::json& c) {
+                                   return c.value("type", "") == "Store.Offer.UIOneTimeOfferPopup";
+                               });
+            it = offer ? shipped.erase(it) : it + 1;
+        }
         for (const char* type : {"Mission.StandInRatingPopup", "Mission.StandInOneTimeOfferPopup"})
             if (!SceneHasType(objects, type))
                 (*popups)["children"].push_back({{"name", type}, {"rect", true}, {"active", false}, {"components", {{{"type", type}}}}});
@@ -361,6 +371,8 @@ TEST_F(MissionFlowsTest, ANewRegionOfferShowsAfterThePopupsAndIsLoggedWithItsSou
     PassTutorial();
     WeaponDatas::WeaponData* weapon = controller->PlayerWeapon();
     ASSERT_NE(weapon, nullptr);
+    // The recording offer in place of the hub's offer holder, which installs itself.
+    Mission::InstallOneTimeOffer(&Mission::RecordedOneTimeOffer());
     Mission::RecordedOneTimeOffer().newRegionWeapon = weapon;
     WinAndCloseTheWinScreen(controller);
     Mission::RecordedLevelAnalytics().lines.clear();

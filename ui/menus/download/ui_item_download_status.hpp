@@ -21,6 +21,7 @@
 #include "game/state/weapons/bullet_skin_data.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 #include "ui/menus/download/ui_bundle_downloader_state_view.hpp"
+#include "store/offers/ui/offer_weapon_views.hpp"
 
 namespace Kestrova::UI::Menus {
 
@@ -94,7 +95,7 @@ protected:
     Engine::Ref<Item> _selected;
 };
 
-class UIWeaponDownloadStatus : public ItemDownloadStatus<WeaponDatas::WeaponData> {
+class UIWeaponDownloadStatus : public ItemDownloadStatus<WeaponDatas::WeaponData>, public Store::Offer::IOfferDownloadView {
 public:
     static void Reflect(auto& t) {
         ReflectWidgets<UIWeaponDownloadStatus>(t);
@@ -102,6 +103,8 @@ public:
     }
     WeaponDatas::WeaponData* SelectedWeapon() const { return Selected(); }
     void SetSelectedWeapon(WeaponDatas::WeaponData* weapon) { Select(weapon); }
+    // The one-time offer popup's download view.
+    void ShowDownloadOf(WeaponDatas::WeaponData* weapon) override { SetSelectedWeapon(weapon); }
 };
 
 namespace BulletSkin {

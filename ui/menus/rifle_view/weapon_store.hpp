@@ -16,15 +16,21 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/state/weapons/weapon_data.hpp"
+#include "store/offers/ui/offer_weapon_views.hpp"
 #include "ui/menus/rifle_view/rifle_view_preset.hpp"
 
 namespace Kestrova::UI::Menus {
 
-class WeaponStore : public Engine::Behaviour {
+class WeaponStore : public Engine::Behaviour, public Store::Offer::IOfferWeaponModel {
 public:
     WeaponDatas::WeaponData* Data() const { return _data.get(); }
     // An absent weapon, or the one already held, changes nothing; another is fitted at once.
     void SetData(WeaponDatas::WeaponData* weapon);
+    // The one-time offer popup's model: no ground clip, then the weapon's parts.
+    void ShowOfferWeapon(WeaponDatas::WeaponData* weapon) override {
+        SetShowGroundClip(false);
+        SetData(weapon);
+    }
     // These take effect at the next fitting: set them before the weapon.
     bool ShowGroundClip() const { return _showGroundClip; }
     void SetShowGroundClip(bool value) { _showGroundClip = value; }

@@ -1,3 +1,4 @@
+#include "tests/support/stand_in_offers.hpp"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -320,7 +321,7 @@ protected:
         layout.offsetObject2 = holder;
         layout.offSetTime = timeLabel;
     }
-    Hub::StandInOffers* Offers() { return dynamic_cast<Hub::StandInOffers*>(App::Offers()); }
+    Hub::StandInOffers* Offers() { return TestSupport::UseStandInOffers(); }
     GameObject* marker = nullptr;
     GameObject* holder = nullptr;
     UI::Text* timeLabel = nullptr;

@@ -1,5 +1,6 @@
 // The arsenal on the shipped menus scene: the opening selection and strip, selecting by tap and by
 // drag, equipping, the fully-upgraded state, the offer's leave confirmation and the full 3D view.
+#include "tests/support/stand_in_offers.hpp"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -265,7 +266,7 @@ TEST_F(ArsenalTest, ADoubleTapOnTheArsenalsViewFreesTheModelAndHidesTheTipOnlyWi
 namespace {
 
 TEST_F(ArsenalTest, OpeningTheMenusAtTheArsenalPutsTheOverridingOfferOnAndClearsTheOverride) {
-    auto* offers = dynamic_cast<Hub::StandInOffers*>(App::Offers());
+    auto* offers = TestSupport::UseStandInOffers();
     ASSERT_NE(offers, nullptr);
     WeaponData* storm = Weapon("WEAPON_STORM");
     offers->overrideArsenalOffer = storm;
@@ -279,7 +280,7 @@ TEST_F(ArsenalTest, OpeningTheMenusAtTheArsenalPutsTheOverridingOfferOnAndClears
 }
 
 TEST_F(ArsenalTest, OpeningAtTheArsenalDuringAnInGameOfferSelectsItsWeaponAndCategoryWithoutAnOffer) {
-    auto* offers = dynamic_cast<Hub::StandInOffers*>(App::Offers());
+    auto* offers = TestSupport::UseStandInOffers();
     ASSERT_NE(offers, nullptr);
     WeaponData* breacher = Weapon("WEAPON_BREACHER");
     offers->inGameOffer = breacher;

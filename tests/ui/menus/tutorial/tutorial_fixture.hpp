@@ -1,6 +1,7 @@
 #pragma once
 // The shipped menus scene with the hub's daily bonus, start-up banners, offers and ads scripted (the ads
 // control replaced by its recording stand-in), and the popups the session entry and the tutorial open.
+#include "tests/support/stand_in_offers.hpp"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +31,7 @@ protected:
         ads = hub->AddComponent<Hub::StandInAdsControl>();
         bonus = dynamic_cast<Hub::StandInDailyBonus*>(App::DailyBonus());
         banners = dynamic_cast<Hub::StandInStartupBanners*>(App::StartupBanners());
-        offers = dynamic_cast<Hub::StandInOffers*>(App::Offers());
+        offers = TestSupport::UseStandInOffers();
         ASSERT_NE(bonus, nullptr);
         ASSERT_NE(banners, nullptr);
         ASSERT_NE(offers, nullptr);

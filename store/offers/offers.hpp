@@ -1,0 +1,93 @@
+#pragma once
+// Offers: the hub's offer holder ("Offers" on the hub's template, `App::Offers()`). It creates each offer
+// on first read, starts the sessions of its session offers at its start and on every resume and ends
+// them on every pause (list order: the one-time offer, the in-game offer), keeps their records under
+// "OneTimeOffer" and "WeaponInGameOffer", and answers the menus, the bundle catalogue and the mission's
+// end flows. The tournament-mode twin and the placeholder offer are neither started nor saved.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/behaviour.hpp"
+#include "game/mission/end_flow_neighbours.hpp"
+#include "game/state/app/hub_managers.hpp"
+#include "store/offers/i_offer.hpp"
+#include "store/offers/offer_card.hpp"
+#include "store/offers/one_time_offer.hpp"
+#include "store/offers/weapon_in_game_offer.hpp"
+#include "store/offers/zevad_ere_one_time_offer.hpp"
+
+class Offers final : public Engine::Behaviour, public Hub::IOffers, public Mission::IOneTimeOffer {
+public:
+    template <class T>
+    using OfferCard = OffersDetail::OfferCard<T>;
+
+    enum class SaveTag : int32_t {
+        OneTimeOffer = 0,
+        ZevadEreOneTimeOffer = 1,
+        WeaponSale = 2,
+        WeaponInGameOffer = 3,
+        ZevadEreThompsonOffer = 4
+    };
+    friend constexpr auto EnumNames(SaveTag) {
+        return std::array{std::pair{SaveTag::OneTimeOffer, std::string_view("OneTimeOffer")},
+                          std::pair{SaveTag::ZevadEreOneTimeOffer, std::string_view("ZevadEreOneTimeOffer")},
+                          std::pair{SaveTag::WeaponSale, std::string_view("WeaponSale")},
+                          std::pair{SaveTag::WeaponInGameOffer, std::string_view("WeaponInGameOffer")},
+                          std::pair{SaveTag::ZevadEreThompsonOffer, std::string_view("ZevadEreThompsonOffer")}};
+    }
+
+    // The offers, each created on first read.
+    Store::Offer::OneTimeOffer& OneTimeOffer();
+    Store::Offer::WeaponInGameOffer& WeaponInGameOffer();
+    ::ZevadEreOneTimeOffer& ZevadEreOneTimeOffer();
+    ::ZevadEreThompsonOffer& WoroldOpsThomsonOffer();
+    ::PowerupOffer& PowerupOffer();
+    // The session offers in list order, built once on first use.
+    const std::vector<IOffer*>& CurrentOffers();
+
+    // Hub::IOffers
+    WeaponDatas::WeaponData* BestDiscountWeapon() const override { return nullptr; }
+    WeaponDatas::WeaponData* OneTimeOfferWeapon() const override;
+    WeaponDatas::WeaponData* WeaponOneTimeOffer() override { return OneTimeOffer().WeaponOneTimeOffer(); }
+    bool HasPromotion() const override { return false; }
+    // The smallest date (year 1) while no promotion runs.
+    System::DateTime MinExpireTime() const override { return System::DateTime::MinValue(); }
+    WeaponDatas::WeaponData* OverrideArsenalOffer() const override;
+    void SetOverrideArsenalOffer(WeaponDatas::WeaponData* weapon) override { OneTimeOffer().SetOverrideArsenalOffer(weapon); }
+    WeaponDatas::WeaponData* InGameOfferWeapon() const override;
+    // Mission::IOneTimeOffer: the new-region offer after a won mission.
+    WeaponDatas::WeaponData* WeaponNewRegionOffer() override { return OneTimeOffer().WeaponNewRegionOffer(); }
+    WeaponDatas::WeaponData* ZevadEreWeaponOneTimeOffer() { return ZevadEreOneTimeOffer().WeaponOneTimeOffer(); }
+
+    static std::string NofiticationAnalysticId() { return "NotifyStoreOffer"; }
+    static std::string NotificationTitle();
+    static std::string NotificationMessage();
+
+    // After `time` seconds (scaled), DisableThompsonOffer by name.
+    void ScheduleThompsonDisable(float time) { Invoke("DisableThompsonOffer", time); }
+    void DisableThompsonOffer() { WoroldOpsThomsonOffer().DisableOffer(); }
+
+    HVFramework::Core::SaveValuePtr Save(HVFramework::Core::SaveDocument& document) override;
+    void Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework::Core::SaveDocument& document) override;
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    static void Reflect(auto& t) { t.Method("DisableThompsonOffer", &Offers::DisableThompsonOffer); }
+
+private:
+    std::unique_ptr<Store::Offer::OneTimeOffer> _oneTimeOffer;
+    std::unique_ptr<::ZevadEreOneTimeOffer> _zevadEreTimeOffer;
+    std::unique_ptr<Store::Offer::WeaponInGameOffer> _weaponInGameOffer;
+    std::unique_ptr<::PowerupOffer> _powerupOffer;
+    std::unique_ptr<::ZevadEreThompsonOffer> _thompsonOffer;
+    std::vector<IOffer*> _currentOffers;
+    bool _currentOffersBuilt = false;
+};
