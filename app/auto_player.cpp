@@ -478,6 +478,21 @@ bool AutoPlayer::PickMissionOnMap(float limitSeconds) {
         // The map's start may first suggest an upgrade: the player plays on. A required upgrade or too
         // little energy stops the player here, as it would stop a person.
         if (PressFirst({"Menus/Popups/WeaponRecommendedPopup/Panel/Start"})) continue;
+        // A required weapon is bought in the arsenal the popup opens on it: its soft (else hard) price,
+        // the confirmation, then the weapon's reveal; the back key then returns to the map.
+        if (auto pressed = PressFirst({"Menus/Popups/WeaponRequiredPopup/Panel/Arsenal",
+                                       "Menus/Windows/ArsenalWindow/BuyArea/BuyPanel/BuyConfirmation/Confirm",
+                                       "Menus/Popups/BuyWeaponThanks/WeaponReveal/Box/Open",
+                                       "Menus/Popups/BuyWeaponThanks/WeaponReveal/EndScreen/Equip",
+                                       "Menus/Windows/ArsenalWindow/BuyArea/BuyPanel/BuyItNow/Soft",
+                                       "Menus/Windows/ArsenalWindow/BuyArea/BuyPanel/BuyItNow/Hard"})) {
+            const std::string& path = *pressed;
+            if (path.ends_with("/Arsenal")) Say("player: the map's start asks for a weapon: to the arsenal");
+            else if (path.ends_with("/Soft") || path.ends_with("/Hard"))
+                Say(std::string("player: buys the weapon for ") + (path.ends_with("/Soft") ? "soft" : "hard") + " currency");
+            settle(0.5f);
+            continue;
+        }
         if (Driver::Visible("Menus/Popups/WeaponRequiredPopup")) {
             Say("player: the map's start asks for a weapon the profile does not hold");
             return false;

@@ -99,6 +99,33 @@ TEST_F(AutoPlayerTest, AFreshStartWinsTheThreeTutorialMissionsPayingEachRewardWi
     EXPECT_EQ(ReadSave(data).softCurrency, 1000 + paid) << "the save written at the wins holds their rewards";
 }
 
+// Past the tutorial the map's next mission asks for a weapon the new profile lacks: the player buys it in
+// the arsenal the popup opens on, then plays the map's next two missions, each spending energy.
+TEST_F(AutoPlayerTest, AFreshRunOfFiveMissionsBuysTheRequiredWeaponAndPlaysTheMapsNextTwo) {
+    const fs::path data = dataDir() / "player";
+    const RunResult run = Play(data, {"--missions", "5"});
+    SCOPED_TRACE(run.output);
+    EXPECT_EQ(run.status, 0);
+    const auto missions = Matches(run.output, std::regex(R"(^mission (\d): level ([^,]+), weapon ([^,]+), energy before (\d+))"));
+    ASSERT_EQ(missions.size(), 5u);
+    const char* levels[] = {"city_1", "city_2", "city_3", "city_4", "city_5"};
+    const char* energy[] = {"30", "30", "30", "30", "29"};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(missions[i][2], levels[i]);
+        EXPECT_EQ(missions[i][4], energy[i]) << "only the missions past the tutorial spend energy";
+    }
+    EXPECT_TRUE(run.Has("player: the map's start asks for a weapon: to the arsenal"));
+    EXPECT_TRUE(run.Has("player: buys the weapon for soft currency"));
+    EXPECT_EQ(Matches(run.output, std::regex(R"(^outcome: won )")).size(), 5u);
+    // The last reward line's balance after the payment is the summary's and the save's.
+    const auto rewards = Matches(run.output, std::regex(R"(^reward paid: .*soft currency (\d+) -> (\d+))"));
+    ASSERT_EQ(rewards.size(), 5u);
+    const auto summary = Matches(run.output, std::regex(R"(^summary: soft currency (\d+), .*energy 28/30, missions won 5, lost 0)"));
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(summary[0][1], rewards.back()[2]);
+    EXPECT_EQ(ReadSave(data).softCurrency, std::stoll(summary[0][1]));
+}
+
 TEST_F(AutoPlayerTest, ASecondRunInTheSameFolderContinuesWithTheNextUnplayedMission) {
     const fs::path data = dataDir() / "player";
     const RunResult first = Play(data, {"--missions", "2"});
