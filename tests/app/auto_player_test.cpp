@@ -241,21 +241,39 @@ TEST_F(AutoPlayerTest, PastTheTutorialTheMapPicksTheNextMissionsAndEachSpendsIts
     EXPECT_EQ(saved.softCurrency, std::stoll(summary[0][1]));
 }
 
+// The fourth mission of a fresh run (the first past the tutorial) and the first of a run from a save whose
+// next mission is that one: both lose city_4 on its timer, count the fail, and win its retry.
 TEST_F(AutoPlayerTest, ALostMissionShowsItsKeyCountsTheFailAndItsRetryWins) {
-    const fs::path data = dataDir() / "player";
-    ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data));
-    const RunResult run = Play(data, {"--missions", "2", "--lose", "1"});
-    SCOPED_TRACE(run.output);
-    EXPECT_EQ(run.status, 0);
-    const auto outcomes = Matches(run.output, std::regex(R"(^outcome: (.*) \((\d+) shots)"));
-    ASSERT_EQ(outcomes.size(), 2u);
-    EXPECT_EQ(outcomes[0][1], "lost, key (the timer)");
-    EXPECT_EQ(outcomes[0][2], "0") << "the lost mission is lost by not firing";
-    EXPECT_EQ(outcomes[1][1], "won");
-    EXPECT_TRUE(run.Has("passed screen: UILostMission"));
-    EXPECT_EQ(Matches(run.output, std::regex(R"(^mission \d: level city_4,)")).size(), 2u) << "retry plays it again";
-    EXPECT_TRUE(run.Has("missions won 1, lost 1, fails per level: city_4 1,"));
-    EXPECT_EQ(ReadSave(data, "city_4").fails, 1);
+    struct Case {
+        const char* name;
+        bool fromSave;
+        std::vector<std::string> arguments;
+        size_t lost;  // index of the lost mission among the outcomes
+        const char* summary;
+    };
+    const Case cases[] = {
+        {"from a save", true, {"--missions", "2", "--lose", "1"}, 0, "missions won 1, lost 1, fails per level: city_4 1,"},
+        {"fresh", false, {"--missions", "5", "--lose", "4"}, 3, "missions won 4, lost 1, fails per level: city_4 1,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dataDir() / c.name;
+        if (c.fromSave) {
+            ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data));
+        }
+        const RunResult run = Play(data, c.arguments);
+        SCOPED_TRACE(run.output);
+        EXPECT_EQ(run.status, 0);
+        const auto outcomes = Matches(run.output, std::regex(R"(^outcome: (.*) \((\d+) shots)"));
+        ASSERT_EQ(outcomes.size(), c.lost + 2);
+        EXPECT_EQ(outcomes[c.lost][1], "lost, key (the timer)");
+        EXPECT_EQ(outcomes[c.lost][2], "0") << "the lost mission is lost by not firing";
+        EXPECT_EQ(outcomes[c.lost + 1][1], "won");
+        EXPECT_TRUE(run.Has("passed screen: UILostMission"));
+        EXPECT_EQ(Matches(run.output, std::regex(R"(^mission \d: level city_4,)")).size(), 2u) << "retry plays it again";
+        EXPECT_TRUE(run.Has(c.summary));
+        EXPECT_EQ(ReadSave(data, "city_4").fails, 1);
+    }
 }
 
 TEST_F(AutoPlayerTest, ARetryWithoutTheEnergyForItOpensTheMenusAtTheTaskScreen) {
