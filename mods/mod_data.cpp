@@ -22,10 +22,9 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// A stat mod's actions: nothing to do, one frame long.
-Engine::IEnumerator OneFrame() { co_yield Engine::NextFrame{}; }
-
 }  // namespace
+
+Engine::IEnumerator OneFrame() { co_yield Engine::NextFrame{}; }
 
 ModData::ModData() = default;
 
@@ -156,9 +155,5 @@ void UpgradableModData::UpdateAllModStats(ModItem& modItem) {
     CalcSpecificModStat(modItem.CurrentLevel());
 }
 
-Engine::IEnumerator TempStatModData::ModInAppAction() { return OneFrame(); }
-Engine::IEnumerator TempStatModData::ModInLevelAction() { return OneFrame(); }
-Engine::IEnumerator UpgradableStatModData::ModInAppAction() { return OneFrame(); }
-Engine::IEnumerator UpgradableStatModData::ModInLevelAction() { return OneFrame(); }
 
 }  // namespace Player::Mod

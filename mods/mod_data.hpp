@@ -196,25 +196,22 @@ public:
 };
 }  // namespace Interface
 
+// A task that waits one frame and ends: the action of a mod with nothing to do.
+Engine::IEnumerator OneFrame();
+
 // Stat mods act only through ApplyMod: no in-app or in-level action (their tasks wait a frame and end).
-class TempStatModData : public TemporaryModData, public Interface::IStatModData {
+template <class Base>
+class StatModData : public Base, public Interface::IStatModData {
 public:
     bool UseInAppAction() const override { return false; }
     bool UseInLevelAction() const override { return false; }
-    Engine::IEnumerator ModInAppAction() override;
+    Engine::IEnumerator ModInAppAction() override { return OneFrame(); }
     void FinalizeInAppAction() override {}
-    Engine::IEnumerator ModInLevelAction() override;
+    Engine::IEnumerator ModInLevelAction() override { return OneFrame(); }
     void FinalizeInLevelAction() override {}
 };
 
-class UpgradableStatModData : public UpgradableModData, public Interface::IStatModData {
-public:
-    bool UseInAppAction() const override { return false; }
-    bool UseInLevelAction() const override { return false; }
-    Engine::IEnumerator ModInAppAction() override;
-    void FinalizeInAppAction() override {}
-    Engine::IEnumerator ModInLevelAction() override;
-    void FinalizeInLevelAction() override {}
-};
+class TempStatModData : public StatModData<TemporaryModData> {};
+class UpgradableStatModData : public StatModData<UpgradableModData> {};
 
 }  // namespace Player::Mod

@@ -47,8 +47,6 @@ float Linear(float c0, float c1, int32_t level) { return ModData::CalcStat(stati
 
 float ChanceCurve(int32_t level) { return RoundTo(Linear(0.2737f, 0.0263f, level), 100.0f); }
 
-Engine::IEnumerator OneFrame() { co_yield Engine::NextFrame{}; }
-
 float RoundTo(float value, float scale) { return std::nearbyint(value * scale) / scale; }
 
 }  // namespace Player::Mod::Kinds

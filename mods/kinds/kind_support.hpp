@@ -36,8 +36,6 @@ bool RollAtMost(float chance);
 // The chance of the freeze shot, instant reload and slow motion: 0.2737 + 0.0263 x level to
 // hundredths (0.30 at level 1, 0.80 at level 20).
 float ChanceCurve(int32_t level);
-// A task that waits one frame and ends: the actions of kinds with nothing to do.
-Engine::IEnumerator OneFrame();
 
 // c0 + c1 x level in single precision.
 float Linear(float c0, float c1, int32_t level);

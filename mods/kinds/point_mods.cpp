@@ -20,7 +20,7 @@ using Kinds::RoundTo;
 
 template <class Base>
 Engine::IEnumerator InLevelKind<Base>::ModInAppAction() {
-    return Kinds::OneFrame();
+    return OneFrame();
 }
 template class InLevelKind<TemporaryModData>;
 template class InLevelKind<UpgradableModData>;
@@ -76,7 +76,7 @@ std::string SkullHeadshotMod::GetModMaxDescription() {
     return Engine::Localization::Format(_descriptionKey, {_pointAwardMax});
 }
 
-Engine::IEnumerator SkullHeadshotMod::ModInLevelAction() { return Kinds::OneFrame(); }
+Engine::IEnumerator SkullHeadshotMod::ModInLevelAction() { return OneFrame(); }
 
 void SkullHeadshotMod::GainPoints() {
     TournamentInGameInstance().Scored(_pointAward, 0.75f, true);

@@ -145,7 +145,7 @@ Engine::IEnumerator SplitShotMod::ModInLevelAction() {
         shooter->ChangeWeaponBehavior();
         _canApplySplit = true;
     }
-    return Kinds::OneFrame();
+    return OneFrame();
 }
 
 void SplitShotMod::FinalizeInLevelAction() {

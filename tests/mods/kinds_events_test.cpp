@@ -21,16 +21,6 @@ using namespace Player::Mod;
 using LevelState = LevelController::LevelState;
 using HitInfo = Player::Weapon::HitInfo;
 
-struct FeedbackLog {
-    explicit FeedbackLog(ModData& data) {
-        show = data.ShowModUIFeedback.Subscribe([this](ModData&, bool flash) { lines.push_back(std::string("show ") + (flash ? "true" : "false")); });
-        dismiss = data.DismissModUIFeedback.Subscribe(
-            [this](ModData&, bool flash) { lines.push_back(std::string("dismiss ") + (flash ? "true" : "false")); });
-    }
-    std::vector<std::string> lines;
-    Engine::Connection show, dismiss;
-};
-
 class KindsEventsTest : public KindsMissionTest {
 protected:
     static ::Person::Person* Person(const std::string& name) { return PersonTests::PersonTest::Find(name); }

@@ -69,6 +69,17 @@ private:
     std::vector<std::unique_ptr<Adapter>> adapters;
 };
 
+// Every feedback event a definition raises, as "show true" / "dismiss false".
+struct FeedbackLog {
+    explicit FeedbackLog(Player::Mod::ModData& data) {
+        show = data.ShowModUIFeedback.Subscribe([this](Player::Mod::ModData&, bool flash) { lines.push_back(std::string("show ") + (flash ? "true" : "false")); });
+        dismiss = data.DismissModUIFeedback.Subscribe(
+            [this](Player::Mod::ModData&, bool flash) { lines.push_back(std::string("dismiss ") + (flash ? "true" : "false")); });
+    }
+    std::vector<std::string> lines;
+    Engine::Connection show, dismiss;
+};
+
 class KindsMissionTest : public ShooterTests::ShooterTest {
 protected:
     void SetUp() override {

@@ -16,17 +16,6 @@ namespace {
 using namespace Player::Mod;
 using LevelState = LevelController::LevelState;
 
-// Every feedback event a definition raises, as "show true" / "dismiss false".
-struct FeedbackLog {
-    explicit FeedbackLog(ModData& data) {
-        show = data.ShowModUIFeedback.Subscribe([this](ModData&, bool flash) { lines.push_back(std::string("show ") + (flash ? "true" : "false")); });
-        dismiss = data.DismissModUIFeedback.Subscribe(
-            [this](ModData&, bool flash) { lines.push_back(std::string("dismiss ") + (flash ? "true" : "false")); });
-    }
-    std::vector<std::string> lines;
-    Engine::Connection show, dismiss;
-};
-
 class KindsPointsTest : public KindsMissionTest {
 protected:
     void SetUp() override {
