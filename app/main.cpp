@@ -28,15 +28,20 @@
 #include "app/auto_player.hpp"
 #include "app/frame_pacer.hpp"
 #include "app/mission_report.hpp"
+#include "app/notifications_report.hpp"
 #include "app/road_report.hpp"
-#include "services/analytics/kestrova_analystics.hpp"
+#include "services/services_start_up.hpp"
+#include "services/analytics/fps_analyzer.hpp"
+#include "services/notifications/local_notifications.hpp"
+#include "app/analytics_report.hpp"
+#include "framework/analytics/analystic_manager.hpp"
 #include "game/state/app/app_types.hpp"
 #include "ui/menus/mission_menus_types.hpp"
 #include "ui/framework/menu_framework_types.hpp"
 #include "ui/menus/weapon_view_types.hpp"
 #include "game/state/startup/startup_types.hpp"
 #include "mods/kinds/mod_kind_types.hpp"
-#include "mods/ui_mod_popup.hpp"
+#include "mods/ui/ui_mod_popup.hpp"
 #include "services/social/ui_social_window.hpp"
 #include "store/store.hpp"
 #include "game/mission/level_controller.hpp"
@@ -243,7 +248,9 @@ int main(int argc, char** argv) {
     Kestrova::UI::RegisterMenuFrameworkTypes();
     Kestrova::UI::Menus::RegisterMissionMenusTypes();
     Kestrova::UI::Menus::RegisterWeaponViewTypes();
-    KestrovaAnalystics::Install();
+    RegisterFPSAnalyzerTypes();
+    HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
+    KestrovaServices::StartUp();
     std::printf("kestrova %s: content %s, data %s, seed %u, %d fps %s\n", Engine::Application::version().c_str(),
                 contentDir.c_str(), dataDir.c_str(), seed, fps,
                 paced ? "kept to the wall clock" : "as fast as they run");
@@ -254,6 +261,8 @@ int main(int argc, char** argv) {
     const auto print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     Runner::RoadReport road(print);
     Runner::MissionReport missionReport(print, verbose);
+    if (auto* analytics = HVFramework::Core::Singleton<HVFramework::Services::Analystics::AnalysticManager>::Instance())
+        analytics->AddLogger(std::make_shared<Runner::AnalyticsReport>(print));
     // Polled at the end of every frame, whoever steps it (the loop, the script or the automatic player).
     const Engine::Frame::HookId reportHook = Engine::Frame::Register(
         Engine::Frame::Hook::Audio, "Runner.Report", [&road, &missionReport] {
@@ -291,6 +300,9 @@ int main(int argc, char** argv) {
         ++frames;
     }
     frames = Engine::Time::frameCount() - firstFrame;
+    // The player leaves the game (a quit already did): what the phone keeps afterwards.
+    if (!Engine::IsQuitting()) Engine::SetApplicationPause(true);
+    Runner::PrintScheduledNotifications(print);
     if (missions > 0 || missionReport.Ended() > 0) std::printf("%s\n", missionReport.Summary().c_str());
     if (shortfall) Engine::Debug::LogError("kestrova: " + *shortfall);
     std::printf("played %d frames, %.2f s of game time; %d error lines\n", frames, Engine::Time::time(), errors);

@@ -13,6 +13,7 @@
 //
 // Record: {"OwnedMods": [copy records], "EquippedMods": [{"ModId": text, "ModLvl": number}]}, the
 // equipped ones in slot order.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -90,6 +91,11 @@ public:
     // The definitions no owned copy has, in definition order, each once.
     std::vector<ModData*> NotOwenedMods() const;
     const std::vector<std::shared_ptr<ModItem>>& Owned() const { return _ownedMods; }
+    // Sorts the owned list in place by `less` over copies (kept afterwards, also the order the record saves).
+    template <class Less>
+    void SortOwned(Less less) {
+        std::stable_sort(_ownedMods.begin(), _ownedMods.end(), [&less](const auto& a, const auto& b) { return less(*a, *b); });
+    }
     Store::StoreModPackList& ModPackLists() { return _modPackLists; }
     Asset::ModAssetsCollector* ModAssets() const { return _modAssets.get(); }
     Engine::GameObject* Mod3DViewInstance() const { return _mod3DViewInstance.get(); }

@@ -2,6 +2,7 @@
 #include "game/state/app/app.hpp"
 #include "game/state/startup/app_initializer.hpp"
 #include "services/ads/control.hpp"
+#include "store/banners/startup_banner_registration.hpp"
 #include "store/buy_item_iap.hpp"
 #include "store/finish_level_reward_video_interactor.hpp"
 #include "store/iap/iap.hpp"
@@ -10,6 +11,9 @@
 #include "store/offers/ui/one_time_offer_selector.hpp"
 #include "store/offers/ui/ui_one_time_offer_popup.hpp"
 #include "store/piggy_bank/piggy_bank_indicator.hpp"
+#include "store/piggy_bank/ui/ui_piggy_bank_card.hpp"
+#include "store/piggy_bank/ui/ui_piggy_bank_end_screen.hpp"
+#include "store/piggy_bank/ui/ui_piggy_bank_popup.hpp"
 #include "store/price_test/pricing_test.hpp"
 #include "store/store.hpp"
 #include "store/ui/buy/ui_buy_confirmation.hpp"
@@ -17,8 +21,15 @@
 #include "store/ui/ui_buy_not_enough_currency.hpp"
 #include "store/ui/ui_buy_thanks.hpp"
 #include "store/ui/ui_not_enough_energy.hpp"
-#include "store/ui/ui_startup_banner_popup.hpp"
+#include "store/ui/ui_no_ads_popup.hpp"
+#include "store/ui/ui_free_video_popup.hpp"
+#include "store/ui/ui_friends_menu.hpp"
 #include "store/ui/ui_video_bonus_popup.hpp"
+#include "store/ui/packages/best_sale_goods_manager.hpp"
+#include "store/ui/packages/packages_neighbours.hpp"
+#include "store/ui/packages/ui_package_goods_info_window.hpp"
+#include "store/ui/packages/ui_packages.hpp"
+#include "store/ui/packages/ui_store_item_pack.hpp"
 #include "store/ui_buy_weapon_thanks.hpp"
 
 namespace Store {
@@ -40,12 +51,26 @@ void RegisterStoreTypes() {
     Engine::RegisterType<Kestrova::UI::Menus::Buy::UIBuyConfirmation>("Kestrova.UI.Menus.Buy.UIBuyConfirmation");
     Engine::RegisterType<Kestrova::UI::Menus::UIVideoBonusPopup>("Kestrova.UI.Menus.UIVideoBonusPopup");
     Engine::RegisterType<Kestrova::UI::Menus::UINotEnoughEnergy>("Kestrova.UI.Menus.UINotEnoughEnergy");
-    Engine::RegisterType<Offer::StartupBanner::UI::UIStartupBannerPopup>("Store.Offer.StartupBanner.UI.UIStartupBannerPopup");
     Engine::RegisterType<PiggyBank::PiggyBankIndicator>("Store.PiggyBank.PiggyBankIndicator");
     Engine::RegisterType<PiggyBank::PiggyBankStoreItemData>("Store.PiggyBank.PiggyBankStoreItemData");
+    Engine::RegisterType<Kestrova::UI::Menus::UIStoreItemPack>("Kestrova.UI.Menus.UIStoreItemPack");
+    Engine::RegisterType<Kestrova::UI::Menus::UIPackagesConfig>("Kestrova.UI.Menus.UIPackagesConfig");
+    Engine::RegisterType<Kestrova::UI::Menus::BestSaleGoodsManager>("Kestrova.UI.Menus.BestSaleGoodsManager");
+    Engine::RegisterType<Kestrova::UI::Menus::UIPackages>("Kestrova.UI.Menus.UIPackages");
+    Engine::RegisterType<Kestrova::UI::Menus::UIPackagesCatagory>("Kestrova.UI.Menus.UIPackagesCatagory");
+    Engine::RegisterType<Kestrova::UI::Menus::UIPackageItemsWindow>("Kestrova.UI.Menus.UIPackageItemsWindow");
+    Engine::RegisterType<Kestrova::UI::Menus::UIPackageGoodsInfoWindow>("Kestrova.UI.Menus.UIPackageGoodsInfoWindow");
+    Engine::RegisterType<Kestrova::UI::Menus::UIGoodsInfoPin>("Kestrova.UI.Menus.UIGoodsInfoPin");
+    Engine::RegisterType<Kestrova::UI::Menus::UIFriendsMenu>("Kestrova.UI.Menus.UIFriendsMenu");
+    Engine::RegisterType<Kestrova::UI::Menus::UINoAdsPopup>("Kestrova.UI.Menus.UINoAdsPopup");
+    Engine::RegisterType<Kestrova::UI::Menus::UIFreeVideoPopUp>("Kestrova.UI.Menus.UIFreeVideoPopUp");
+    Engine::RegisterType<PiggyBank::UIPiggyBankCard>("Store.PiggyBank.UIPiggyBankCard");
+    Engine::RegisterType<PiggyBank::UIPiggyBankEndScreen>("Store.PiggyBank.UIPiggyBankEndScreen");
+    Engine::RegisterType<PiggyBank::UIPiggyBankPopup>("Store.PiggyBank.UIPiggyBankPopup");
     HVFramework::Services::AdsModule::RegisterAdsTypes();
     App::SetPricingTestMaker([] { return std::make_shared<PriceTest::PricingTest>(); });
     AppInitializer::SetPurchaseBridgeMaker([] { IAP::Create(); });
+    Offer::StartupBanner::RegisterStartupBannerTypes();
 }
 
 }  // namespace Store

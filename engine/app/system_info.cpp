@@ -13,6 +13,8 @@ struct SystemInfoState {
     std::string graphicsDeviceName = "Null Device";
     std::string graphicsDeviceVersion = "OpenGL ES 3.0 Null Device";
     int systemMemorySize = 4096;
+    int graphicsMemorySize = 1024;
+    int processorCount = 8;
     bool supportsImageEffects = true;
 };
 
@@ -40,6 +42,11 @@ void SystemInfo::set_systemMemorySize(int megabytes) { State().systemMemorySize 
 
 bool SystemInfo::supportsImageEffects() { return State().supportsImageEffects; }
 void SystemInfo::set_supportsImageEffects(bool supported) { State().supportsImageEffects = supported; }
+
+int SystemInfo::graphicsMemorySize() { return State().graphicsMemorySize; }
+void SystemInfo::set_graphicsMemorySize(int megabytes) { State().graphicsMemorySize = megabytes; }
+int SystemInfo::processorCount() { return State().processorCount; }
+void SystemInfo::set_processorCount(int count) { State().processorCount = count; }
 
 void SystemInfo::ResetForTests() { State() = SystemInfoState{}; }
 

@@ -26,6 +26,11 @@ public:
     // In megabytes.
     static int systemMemorySize();
     static void set_systemMemorySize(int megabytes);
+    // The graphics device's own memory, in megabytes, and the number of processor cores.
+    static int graphicsMemorySize();
+    static void set_graphicsMemorySize(int megabytes);
+    static int processorCount();
+    static void set_processorCount(int count);
 
     // Whether the graphics device runs full-screen image effects (true by default).
     static bool supportsImageEffects();

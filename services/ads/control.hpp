@@ -32,7 +32,7 @@ public:
     bool PayingUser() const override { return _payingUser; }
     // Stores the old value or the new one: the flag never goes back to false.
     void SetPayingUser(bool value) override { _payingUser = _payingUser || value; }
-    int32_t InterstitialShowedTimes() const { return _intersitialShowedTimes; }
+    int32_t InterstitialShowedTimes() const override { return _intersitialShowedTimes; }
     // While the platform's native-ads service can serve ads (headless: the recording service, off
     // unless a test turns it on).
     bool CanShowNative() const override;
@@ -42,7 +42,7 @@ public:
     // The hub face's form: the placement as its number; reports false at once, as the enum form does.
     void ShowIncentivizedVideo(int32_t placement, std::function<void(bool)> completed) override;
     // Raises WatchedVideo (a caller's video reported success).
-    void OnWatchedVideo() { WatchedVideo.Invoke(); }
+    void OnWatchedVideo() override { WatchedVideo.Invoke(); }
     Engine::Event<> WatchedVideo;
 
     HVFramework::Core::SaveValuePtr Save(HVFramework::Core::SaveDocument& document) override;

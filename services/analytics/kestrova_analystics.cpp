@@ -1,12 +1,15 @@
 #include "services/analytics/kestrova_analystics.hpp"
 
 #include <cmath>
+#include <optional>
 #include <fmt/format.h>
 
 #include "engine/app/player_prefs.hpp"
 #include "engine/app/system_info.hpp"
 #include "framework/analytics/analystic_manager.hpp"
 #include "game/state/app/app.hpp"
+#include "game/state/app/hub_analytics.hpp"
+#include "game/mission/level_controller.hpp"
 #include "game/state/levels/level_data.hpp"
 #include "game/state/regions/level_list.hpp"
 #include "game/state/regions/region_data.hpp"
@@ -15,6 +18,7 @@
 #include "game/state/weapons/upgradable_part.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 #include "platform/native_activity.hpp"
+#include "services/analytics/analystics_loggers.hpp"
 
 using HVFramework::Services::Analystics::AnalysticManager;
 
@@ -118,11 +122,26 @@ public:
     }
 };
 
+// The hub's face, the same way.
+class HubAnalyticsFace final : public Hub::IHubAnalytics {
+public:
+    void OutOfEnergy() override { KestrovaAnalystics::OutOfEnergy(); }
+};
+
 }  // namespace
 
 void KestrovaAnalystics::Install() {
     static LevelAnalyticsFace face;
     Mission::InstallLevelAnalytics(&face);
+    static HubAnalyticsFace hubFace;
+    Hub::InstallHubAnalytics(&hubFace);
+}
+
+void KestrovaAnalystics::OutOfEnergy() {
+    Parameters parameters;
+    AddCurrentLevelDesc(parameters);
+    parameters["SessionTim"] = HVFramework::Core::Singleton<App>::IsVaild() ? App::SessionLength() : 0.0f;
+    Log("OutOfEnergy", parameters);
 }
 
 std::string KestrovaAnalystics::GetLevelDesc(const LevelData* level) {
@@ -157,6 +176,15 @@ void KestrovaAnalystics::AddLevelDesc(Parameters& parameters, const LevelData* l
     parameters["TopLevelDesc"] = TopLevelDesc();
 }
 
+std::string KestrovaAnalystics::SelectedWeaponText() {
+    User::Profile* profile = ExistingProfile();
+    WeaponDatas::WeaponData* weapon = profile ? profile->SelectedWeapon() : nullptr;
+    if (!weapon) return "None_00";
+    std::string parts;
+    for (const auto& entry : weapon->Upgrades().Entries()) parts += std::to_string(entry.level);
+    return fmt::format("{}_{:03}_{}", weapon->name(), weapon->UpgradeParams().Level(), parts);
+}
+
 void KestrovaAnalystics::AddCurrentLevelDesc(Parameters& parameters) {
     AddLevelDesc(parameters, HVFramework::Core::Singleton<App>::IsVaild() ? App::SelectedLevel() : nullptr);
 }
@@ -186,6 +214,15 @@ void KestrovaAnalystics::CurrencyVariation(const std::string& currencyType, cons
 }
 
 void KestrovaAnalystics::LogItemPurchased(const Store::IBuyable& storeItem, Store::Currency currency) {
+    LogItemReveived(storeItem, currency, "BuyItem");
+}
+
+void KestrovaAnalystics::LogItemRewarded(const Store::IBuyable& storeItem) {
+    LogItemReveived(storeItem, Store::Currency::Hard, "RewardItem");
+}
+
+void KestrovaAnalystics::LogItemReveived(const Store::IBuyable& storeItem, Store::Currency currency,
+                                         const std::string& eventName) {
     User::Profile* profile = ExistingProfile();
     int64_t price = 0;
     int64_t balance = 0;
@@ -226,7 +263,7 @@ void KestrovaAnalystics::LogItemPurchased(const Store::IBuyable& storeItem, Stor
     if (part) parameters["UpgradeLevel"] = std::to_string(part->GetUpgradeLevel() + 1);
     AddCurrentLevelDesc(parameters);
     parameters["ItemId"] = storeItem.Name();
-    Log("BuyItem", parameters);
+    Log(eventName, parameters);
 }
 
 void KestrovaAnalystics::LogInstantDeliveryPurchased(const Store::IBuyable& storeItem, int32_t hardCurrencyCost) {
@@ -256,35 +293,107 @@ void KestrovaAnalystics::AddPurchaseContext(Parameters& parameters, const std::s
 void KestrovaAnalystics::PressedStartMissionFromRecommended() { Log("PressedStartMissionFromRecommended", {}); }
 
 namespace {
-struct OfferDeclines {
-    std::string current;
+// The offer funnel's state for the run: the offer last shown (by weapon, or by name only when a screen
+// names it without showing it), where it was shown, the money it needed then and the decline attempts
+// since.
+struct OfferState {
+    Engine::Ref<WeaponDatas::WeaponData> weapon;
+    std::string name;
+    int32_t source = 0;  // WeaponOfferSource: NotSpecified
+    int64_t moneyNeeded = 0;
     int32_t attempts = 0;
 };
-OfferDeclines& Declines() {
-    static OfferDeclines declines;
-    return declines;
+OfferState& Offer() {
+    static OfferState state;
+    return state;
+}
+
+const char* OfferSourceName(int32_t source) {
+    static const char* const kNames[] = {"NotSpecified", "OneTimeOffer", "ZevadEreOffer", "DailyMissionOffer",
+                                         "RPG7", "NewRegionOffer", "PvpOffer"};
+    return source >= 0 && source < 7 ? kNames[source] : "NotSpecified";
+}
+
+const char* LevelStatusName(LevelController::MissionResultState state) {
+    switch (state) {
+        case LevelController::MissionResultState::Win: return "Win";
+        case LevelController::MissionResultState::Fail: return "Fail";
+        case LevelController::MissionResultState::None: break;
+    }
+    return "None";
+}
+
+void ClearOffer() {
+    Offer().weapon.Reset();
+    Offer().name.clear();
+    Offer().source = 0;
 }
 }  // namespace
 
-void KestrovaAnalystics::SetCurrentOffer(const std::string& offerName) { Declines().current = offerName; }
+void KestrovaAnalystics::SetCurrentOffer(const std::string& offerName) {
+    ClearOffer();
+    Offer().name = offerName;
+}
 
-const std::string& KestrovaAnalystics::CurrentOffer() { return Declines().current; }
+const std::string& KestrovaAnalystics::CurrentOffer() { return Offer().name; }
 
-void KestrovaAnalystics::LogOfferPrint(WeaponDatas::WeaponData& offer, Mission::ILevelAnalytics::WeaponOfferSource) {
-    SetCurrentOffer(offer.Name());
-    Declines().attempts = 0;
+void KestrovaAnalystics::LogOfferPrint(WeaponDatas::WeaponData& offer, Mission::ILevelAnalytics::WeaponOfferSource source) {
+    User::Profile* profile = ExistingProfile();
+    const int64_t soft = profile ? profile->SoftCurrency() : 0;
+    const int64_t hard = profile ? profile->HardCurrency() : 0;
+    const std::optional<int32_t> hardPrice = offer.HardCurrencyCost();
+    OfferState& state = Offer();
+    state.moneyNeeded = !hardPrice || hardPrice == offer.integralHardCurrencyCost()
+                            ? offer.SoftCurrencyCost().value_or(0) - soft
+                            : *hardPrice - hard;
+    state.weapon = Engine::Ref<WeaponDatas::WeaponData>(&offer);
+    state.name = offer.Name();
+    state.source = static_cast<int32_t>(source);
+    state.attempts = 0;
+    Engine::PlayerPrefs::SetInt("OffersViewed", Engine::PlayerPrefs::GetInt("OffersViewed") + 1);
+    Parameters parameters;
+    AddCurrentLevelDesc(parameters);
+    AddOfferDetails(parameters);
+    Log("OfferPrint", parameters);
+}
+
+void KestrovaAnalystics::AddOfferDetails(Parameters& parameters) {
+    const OfferState& state = Offer();
+    if (state.name.empty()) return;
+    User::Profile* profile = ExistingProfile();
+    const WeaponDatas::WeaponData* weapon = state.weapon.get();
+    parameters["Weapon"] = state.name;
+    parameters["Discount"] = weapon ? weapon->Discount() : 0.0f;
+    parameters["OfferSource"] = OfferSourceName(state.source);
+    parameters["TotalMoneyNeeded"] = state.moneyNeeded;
+    parameters["TotalDeclines"] = state.attempts;
+    parameters["OffersViewed"] = Engine::PlayerPrefs::GetInt("OffersViewed");
+    if (LevelController* controller = LevelController::Instance())
+        parameters["LevelStatus"] = LevelStatusName(controller->MissionResult());
+    parameters["ConsecutiveLosses"] = profile ? profile->NumberOfConsecutiveLosses : 0;
+    if (!weapon) return;
+    double delta = 0;
+    if (std::optional<int32_t> hard = weapon->HardCurrencyCost()) {
+        parameters["TotalOfferCost"] = *hard;
+        parameters["OfferType"] = "HardCurrency";
+        delta = *hard != 0 ? static_cast<double>(*hard - (profile ? profile->HardCurrency() : 0)) / *hard : 0;
+    } else if (std::optional<int64_t> soft = weapon->SoftCurrencyCost()) {
+        parameters["TotalOfferCost"] = *soft;
+        parameters["OfferType"] = "SoftCurrency";
+        delta = *soft != 0 ? static_cast<double>(*soft - (profile ? profile->SoftCurrency() : 0)) / static_cast<double>(*soft) : 0;
+    } else {
+        return;
+    }
+    parameters["OfferDelta"] = fmt::format("{:.3f}", delta);
 }
 
 void KestrovaAnalystics::LogOfferAnswer(const std::string& eventName, bool moreInfo) {
-    OfferDeclines& declines = Declines();
-    if (declines.current.empty()) return;
+    if (Offer().name.empty()) return;
     Parameters parameters;
     AddCurrentLevelDesc(parameters);
-    parameters["MoreInfo"] = moreInfo ? std::string("True") : std::string("False");
-    parameters["Offer"] = declines.current;
-    parameters["Attempts"] = declines.attempts;
-    declines.current.clear();
-    declines.attempts = 0;
+    parameters["MoreInfo"] = moreInfo;
+    AddOfferDetails(parameters);
+    ClearOffer();  // the money needed and the attempts stay until the next showing
     Log(eventName, parameters);
 }
 
@@ -292,9 +401,9 @@ void KestrovaAnalystics::DeclineOffer(bool moreInfo) { LogOfferAnswer("OfferDecl
 
 void KestrovaAnalystics::AcceptOffer(bool moreInfo) { LogOfferAnswer("OfferAccepted", moreInfo); }
 
-void KestrovaAnalystics::DeclineOfferAttempt() { ++Declines().attempts; }
+void KestrovaAnalystics::DeclineOfferAttempt() { ++Offer().attempts; }
 
-int32_t KestrovaAnalystics::DeclineOfferAttempts() { return Declines().attempts; }
+int32_t KestrovaAnalystics::DeclineOfferAttempts() { return Offer().attempts; }
 
 void KestrovaAnalystics::PurchaseIapStart(const std::string& productId) {
     Parameters parameters;
@@ -329,4 +438,30 @@ void KestrovaAnalystics::PurchaseIapSucceed(const Platform::PurchaseProduct& pro
     parameters["Country"] = Platform::CurrentActivity().RegionCode();
     parameters["PricingGroup"] = CurrentPricingGroup();
     Log("IAP_02_Succeed", parameters);
+    // The same map to the two purchase reports, beside the manager and its settings.
+    HVFramework::Services::Analystics::FacebookLogger::LogPurchase(static_cast<float>(product.localizedPrice),
+                                                                   product.isoCurrencyCode, parameters);
+    HVFramework::Services::Analystics::EventServiceLogger::LogPurchase(product.localizedPrice, product.isoCurrencyCode,
+                                                                       parameters);
+}
+
+namespace {
+
+KestrovaAnalystics::Parameters VideoBonusParameters(const std::string& itemTitleKey, int32_t amount) {
+    KestrovaAnalystics::Parameters parameters;
+    parameters["Item"] = itemTitleKey;
+    parameters["Amount"] = amount;
+    return parameters;
+}
+
+}  // namespace
+
+void KestrovaAnalystics::VideoBonusShow(const std::string& itemTitleKey, int32_t amount) {
+    Log("VideoBonus", VideoBonusParameters(itemTitleKey, amount));
+}
+void KestrovaAnalystics::VideoBonusDecline(const std::string& itemTitleKey, int32_t amount) {
+    Log("VideoBonusDecline", VideoBonusParameters(itemTitleKey, amount));
+}
+void KestrovaAnalystics::VideoBonusAccept(const std::string& itemTitleKey, int32_t amount) {
+    Log("VideoBonusAccept", VideoBonusParameters(itemTitleKey, amount));
 }

@@ -29,9 +29,19 @@ PowerupOffer& Offers::PowerupOffer() {
     return *_powerupOffer;
 }
 
+Store::Offer::WeaponSale& Offers::WeaponSale() {
+    if (!_weaponSale) _weaponSale = std::make_unique<Store::Offer::WeaponSale>();
+    return *_weaponSale;
+}
+
+VedioBonus& Offers::VedioBonus() {
+    if (!_videoBonus) _videoBonus = std::make_unique<::VedioBonus>();
+    return *_videoBonus;
+}
+
 const std::vector<IOffer*>& Offers::CurrentOffers() {
     if (!_currentOffersBuilt) {
-        _currentOffers = {&OneTimeOffer(), &WeaponInGameOffer()};
+        _currentOffers = {&OneTimeOffer(), &WeaponInGameOffer(), &WeaponSale(), &VedioBonus()};
         _currentOffersBuilt = true;
     }
     return _currentOffers;
@@ -50,6 +60,20 @@ WeaponDatas::WeaponData* Offers::InGameOfferWeapon() const {
     return _weaponInGameOffer ? _weaponInGameOffer->CurrentOffer() : nullptr;
 }
 
+System::DateTime Offers::MinExpireTime() const {
+    if (!_weaponSale) return System::DateTime::MinValue();
+    std::optional<System::DateTime> earliest;
+    for (const Store::Offer::WeaponSalePromotion& promotion : _weaponSale->ValidPromotions()) {
+        const System::DateTime at = promotion.ExpiresAtTime();
+        if (!earliest || at < *earliest) earliest = at;
+    }
+    return earliest ? *earliest : System::DateTime::MinValue();
+}
+
+std::optional<Hub::IOffers::VideoGift> Offers::VedioBonusGift() const {
+    return _videoBonus ? _videoBonus->GetGift() : std::nullopt;
+}
+
 std::string Offers::NotificationTitle() { return Engine::Localization::Get("StoreNewOfferNotificationTitle1"); }
 std::string Offers::NotificationMessage() { return Engine::Localization::Get("StoreNewOfferNotificationMessage1"); }
 
@@ -57,6 +81,7 @@ HVFramework::Core::SaveValuePtr Offers::Save(HVFramework::Core::SaveDocument& do
     auto record = std::make_shared<HVFramework::Core::SaveObject>();
     if (auto value = OneTimeOffer().Save(document)) record->Set(SaveTag::OneTimeOffer, value);
     if (auto value = WeaponInGameOffer().Save(document)) record->Set(SaveTag::WeaponInGameOffer, value);
+    if (auto value = WeaponSale().Save(document)) record->Set(SaveTag::WeaponSale, value);
     return record;
 }
 
@@ -65,6 +90,7 @@ void Offers::Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework:
     if (!record) return;
     OneTimeOffer().Load(record->Get(SaveTag::OneTimeOffer), document);
     WeaponInGameOffer().Load(record->Get(SaveTag::WeaponInGameOffer), document);
+    WeaponSale().Load(record->Get(SaveTag::WeaponSale), document);
 }
 
 void Offers::Awake() { Mission::InstallOneTimeOffer(this); }
@@ -74,6 +100,10 @@ void Offers::Start() {
         offer->Init();
         offer->OnStartSession();
     }
+}
+
+void Offers::Update() {
+    if (_weaponSale) _weaponSale->Update();
 }
 
 void Offers::OnApplicationPause(bool paused) {

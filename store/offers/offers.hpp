@@ -1,9 +1,10 @@
 #pragma once
 // Offers: the hub's offer holder ("Offers" on the hub's template, `App::Offers()`). It creates each offer
 // on first read, starts the sessions of its session offers at its start and on every resume and ends
-// them on every pause (list order: the one-time offer, the in-game offer), keeps their records under
-// "OneTimeOffer" and "WeaponInGameOffer", and answers the menus, the bundle catalogue and the mission's
-// end flows. The tournament-mode twin and the placeholder offer are neither started nor saved.
+// them on every pause (list order: the one-time offer, the in-game offer, the weapon sale, the video
+// bonus), keeps the records of the first three under "OneTimeOffer", "WeaponInGameOffer" and
+// "WeaponSale" (the video bonus lasts one run), drives the sale each frame, and answers the menus, the
+// bundle catalogue and the mission's end flows. The tournament-mode twin and the placeholder offer are neither started nor saved.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "store/offers/i_offer.hpp"
 #include "store/offers/offer_card.hpp"
 #include "store/offers/one_time_offer.hpp"
+#include "store/offers/video_bonus.hpp"
+#include "store/offers/weapon_sale.hpp"
 #include "store/offers/weapon_in_game_offer.hpp"
 #include "store/offers/zevad_ere_one_time_offer.hpp"
 
@@ -47,16 +50,28 @@ public:
     ::ZevadEreOneTimeOffer& ZevadEreOneTimeOffer();
     ::ZevadEreThompsonOffer& WoroldOpsThomsonOffer();
     ::PowerupOffer& PowerupOffer();
+    Store::Offer::WeaponSale& WeaponSale();
+    ::VedioBonus& VedioBonus();
+    // The authored sale record, the built-in default of the "WeaponSale" section.
+    const Store::Offer::WeaponSaleConfig& WeaponSaleConfig() const { return _weaponSaleConfig; }
     // The session offers in list order, built once on first use.
     const std::vector<IOffer*>& CurrentOffers();
 
     // Hub::IOffers
-    WeaponDatas::WeaponData* BestDiscountWeapon() const override { return nullptr; }
+    WeaponDatas::WeaponData* BestDiscountWeapon() const override {
+        return _weaponSale ? _weaponSale->GetBestDiscountWeapon() : nullptr;
+    }
     WeaponDatas::WeaponData* OneTimeOfferWeapon() const override;
     WeaponDatas::WeaponData* WeaponOneTimeOffer() override { return OneTimeOffer().WeaponOneTimeOffer(); }
-    bool HasPromotion() const override { return false; }
-    // The smallest date (year 1) while no promotion runs.
-    System::DateTime MinExpireTime() const override { return System::DateTime::MinValue(); }
+    // False until the sale exists; then whether it has promotions or a sale.
+    bool HasPromotion() const override { return _weaponSale && (_weaponSale->HasPromotion() || _weaponSale->HasSale()); }
+    // The earliest expiry among the valid promotions; the smallest date (year 1) without one.
+    System::DateTime MinExpireTime() const override;
+    System::DateTime NextWeaponSaleTime() const override {
+        return _weaponSale ? _weaponSale->NextSaleGenerationTime() : System::DateTime();
+    }
+    // The video bonus's gift when one is due and a rewarded video is ready (a new draw each call).
+    std::optional<VideoGift> VedioBonusGift() const override;
     WeaponDatas::WeaponData* OverrideArsenalOffer() const override;
     void SetOverrideArsenalOffer(WeaponDatas::WeaponData* weapon) override { OneTimeOffer().SetOverrideArsenalOffer(weapon); }
     WeaponDatas::WeaponData* InGameOfferWeapon() const override;
@@ -67,6 +82,9 @@ public:
     static std::string NofiticationAnalysticId() { return "NotifyStoreOffer"; }
     static std::string NotificationTitle();
     static std::string NotificationMessage();
+    std::string OfferNotificationTitle() const override { return NotificationTitle(); }
+    std::string OfferNotificationMessage() const override { return NotificationMessage(); }
+    std::string OfferNotificationAnalyticsId() const override { return NofiticationAnalysticId(); }
 
     // After `time` seconds (scaled), DisableThompsonOffer by name.
     void ScheduleThompsonDisable(float time) { Invoke("DisableThompsonOffer", time); }
@@ -77,17 +95,24 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
-    static void Reflect(auto& t) { t.Method("DisableThompsonOffer", &Offers::DisableThompsonOffer); }
+    static void Reflect(auto& t) {
+        t.Field("_weaponSaleConfig", &Offers::_weaponSaleConfig);
+        t.Method("DisableThompsonOffer", &Offers::DisableThompsonOffer);
+    }
 
 private:
     std::unique_ptr<Store::Offer::OneTimeOffer> _oneTimeOffer;
     std::unique_ptr<::ZevadEreOneTimeOffer> _zevadEreTimeOffer;
     std::unique_ptr<Store::Offer::WeaponInGameOffer> _weaponInGameOffer;
+    std::unique_ptr<Store::Offer::WeaponSale> _weaponSale;
     std::unique_ptr<::PowerupOffer> _powerupOffer;
+    std::unique_ptr<::VedioBonus> _videoBonus;
     std::unique_ptr<::ZevadEreThompsonOffer> _thompsonOffer;
     std::vector<IOffer*> _currentOffers;
     bool _currentOffersBuilt = false;
+    Store::Offer::WeaponSaleConfig _weaponSaleConfig;
 };

@@ -4,6 +4,9 @@
 
 #include "engine/app/application.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "framework/save/save_array.hpp"
+#include "framework/save/save_document.hpp"
+#include "framework/save/save_object.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/levels/level_data.hpp"
 #include "game/state/regions/level_list.hpp"
@@ -45,6 +48,15 @@ void RunnerSaveTest::WriteSave(const std::filesystem::path& data, int wins, std:
         repetition->SetNumberOfWins(*repetitionPlays);
     }
     ASSERT_EQ(profile->TutorialBlockMenuAccess(), wins < 3);
+    // A player who declined every start-up banner: the scripts play the map, not the greeting.
+    if (Hub::IStartupBanners* banners = App::StartupBanners()) {
+        auto record = std::make_shared<HVFramework::Core::SaveObject>();
+        auto counts = std::make_shared<HVFramework::Core::SaveArray>();
+        for (int kind = 0; kind < 8; ++kind) counts->Add(99);
+        record->Set("DeclineCounts", counts);
+        HVFramework::Core::SaveDocument document;
+        banners->Load(record, document);
+    }
     ASSERT_TRUE(App::SaveGame());
     Engine::Reset();
 }

@@ -46,6 +46,10 @@ TEST_F(StartupRoadTest, TheRunnerGoesIntoTheTutorialUntilThreeFirstRegionWinsThe
     EXPECT_TRUE(Has(first, "scene loaded: UIGameUI"));
     EXPECT_TRUE(Has(first, "mission: Region1Level1 (number 0), energy 30/30"));
     EXPECT_FALSE(Has(first, "menus: screen"));
+    // Leaving at the end leaves the game's notifications and the retention series behind.
+    EXPECT_TRUE(Has(first, "notification: in 1.00:00:00 \"Daily bonus\" \"Your daily bonus is ready to collect!\" (DailyBonusNotification)"));
+    EXPECT_TRUE(Has(first, "notification: in 8.00:00:00 "));
+    EXPECT_TRUE(Has(first, "(retention 8)\nnotifications scheduled: "));
 
     const RunResult second = RunKestrova(data);
     SCOPED_TRACE(second.output);

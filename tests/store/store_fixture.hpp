@@ -52,6 +52,19 @@ public:
     int applied = 0;
 };
 
+// Puts in place a recording payment service whose receipts are signed with `receiptKey`, and the
+// analytics manager with `analytics` as its logger; answers the service.
+inline std::shared_ptr<Platform::RecordingPurchaseService> UseRecordingServices(
+    const char* receiptKey, const std::shared_ptr<HVFramework::Services::Analystics::RecordingAnalysticLogger>& analytics) {
+    Platform::SetCurrentReceiptKey(receiptKey);
+    auto service = std::make_shared<Platform::RecordingPurchaseService>();
+    Platform::SetCurrentPurchaseService(service);
+    using HVFramework::Services::Analystics::AnalysticManager;
+    AnalysticManager::Create();
+    HVFramework::Core::Singleton<AnalysticManager>::Instance()->AddLogger(analytics);
+    return service;
+}
+
 class StoreTest : public TestSupport::EngineTest {
 protected:
     static constexpr const char* kReceiptKey = "store tests' receipt key";
@@ -61,12 +74,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         TestSupport::RegisterShippedTypes();
-        Platform::SetCurrentReceiptKey(kReceiptKey);
-        service = std::make_shared<Platform::RecordingPurchaseService>();
-        Platform::SetCurrentPurchaseService(service);
-        using HVFramework::Services::Analystics::AnalysticManager;
-        AnalysticManager::Create();
-        HVFramework::Core::Singleton<AnalysticManager>::Instance()->AddLogger(analytics);
+        service = UseRecordingServices(kReceiptKey, analytics);
         ASSERT_NE(App::Instance(), nullptr);
         store = dynamic_cast<Store::Store*>(App::Store());
         ASSERT_NE(store, nullptr) << "the hub's template carries the store";

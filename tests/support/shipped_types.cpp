@@ -2,7 +2,9 @@
 
 #include "game/state/app/app_types.hpp"
 #include "mods/kinds/mod_kind_types.hpp"
-#include "mods/ui_mod_popup.hpp"
+#include "mods/ui/ui_mod_popup.hpp"
+#include "services/analytics/fps_analyzer.hpp"
+#include "services/notifications/local_notifications.hpp"
 #include "services/social/ui_social_window.hpp"
 #include "store/store.hpp"
 #include "ui/menus/mission_menus_types.hpp"
@@ -20,6 +22,8 @@ void RegisterShippedTypes() {
     Player::Mod::UI::RegisterModsTypes();
     Player::Mod::RegisterModKindTypes();
     Kestrova::UI::Menus::RegisterMissionMenusTypes();
+    RegisterFPSAnalyzerTypes();
+    HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
 }
 
 }  // namespace TestSupport

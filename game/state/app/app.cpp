@@ -339,6 +339,9 @@ bool App::NotifyStoreOffer() {
     App* hub = Instance();
     return !hub || hub->_notifyStoreOffer;
 }
+void App::SetNotifyStoreOffer(bool value) {
+    if (App* hub = Instance()) hub->_notifyStoreOffer = value;
+}
 
 // ---- scene and level state ----
 

@@ -228,6 +228,7 @@ public:
     static bool NotifySpinBonus();
     static void SetNotifySpinBonus(bool value);
     static bool NotifyStoreOffer();
+    static void SetNotifyStoreOffer(bool value);
 
     // ---- constants ----
     static constexpr bool UseZoomSlider = true;

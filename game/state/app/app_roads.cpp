@@ -4,10 +4,10 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/core/log.hpp"
-#include "framework/analytics/analystic_manager.hpp"
 #include "framework/audio/audio_source_extensions.hpp"
 #include "framework/bundles/composite_bundle_downloader.hpp"
 #include "game/state/app/app.hpp"
+#include "game/state/app/hub_analytics.hpp"
 #include "game/state/bundles/bundles.hpp"
 #include "game/state/quality/quality.hpp"
 #include "game/state/regions/region_data.hpp"
@@ -20,17 +20,6 @@ namespace {
 bool UnloadAssetsFirst() {
     ::Quality* quality = App::Quality();
     return quality && quality->UnloadAssetsFirstOnLoading();
-}
-
-// The out-of-energy analytics event, with the level played and the session's length so far.
-void LogOutOfEnergy(const LevelData& level) {
-    auto* analytics = HVFramework::Core::Singleton<HVFramework::Services::Analystics::AnalysticManager>::Instance();
-    if (!analytics) return;
-    HVFramework::Services::Analystics::AnalysticParameters parameters;
-    parameters["Level"] = level.UniqueId();
-    parameters["LevelNumber"] = level.Number();
-    parameters["SessionTim"] = App::SessionLength();
-    analytics->LogEvent("OutOfEnergy", parameters, false);
 }
 
 }  // namespace
@@ -84,7 +73,7 @@ Engine::IEnumerator App::LoadLevel(Engine::Ref<LevelData> level, bool fadeOut) {
         } else {
             profile->SetEnergy(profile->Energy() - level->EnergyCost());
         }
-        if (profile->Energy() == 0) LogOutOfEnergy(*level);
+        if (profile->Energy() == 0) Hub::HubAnalytics().OutOfEnergy();
         energySpent = true;
         if (_startMissionAudio.Clip()) {
             Engine::AudioSource* source = GetComponent<Engine::AudioSource>();

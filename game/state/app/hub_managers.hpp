@@ -76,6 +76,13 @@ public:
         int32_t Amount = 0;
     };
     virtual std::optional<VideoGift> VedioBonusGift() const { return std::nullopt; }
+    // The weapon sale's next regeneration (local time); the largest date when none is planned. The
+    // notification schedule leaves a new-offer notification for it.
+    virtual System::DateTime NextWeaponSaleTime() const { return System::DateTime::MaxValue(); }
+    // The new-offer notification: its localized title and message, and its analytics id.
+    virtual std::string OfferNotificationTitle() const;
+    virtual std::string OfferNotificationMessage() const;
+    virtual std::string OfferNotificationAnalyticsId() const { return "NotifyStoreOffer"; }
 };
 
 // The start-up banners ("StartupBanners"): whether the starter pack is the banner to show next, and its items.
@@ -221,8 +228,27 @@ public:
     virtual bool CanGetPrize() const { return false; }
     // Raised when the day's prize becomes collectable.
     Engine::Event<> WillGivePrize;
+    // The daily-bonus notification the app leaves behind: due one day after now (UTC), with its localized
+    // title and message and its analytics id. These defaults are the days without a weapon to win.
+    virtual System::DateTime LocalNotificationTime() const;
+    virtual std::string NotificationTitle() const;
+    virtual std::string NotificationMessage() const;
+    virtual std::string NotificationAnalyticsId() const { return "DailyBonusNotification"; }
 };
-class IWheelManager : public ISaveable {};
+// The lucky wheel ("WheelManager"): its free spin, as the menus' popups and the notifications read it.
+class IWheelManager : public ISaveable {
+public:
+    // When the next free spin is due (UTC); the largest date while one waits or free spins are off.
+    virtual System::DateTime NextSpinBonusDate() const { return System::DateTime::MaxValue(); }
+    // Grants the free spin when it is due and answers whether it did.
+    virtual bool CheckDailyBonus() { return false; }
+    // A free spin waits to be used.
+    virtual bool BonusSpinAvailable() const { return false; }
+    // The free-spin notification: its localized title and message, and its analytics id.
+    virtual std::string NotificationTitle() const;
+    virtual std::string NotificationMessage() const;
+    virtual std::string NofiticationAnalysticId() const { return "notifyWheelSpin"; }
+};
 // The piggy bank ("PiggyBankIndicator"): for normal and special levels it follows the mission's end and win.
 class IPiggyBankIndicator : public ISaveable {
 public:
@@ -249,6 +275,10 @@ public:
     virtual void ShowIncentivizedVideo(int32_t /*placement*/, std::function<void(bool)> completed) {
         if (completed) completed(false);
     }
+    // The saved count of interstitials shown.
+    virtual int32_t InterstitialShowedTimes() const { return 0; }
+    // A caller's rewarded video was watched to the end (the facade's watched-video notice).
+    virtual void OnWatchedVideo() {}
 };
 
 // The daily objectives ("DailyObjectivesManager"): what the menus announce when they load.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.hpp"
+#include "framework/clock/app_date_time.hpp"
 #include "framework/save/save_object.hpp"
 #include "game/state/app/hub_managers.hpp"
 #include "game/state/levels/level_data.hpp"
@@ -45,12 +46,14 @@ public:
     void SetOverrideArsenalOffer(WeaponDatas::WeaponData* weapon) override { overrideArsenalOffer = weapon; }
     WeaponDatas::WeaponData* InGameOfferWeapon() const override { return inGameOffer; }
     std::optional<VideoGift> VedioBonusGift() const override { return videoGift; }
-    // What a test scripts; no promotion and no offer by default.
+    System::DateTime NextWeaponSaleTime() const override { return nextWeaponSaleTime; }
+    // What a test scripts; no promotion, no offer and no weapon sale by default.
     bool hasPromotion = false;
     System::DateTime minExpireTime = System::DateTime::MaxValue();
     WeaponDatas::WeaponData* overrideArsenalOffer = nullptr;
     WeaponDatas::WeaponData* inGameOffer = nullptr;
     std::optional<VideoGift> videoGift;
+    System::DateTime nextWeaponSaleTime = System::DateTime::MaxValue();  // local time
 };
 
 class StandInStartupBanners final : public Engine::Behaviour, public KeptRecord<IStartupBanners> {
@@ -197,7 +200,22 @@ public:
     bool CanGetPrize() const override { return canGetPrize; }
     bool canGetPrize = false;
 };
-class StandInWheelManager final : public Engine::Behaviour, public KeptRecord<IWheelManager> {};
+// Scripted by the tests: a free spin comes due at `nextSpinBonusDate` (never by default) and waits once granted.
+class StandInWheelManager final : public Engine::Behaviour, public KeptRecord<IWheelManager> {
+public:
+    System::DateTime NextSpinBonusDate() const override { return nextSpinBonusDate; }
+    bool CheckDailyBonus() override {
+        ++checks;
+        if (nextSpinBonusDate == System::DateTime::MaxValue() || HVFramework::Core::AppDateTime::UtcNow() < nextSpinBonusDate) return false;
+        nextSpinBonusDate = System::DateTime::MaxValue();
+        bonusSpinAvailable = true;
+        return true;
+    }
+    bool BonusSpinAvailable() const override { return bonusSpinAvailable; }
+    System::DateTime nextSpinBonusDate = System::DateTime::MaxValue();
+    bool bonusSpinAvailable = false;
+    int checks = 0;
+};
 class StandInNetworkUser final : public Engine::Behaviour, public KeptRecord<INetworkUser> {};
 class StandInAdsControl final : public Engine::Behaviour, public KeptRecord<IAdsControl> {
 public:
@@ -226,8 +244,12 @@ public:
         for (auto& [watched, completed] : answers)
             if (completed) completed(watched);
     }
+    int32_t InterstitialShowedTimes() const override { return interstitialShowedTimes; }
+    void OnWatchedVideo() override { ++watchedVideos; }
     bool payingUser = false;
     bool interstitialShows = false;
+    int32_t interstitialShowedTimes = 0;
+    int watchedVideos = 0;
     bool rewardedVideoReady = false;
     std::vector<int32_t> interstitialAsks;
     std::vector<bool> scriptedVideos;

@@ -9,6 +9,7 @@
 #include "game/state/regions/level_list.hpp"
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
+#include "game/state/weapons/weapon_data.hpp"
 
 namespace User::Campaign {
 
@@ -26,6 +27,17 @@ int FirstRegionTopNormalNumber(const RegionList& regions) {
 int TopRegionNumber(const RegionList& regions) {
     RegionData* top = regions.Top();
     return top ? top->Number() : -1;
+}
+
+bool CanPlayFirstSpecOps(const RegionList& regions, const WeaponDatas::WeaponData* selectedWeapon) {
+    const int top = FirstRegionTopNormalNumber(regions);
+    if (top <= 4) return false;
+    if (top > 20) return true;
+    if (!selectedWeapon) return false;
+    RegionData* first = regions.At(0);
+    const RegionData::LevelList* special = first ? first->SpecialLevels() : nullptr;
+    const LevelData* firstSpecial = special ? special->First() : nullptr;
+    return firstSpecial && selectedWeapon->UpgradeParams().IsBetterThan(firstSpecial->WeaponRequirements());
 }
 
 void LoadLegacyLevels(RegionList& regions, const HVFramework::Core::SaveObject& record,

@@ -7,6 +7,10 @@
 
 class RegionData;
 
+namespace WeaponDatas {
+class WeaponData;
+}
+
 namespace HVFramework::Core {
 class SaveObject;
 class SaveDocument;
@@ -25,6 +29,10 @@ RegionData* FindRegion(RegionList& regions, const std::string& id);
 int FirstRegionTopNormalNumber(const RegionList& regions);
 // The Number of the region list's top region; -1 when none is unlocked.
 int TopRegionNumber(const RegionList& regions);
+// Whether the first special mission of the first region is open: never while the first region's top
+// normal level is numbered 4 or less, always above 20 (whatever the weapon); in between only with a
+// selected weapon whose current statistics meet that mission's requirements.
+bool CanPlayFirstSpecOps(const RegionList& regions, const WeaponDatas::WeaponData* selectedWeapon);
 // The older "Levels" and "RepetitionLevels" entries, read into the first region's lists.
 void LoadLegacyLevels(RegionList& regions, const HVFramework::Core::SaveObject& record,
                       HVFramework::Core::SaveDocument& document);

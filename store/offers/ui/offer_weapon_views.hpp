@@ -1,7 +1,17 @@
 #pragma once
 // What the one-time offer popup asks of the menus' weapon views, implemented above the store: the 3D
 // weapon made from a weapon's store template (`WeaponStore`), and the content-download view
-// (`UIWeaponDownloadStatus`).
+// (`UIWeaponDownloadStatus`); and the presentation of an offered weapon in 3D that the popup and the
+// start-up weapon banner share.
+#include <functional>
+
+#include "engine/core/ref.hpp"
+
+namespace Engine {
+class Component;
+class GameObject;
+class Transform;
+}  // namespace Engine
 namespace WeaponDatas {
 class WeaponData;
 }
@@ -21,5 +31,14 @@ public:
     // The weapon whose content-download state the view shows.
     virtual void ShowDownloadOf(WeaponDatas::WeaponData* weapon) = 0;
 };
+
+// Destroys the shown model and, when the weapon has a store template, puts a new one under `slot` with a
+// reset local transform, fitted as an offer shows it; answers whether one was made.
+bool MakeOfferWeaponModel(WeaponDatas::WeaponData* weapon, Engine::Transform* slot, Engine::Ref<Engine::GameObject>& shown);
+
+// Presents the weapon now (`make`) when its content is there, else asks for it and keeps it as `pending`;
+// either way the download view follows the weapon.
+void PresentOfferWeapon(WeaponDatas::WeaponData* weapon, Engine::Ref<WeaponDatas::WeaponData>& pending,
+                        Engine::Component* downloadStatus, const std::function<void()>& make);
 
 }  // namespace Store::Offer

@@ -91,27 +91,10 @@ void UIOneTimeOfferPopup::FillUsability() {
     SetText(_unitsLeft, Engine::Localization::Format("OneTimeOfferAmountRemaning", {Engine::Random::Range(3, 7)}));
 }
 
-void UIOneTimeOfferPopup::MakeWeaponModel() {
-    WeaponDatas::WeaponData* weapon = _weapon.get();
-    if (Engine::GameObject* previous = _weaponStoreInstance.get()) Engine::Destroy(previous);
-    _weaponStoreInstance.Reset();
-    Engine::GameObject* prefab = weapon ? weapon->PrefabStore() : nullptr;
-    if (!prefab) return;
-    Engine::GameObject* model = Engine::Instantiate(prefab, _weaponSlot.get());
-    HVFramework::Util::Utils::ResetLocal(model->transform());
-    if (auto* view = model->GetComponent<IOfferWeaponModel>()) view->ShowOfferWeapon(weapon);
-    _weaponStoreInstance.Reset(model);
-}
+void UIOneTimeOfferPopup::MakeWeaponModel() { MakeOfferWeaponModel(_weapon.get(), _weaponSlot.get(), _weaponStoreInstance); }
 
 void UIOneTimeOfferPopup::ShowWeaponModel() {
-    WeaponDatas::WeaponData* weapon = _weapon.get();
-    if (weapon->IsReady()) {
-        MakeWeaponModel();
-    } else {
-        _pendingWeapon = weapon;
-        weapon->Request();
-    }
-    if (auto* view = dynamic_cast<IOfferDownloadView*>(_weaponDownloadStatus.get())) view->ShowDownloadOf(weapon);
+    PresentOfferWeapon(_weapon.get(), _pendingWeapon, _weaponDownloadStatus.get(), [this] { MakeWeaponModel(); });
 }
 
 void UIOneTimeOfferPopup::Update() {

@@ -17,6 +17,7 @@
 #include "game/state/weapons/upgradable_part.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 #include "store/iap/iap.hpp"
+#include "store/ui/buy/pack_thanks.hpp"
 #include "store/ui/buy/ui_buy_confirmation.hpp"
 
 namespace Kestrova::UI::Menus::Buy {
@@ -631,9 +632,12 @@ void UIBuyPanel::CheckBuyThanks(Store::BuyResult result, int32_t option, const C
     if (auto* weapon = dynamic_cast<WeaponDatas::WeaponData*>(item); weapon && bought) {
         const auto title = TitleOf(weapon);
         if (title && !title->empty() && _buyWeaponThanks) _buyWeaponThanks->Show(weapon, *title, std::string(), false, nullptr);
-    } else if (dynamic_cast<Store::StoreItemPackData*>(item) && bought) {
-        // No pack thank-you rules stand here: a pack purchase takes the path without a popup.
-        reply();
+    } else if (auto* pack = dynamic_cast<Store::StoreItemPackData*>(item); pack && bought) {
+        ShowPackThanks(*pack, result,
+                       {_buyThanks.get(), _buyWeaponThanks.get(), dynamic_cast<Store::IRewardPopup*>(_giftPopup.get())},
+                       [continuation, result] {
+                           if (continuation) continuation(result);
+                       });
     } else {
         const Config config = Config::Current();
         User::Profile* profile = HubUp() ? App::User() : nullptr;

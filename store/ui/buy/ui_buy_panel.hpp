@@ -14,7 +14,7 @@
 // Its buttons start the purchase flows: a shortage goes to the not-enough popup of the currency, a
 // priced soft, hard or instant purchase asks the confirmation first (as the "BuyPanel" record says),
 // then the store buys and the thanks step shows what fits what was bought (the weapon reveal, the
-// plain thank-you popup) or replies to the window's continuation. Every later answer (store, purchase
+// plain thank-you popup, the pack rules of pack_thanks.hpp) or replies to the window's continuation. Every later answer (store, purchase
 // bridge, video, popup) reaches the panel through a handle: a panel destroyed meanwhile is skipped and
 // calls no continuation.
 #include <cstdint>
@@ -136,7 +136,8 @@ public:
             .Field("_buyConfirmation", &UIBuyPanel::_buyConfirmation)
             .Field("_buyThanks", &UIBuyPanel::_buyThanks)
             .Field("_buyWeaponThanks", &UIBuyPanel::_buyWeaponThanks)
-            .Field("_dialogPopup", &UIBuyPanel::_dialogPopup);
+            .Field("_dialogPopup", &UIBuyPanel::_dialogPopup)
+            .Field("_giftPopup", &UIBuyPanel::_giftPopup);
         t.Method("BuySoftCurrency", static_cast<void (UIBuyPanel::*)()>(&UIBuyPanel::BuySoftCurrency))
             .Method("BuyHardCurrency", static_cast<void (UIBuyPanel::*)()>(&UIBuyPanel::BuyHardCurrency))
             .Method("BuyIAP", static_cast<void (UIBuyPanel::*)()>(&UIBuyPanel::BuyIAP))
@@ -247,6 +248,8 @@ public:
     Engine::Ref<Kestrova::UI::Menus::UIBuyThanks> _buyThanks;
     Engine::Ref<Kestrova::UI::Menus::UIBuyWeaponThanks> _buyWeaponThanks;
     Engine::Ref<Kestrova::UI::Menus::UIDialogPopup> _dialogPopup;
+    // The menus' gift popup (a Store::IRewardPopup), which confirms packs (optional).
+    Engine::Ref<Engine::Component> _giftPopup;
 
     void Awake() override;
     void OnEnable() override;

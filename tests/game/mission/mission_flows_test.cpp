@@ -79,6 +79,10 @@ protected:
         screen("WinScreen", {"Kestrova.UI.Game.GameScreen.UIWinChooser", "Kestrova.UI.Game.GameScreen.UIWinMission"});
         screen("LostScreen", {"Kestrova.UI.Game.GameScreen.UILostMission"});
         screen("TournamentEnd", {"Mission.StandInTournamentEndScreen"});
+        // The recording piggy-bank end screen stands in for the shipped one, whose bank these tests leave out.
+        auto& shippedScreens = (*screens)["children"];
+        for (auto it = shippedScreens.begin(); it != shippedScreens.end();)
+            it = it->value("id", "") == "piggyEndScreen" ? shippedScreens.erase(it) : it + 1;
         screen("PiggyEnd", {"Mission.StandInPiggyBankEndScreen"});
         // The recording offer popup stands in for the shipped one, whose store flows these tests leave out.
         auto& shipped = (*popups)["children"];

@@ -44,11 +44,13 @@ TEST_F(OffersTest, AFreshHolderStartsEachSessionOfferAtItsStartAndConnectsItsLoa
     Engine::DestroyImmediate(fresh->gameObject());
 }
 
-TEST_F(OffersTest, PauseEndsAndResumeStartsTheSessionsOfBothOffersInListOrder) {
+TEST_F(OffersTest, PauseEndsAndResumeStartsTheSessionsOfTheOffersInListOrder) {
     const std::vector<IOffer*>& list = holder->CurrentOffers();
-    ASSERT_EQ(list.size(), 2u);
+    ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[0], static_cast<IOffer*>(&holder->OneTimeOffer()));
     EXPECT_EQ(list[1], static_cast<IOffer*>(&holder->WeaponInGameOffer()));
+    EXPECT_EQ(list[2], static_cast<IOffer*>(&holder->WeaponSale()));
+    EXPECT_EQ(list[3], static_cast<IOffer*>(&holder->VedioBonus()));
 
     auto pauseFor = [&](double minutes) {
         OneTime().SetSessionOfferShowCount(1);
@@ -67,7 +69,7 @@ TEST_F(OffersTest, PauseEndsAndResumeStartsTheSessionsOfBothOffersInListOrder) {
     EXPECT_EQ(OneTime().SessionOfferShowCount(), 0);
 }
 
-TEST_F(OffersTest, TheRecordHoldsTheTwoSavedOffersNeverTheTwinsAndLoadsBack) {
+TEST_F(OffersTest, TheRecordHoldsTheThreeSavedOffersNeverTheTwinsOrTheVideoBonusAndLoadsBack) {
     holder->ZevadEreOneTimeOffer();
     holder->WoroldOpsThomsonOffer();
     OneTime().SetTotalShowedOfferCount(2);
@@ -75,7 +77,7 @@ TEST_F(OffersTest, TheRecordHoldsTheTwoSavedOffersNeverTheTwinsAndLoadsBack) {
     holder->WeaponInGameOffer().SetCanShowOffer(true);
     HVFramework::Core::SaveDocument document;
     auto record = holder->Save(document);
-    EXPECT_EQ(Keys(record), (std::vector<std::string>{"OneTimeOffer", "WeaponInGameOffer"}));
+    EXPECT_EQ(Keys(record), (std::vector<std::string>{"OneTimeOffer", "WeaponInGameOffer", "WeaponSale"}));
 
     Offers loaded;
     loaded.Load(record, document);
@@ -93,8 +95,9 @@ TEST_F(OffersTest, CardsNotificationTextsAndReadsThatMakeNoOffer) {
     EXPECT_FALSE(card.SoftDelta || card.HardDelta);
     EXPECT_EQ(Offers::NofiticationAnalysticId(), "NotifyStoreOffer");
     EXPECT_EQ(Offers::NotificationTitle(), "New offers in the store");
-    EXPECT_FALSE(holder->HasPromotion());
-    EXPECT_EQ(holder->MinExpireTime(), System::DateTime::MinValue());
+    Offers unstarted;
+    EXPECT_FALSE(unstarted.HasPromotion()) << "no sale object yet";
+    EXPECT_EQ(unstarted.MinExpireTime(), System::DateTime::MinValue());
 
     CompleteNormal(4);
     OneTime().SetPlayCount(4);

@@ -11,7 +11,7 @@
 #include "game/state/rewards/reward.hpp"
 #include "game/state/rewards/rewards_data.hpp"
 #include "game/state/weapons/weapon_data.hpp"
-#include "mods/ui_mod_popup.hpp"
+#include "mods/ui/ui_mod_popup.hpp"
 #include "store/ui_buy_weapon_thanks.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
 #include "ui/framework/reward/ui_gift_confirmation_cell.hpp"

@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "framework/format/utils_text_forms.hpp"
 #include "framework/menu/ui_window_manager.hpp"
-#include "mods/ui_mod_popup.hpp"
+#include "mods/ui/ui_mod_popup.hpp"
 
 namespace Kestrova::UI::Menus {
 

@@ -70,6 +70,10 @@ public:
     void Show(const std::string& itemId, float mount, ButtonClick buttonClick);
     // The store's face: the bundle, with no button action.
     void ShowReward(const RewardsData::Info& reward) override { Show(&reward, nullptr); }
+    // The store's face for packs: the entries, with the button action.
+    void ShowItems(const std::vector<ItemDataPack>& items, std::function<void()> buttonClick) override {
+        Show(&items, std::move(buttonClick));
+    }
     // Pack entries, classified by their items.
     void Show(const std::vector<ItemDataPack>* itemGiftList, ButtonClick buttonClick);
     // Reward items, power-ups known by the entry's item id; their weapons are kept for the reveal.

@@ -26,6 +26,7 @@
 #include "framework/menu/ui_window.hpp"
 #include "game/state/levels/weapon_category.hpp"
 #include "game/state/weapons/weapon_data.hpp"
+#include "store/banners/ui/banner_arsenal.hpp"
 #include "store/ui/buy/ui_buy_panel.hpp"
 #include "store/ui_buy_weapon_thanks.hpp"
 #include "ui/framework/navigation/arsenal_startup.hpp"
@@ -39,7 +40,10 @@
 
 namespace Kestrova::UI::Menus::Arsenal {
 
-class UIArsenal : public HVFramework::Menu::UIWindow, public IWeaponTipPage, public IArsenalStartup {
+class UIArsenal : public HVFramework::Menu::UIWindow,
+                  public IWeaponTipPage,
+                  public IArsenalStartup,
+                  public Store::Offer::StartupBanner::UI::IBannerArsenal {
 public:
     using Category = WeaponDatas::Category;
 

@@ -39,7 +39,7 @@
 #include "game/state/levels/level_data.hpp"
 #include "game/state/regions/region_data.hpp"
 #include "store/ui/ui_not_enough_energy.hpp"
-#include "store/ui/ui_startup_banner_popup.hpp"
+#include "store/banners/ui/ui_startup_banner_popup.hpp"
 #include "ui/framework/navigation/ui_control.hpp"
 #include "ui/framework/navigation/ui_screen.hpp"
 #include "ui/framework/reward/ui_gift_confirmation_popup.hpp"

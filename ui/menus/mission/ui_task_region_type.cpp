@@ -2,6 +2,7 @@
 
 #include "game/state/app/app.hpp"
 #include "game/state/profile/profile.hpp"
+#include "game/state/profile/profile_campaign.hpp"
 #include "game/state/regions/level_list.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "game/state/weapons/weapon_data.hpp"
@@ -53,14 +54,10 @@ bool UITaskRegionType::CanPlayFirstBiologicalMission() {
 }
 
 bool UITaskRegionType::CanPlayFirstSpecOps() {
-    const auto t = FirstRegionTop();
-    if (!t || *t < 5) return false;
-    if (*t > 20) return true;
-    RegionData* first = FirstRegion();
-    const RegionData::LevelList* special = first ? first->SpecialLevels() : nullptr;
-    const LevelData* firstSpecial = special ? special->First() : nullptr;
-    if (!firstSpecial) return false;
-    return App::User()->SelectedWeapon()->UpgradeParams().IsBetterThan(firstSpecial->WeaponRequirements());
+    // Without a selected weapon every first mission stays shut on the map.
+    User::Profile* profile = App::User();
+    if (!profile || !profile->SelectedWeapon()) return false;
+    return User::Campaign::CanPlayFirstSpecOps(profile->Regions(), profile->SelectedWeapon());
 }
 
 int UITaskRegionType::DoneCount(const RegionData::LevelList* list) {

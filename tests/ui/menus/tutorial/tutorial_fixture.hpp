@@ -14,7 +14,7 @@
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "liveops/daily_bonus/ui_daily_bonus_popup.hpp"
-#include "store/ui/ui_startup_banner_popup.hpp"
+#include "store/banners/ui/ui_startup_banner_popup.hpp"
 #include "store/ui/ui_video_bonus_popup.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
 #include "ui/menus/tutorial/ui_tutorial_popup.hpp"
@@ -29,6 +29,9 @@ protected:
         for (Engine::Component* c : hub->GetComponents<Engine::Component>())
             if (dynamic_cast<Hub::IAdsControl*>(c)) Engine::DestroyImmediate(c);
         ads = hub->AddComponent<Hub::StandInAdsControl>();
+        for (Engine::Component* c : hub->GetComponents<Engine::Component>())
+            if (dynamic_cast<Hub::IStartupBanners*>(c)) Engine::DestroyImmediate(c);
+        hub->AddComponent<Hub::StandInStartupBanners>();
         bonus = dynamic_cast<Hub::StandInDailyBonus*>(App::DailyBonus());
         banners = dynamic_cast<Hub::StandInStartupBanners*>(App::StartupBanners());
         offers = TestSupport::UseStandInOffers();
