@@ -10,6 +10,7 @@
 #include "game/state/app/app.hpp"
 #include "game/state/app/hub_analytics.hpp"
 #include "game/mission/level_controller.hpp"
+#include "game/state/items/long_item_data.hpp"
 #include "game/state/levels/level_data.hpp"
 #include "game/state/regions/level_list.hpp"
 #include "game/state/regions/region_data.hpp"
@@ -445,23 +446,20 @@ void KestrovaAnalystics::PurchaseIapSucceed(const Platform::PurchaseProduct& pro
                                                                        parameters);
 }
 
-namespace {
-
-KestrovaAnalystics::Parameters VideoBonusParameters(const std::string& itemTitleKey, int32_t amount) {
-    KestrovaAnalystics::Parameters parameters;
-    parameters["Item"] = itemTitleKey;
+void KestrovaAnalystics::LogVideoBonus(const char* eventName, const LongItemData* giftItem, int32_t amount) {
+    if (!giftItem) return;
+    Parameters parameters;
+    parameters["Item"] = giftItem->RawTitle();
     parameters["Amount"] = amount;
-    return parameters;
+    Log(eventName, parameters);
 }
 
-}  // namespace
-
-void KestrovaAnalystics::VideoBonusShow(const std::string& itemTitleKey, int32_t amount) {
-    Log("VideoBonus", VideoBonusParameters(itemTitleKey, amount));
+void KestrovaAnalystics::VideoBonusShow(const LongItemData* giftItem, int32_t amount) {
+    LogVideoBonus("VideoBonus", giftItem, amount);
 }
-void KestrovaAnalystics::VideoBonusDecline(const std::string& itemTitleKey, int32_t amount) {
-    Log("VideoBonusDecline", VideoBonusParameters(itemTitleKey, amount));
+void KestrovaAnalystics::VideoBonusDecline(const LongItemData* giftItem, int32_t amount) {
+    LogVideoBonus("VideoBonusDecline", giftItem, amount);
 }
-void KestrovaAnalystics::VideoBonusAccept(const std::string& itemTitleKey, int32_t amount) {
-    Log("VideoBonusAccept", VideoBonusParameters(itemTitleKey, amount));
+void KestrovaAnalystics::VideoBonusAccept(const LongItemData* giftItem, int32_t amount) {
+    LogVideoBonus("VideoBonusAccept", giftItem, amount);
 }

@@ -13,6 +13,7 @@
 #include "platform/purchases/purchase_service.hpp"
 
 class LevelData;
+class LongItemData;
 
 class KestrovaAnalystics {
 public:
@@ -91,13 +92,15 @@ public:
     static void PurchaseIapSucceed(const Platform::PurchaseProduct& product);
 
     // The video bonus popup: "VideoBonus" when shown, "VideoBonusDecline" when closed, "VideoBonusAccept"
-    // when its video starts, each with "Item" (the gift item's title key) and "Amount".
-    static void VideoBonusShow(const std::string& itemTitleKey, int32_t amount);
-    static void VideoBonusDecline(const std::string& itemTitleKey, int32_t amount);
-    static void VideoBonusAccept(const std::string& itemTitleKey, int32_t amount);
+    // when its video starts, each with "Item" (the gift item's raw title key) and "Amount". Without a
+    // gift item there is no gift to report, so nothing is logged.
+    static void VideoBonusShow(const LongItemData* giftItem, int32_t amount);
+    static void VideoBonusDecline(const LongItemData* giftItem, int32_t amount);
+    static void VideoBonusAccept(const LongItemData* giftItem, int32_t amount);
 
 private:
     static void LogOfferAnswer(const std::string& eventName, bool moreInfo);
+    static void LogVideoBonus(const char* eventName, const LongItemData* giftItem, int32_t amount);
     // The item event shared by "BuyItem" and "RewardItem": the currency variation, the extra steps, then
     // the event.
     static void LogItemReveived(const Store::IBuyable& storeItem, Store::Currency currency, const std::string& eventName);

@@ -23,10 +23,6 @@ void UIVideoBonusPopup::OnDestroy() {
     UIPopupWindow::OnDestroy();
 }
 
-std::string UIVideoBonusPopup::ItemKey() const {
-    return _videoGift && _videoGift->Item ? _videoGift->Item->RawTitle() : std::string();
-}
-
 void UIVideoBonusPopup::Show(const Hub::IOffers::VideoGift& gift) {
     _videoGift = gift;
     ++_shows;
@@ -41,13 +37,13 @@ void UIVideoBonusPopup::Show(const Hub::IOffers::VideoGift& gift) {
     }
     if (auto* holder = dynamic_cast<Offers*>(App::Offers())) holder->VedioBonus().ShowedGift();
     UIPopupWindow::Show();
-    KestrovaAnalystics::VideoBonusShow(ItemKey(), gift.Amount);
+    KestrovaAnalystics::VideoBonusShow(gift.Item, gift.Amount);
 }
 
 void UIVideoBonusPopup::OnClose() {
     if (Hub::IMenuMusic* music = App::MenuMusic()) music->PlayBackButtonClip();
     Dismiss();
-    KestrovaAnalystics::VideoBonusDecline(ItemKey(), _videoGift ? _videoGift->Amount : 0);
+    KestrovaAnalystics::VideoBonusDecline(_videoGift ? _videoGift->Item : nullptr, _videoGift ? _videoGift->Amount : 0);
 }
 
 void UIVideoBonusPopup::OnWatchVideo() {
@@ -58,7 +54,7 @@ void UIVideoBonusPopup::OnWatchVideo() {
                                        if (self) self->OnVideoCompleted(watched);
                                    });
     }
-    KestrovaAnalystics::VideoBonusAccept(ItemKey(), _videoGift ? _videoGift->Amount : 0);
+    KestrovaAnalystics::VideoBonusAccept(_videoGift ? _videoGift->Item : nullptr, _videoGift ? _videoGift->Amount : 0);
 }
 
 void UIVideoBonusPopup::OnVideoCompleted(bool watched) {

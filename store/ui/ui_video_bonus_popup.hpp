@@ -67,8 +67,6 @@ public:
     Engine::Ref<Engine::UI::Button> _watchButton;
 
 private:
-    std::string ItemKey() const;
-
     std::optional<Hub::IOffers::VideoGift> _videoGift;
     int32_t _shows = 0;
     Engine::Connection _closeHook;

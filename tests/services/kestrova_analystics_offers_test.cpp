@@ -96,3 +96,20 @@ TEST_F(KestrovaAnalysticsOffersTest, ARewardedItemIsReportedLikeAHardPurchase) {
     EXPECT_EQ(logger->Events()[1].parameters.at("Price"), 50);
     EXPECT_EQ(logger->Events()[1].parameters.at("ItemId"), storm->Name());
 }
+
+TEST_F(KestrovaAnalysticsOffersTest, TheVideoBonusEventsCarryTheGiftsItemAndAmountAndNothingWithoutAGift) {
+    LongItemData* hard = App::User()->HardCurrencyData();
+    ASSERT_NE(hard, nullptr);
+    KestrovaAnalystics::VideoBonusShow(hard, 2);
+    KestrovaAnalystics::VideoBonusDecline(hard, 2);
+    KestrovaAnalystics::VideoBonusAccept(hard, 2);
+    KestrovaAnalystics::VideoBonusShow(nullptr, 2);
+    KestrovaAnalystics::VideoBonusDecline(nullptr, 0);
+    KestrovaAnalystics::VideoBonusAccept(nullptr, 0);
+    ASSERT_EQ(logger->Events().size(), 3u);
+    const char* names[] = {"VideoBonus", "VideoBonusDecline", "VideoBonusAccept"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(logger->Events()[i].eventId, names[i]);
+        EXPECT_EQ(logger->Events()[i].parameters, (AnalysticParameters{{"Item", hard->RawTitle()}, {"Amount", 2}}));
+    }
+}
