@@ -14,7 +14,12 @@ void set_timeScale(float scale);  // negative values are taken as 0
 float maximumDeltaTime();    // a frame's scaled time is capped to this (1/3 s by default)
 void set_maximumDeltaTime(float seconds);
 int frameCount();
-float realtimeSinceStartup();
+namespace detail {
+// Real seconds since start, advanced by Engine::Step and zeroed by Engine::Reset. Read inline: frame-rate
+// probes read it every frame.
+extern double realtimeSeconds;
+}  // namespace detail
+inline float realtimeSinceStartup() { return static_cast<float>(detail::realtimeSeconds); }
 float timeSinceLevelLoad();  // scaled seconds since the last single scene load
 bool inFixedTimeStep();
 double timeAsDouble();

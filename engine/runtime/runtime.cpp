@@ -56,7 +56,7 @@ constexpr int kMaxFixedStepsPerFrame = 100;
 void PhaseTime(World& w, float realSeconds) {
     w.unscaledDeltaTime = realSeconds;
     w.unscaledTime += realSeconds;
-    w.realtime += realSeconds;
+    Time::detail::realtimeSeconds += realSeconds;
     w.deltaTime = std::min(realSeconds, w.maximumDeltaTime) * w.timeScale;
     w.time += w.deltaTime;
 }
@@ -211,6 +211,9 @@ int loopCapHits() { return World::Get().loopCapHits + Scheduler::Get().loopCapHi
 // ---- Time -------------------------------------------------------------------------------------------------
 
 namespace Time {
+namespace detail {
+double realtimeSeconds = 0;
+}  // namespace detail
 float time() { auto& w = World::Get(); return static_cast<float>(w.inFixedStep ? w.fixedTime : w.time); }
 double timeAsDouble() { auto& w = World::Get(); return w.inFixedStep ? w.fixedTime : w.time; }
 float deltaTime() { auto& w = World::Get(); return w.inFixedStep ? w.fixedDeltaTime : w.deltaTime; }
@@ -225,7 +228,6 @@ void set_timeScale(float scale) { World::Get().timeScale = std::max(0.0f, scale)
 float maximumDeltaTime() { return World::Get().maximumDeltaTime; }
 void set_maximumDeltaTime(float seconds) { World::Get().maximumDeltaTime = std::max(0.0001f, seconds); }
 int frameCount() { return World::Get().frameCount; }
-float realtimeSinceStartup() { return static_cast<float>(World::Get().realtime); }
 float timeSinceLevelLoad() { auto& w = World::Get(); return static_cast<float>(w.time - w.levelLoadTime); }
 bool inFixedTimeStep() { return World::Get().inFixedStep; }
 }  // namespace Time

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
 
 namespace Engine {
 
@@ -427,7 +428,8 @@ void World::Reset() {
     for (auto& l : typeLists_) l.clear();
     Scheduler::Get().Reset();
     destroyQueue.clear();
-    time = unscaledTime = realtime = fixedTime = fixedAccumulator = levelLoadTime = 0;
+    time = unscaledTime = fixedTime = fixedAccumulator = levelLoadTime = 0;
+    Time::detail::realtimeSeconds = 0;
     deltaTime = unscaledDeltaTime = 0;
     fixedDeltaTime = 0.02f;
     timeScale = 1;

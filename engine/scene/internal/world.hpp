@@ -117,7 +117,7 @@ public:
     std::vector<PendingDestroy> destroyQueue;
 
     // time, seconds
-    double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0, fixedAccumulator = 0, levelLoadTime = 0;
+    double time = 0, unscaledTime = 0, fixedTime = 0, fixedAccumulator = 0, levelLoadTime = 0;
     float deltaTime = 0, unscaledDeltaTime = 0, fixedDeltaTime = 0.02f, timeScale = 1, maximumDeltaTime = 1.0f / 3.0f;
     int frameCount = 0;
     bool inFixedStep = false;
