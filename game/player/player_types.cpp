@@ -17,7 +17,6 @@
 #include "game/player/render/light_mapping.hpp"
 #include "game/player/render/reflection.hpp"
 #include "game/player/render/scope_render.hpp"
-#include "game/player/powerups/powerup_neighbours.hpp"
 #include "game/player/powerups/powerup_tutorial.hpp"
 #include "game/player/powerups/ui_buy_powerup_pupup.hpp"
 
@@ -51,8 +50,7 @@ void RegisterPlayerTypes() {
     Engine::RegisterType<VOZaveduru::Rendering::LightMappingConfig>("VOZaveduru.Rendering.LightMappingConfig");
     Engine::RegisterType<VOZaveduru::Rendering::LightMappingSwitcher>("VOZaveduru.Rendering.LightMappingSwitcher");
     Engine::RegisterType<BlurAndColorEffect>("BlurAndColorEffect");
-    // The buy popup, its stand-in pack view and the power-up tutorial.
+    // The buy popup and the power-up tutorial (the popup's pack views are the store's cards).
     Engine::RegisterType<Player::Powerup::UIBuyPowerupPupup>("Player.Powerup.UIBuyPowerupPupup");
-    Engine::RegisterType<Player::Powerup::StandInStoreItemPack>("Player.Powerup.StandInStoreItemPack");
     Engine::RegisterType<Player::Powerup::PowerupTutorial>("Player.Powerup.PowerupTutorial");
 }

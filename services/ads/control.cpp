@@ -1,15 +1,38 @@
 #include "services/ads/control.hpp"
 
+#include <utility>
+
 #include "engine/core/type_builder.hpp"
 #include "framework/save/save_object.hpp"
 #include "platform/native_ads.hpp"
 
 namespace HVFramework::Services::AdsModule {
 
+namespace {
+
+bool videosWatched = false;
+
+}  // namespace
+
+void Control::SetVideosWatched(bool watched) { videosWatched = watched; }
+
+bool Control::VideosWatched() { return videosWatched; }
+
 bool Control::CanShowNative() const { return Platform::CurrentNativeAds().Available(); }
 
 void Control::ShowIncentivizedVideo(Video::VideoLocation, const std::function<void(bool)>& completed) {
-    if (completed) completed(false);
+    if (!CanShowIncentivizedVideo()) {
+        if (completed) completed(false);
+        return;
+    }
+    _playingVideos.push_back(completed);
+}
+
+void Control::Update() {
+    // An answer may ask for the next video: that one is answered a frame later, as the first was.
+    std::vector<std::function<void(bool)>> answered = std::exchange(_playingVideos, {});
+    for (const auto& completed : answered)
+        if (completed) completed(true);
 }
 
 void Control::ShowIncentivizedVideo(int32_t placement, std::function<void(bool)> completed) {

@@ -4,11 +4,16 @@
 // interstitials shown, and the watched-video notice. Its record is saved under the hub's tag "Ads":
 // {"PayingUser": bool, "InterstitialShowedTime": number}.
 //
-// No ad network runs headless, so no rewarded video is ever ready: CanShowIncentivizedVideo is false and
-// ShowIncentivizedVideo reports false at once, as the ad rules do without a ready provider. Native ads
-// show while the platform's native-ads service is available.
+// No ad network runs headless, so by default no rewarded video is ever ready: CanShowIncentivizedVideo is
+// false and ShowIncentivizedVideo reports false at once, as the ad rules do without a ready provider. The
+// runner's switch for watched videos (SetVideosWatched) stands in for a network whose every video is
+// watched to the end: a video is then ready for a player who has not paid (the ad rules' defaults show
+// a paying player no rewarded video) and each one is reported watched on the facade's next frame, as a
+// network answers after the video has played. Native ads show while the platform's native-ads service is
+// available.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/event.hpp"
 #include "engine/scene/behaviour.hpp"
@@ -37,9 +42,15 @@ public:
     // unless a test turns it on).
     bool CanShowNative() const override;
 
-    bool CanShowIncentivizedVideo() const override { return false; }
+    // The process-wide stand-in of the ad network (the runner's switch; off unless set): on, every
+    // facade has a video ready for a player who has not paid and reports each one watched.
+    static void SetVideosWatched(bool watched);
+    static bool VideosWatched();
+
+    bool CanShowIncentivizedVideo() const override { return VideosWatched() && !_payingUser; }
+    // Without a ready video: reported false at once. With one: reported watched on the next frame.
     void ShowIncentivizedVideo(Video::VideoLocation location, const std::function<void(bool)>& completed);
-    // The hub face's form: the placement as its number; reports false at once, as the enum form does.
+    // The hub face's form: the placement as its number, answered as the enum form does.
     void ShowIncentivizedVideo(int32_t placement, std::function<void(bool)> completed) override;
     // Raises WatchedVideo (a caller's video reported success).
     void OnWatchedVideo() override { WatchedVideo.Invoke(); }
@@ -50,9 +61,13 @@ public:
     // run stays), a present count replaces the count; absent keys leave their values.
     void Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework::Core::SaveDocument& document) override;
 
+    // Answers the videos asked before this frame.
+    void Update() override;
+
 private:
     bool _payingUser = false;
     int32_t _intersitialShowedTimes = 0;
+    std::vector<std::function<void(bool)>> _playingVideos;
 };
 
 constexpr auto EnumNames(Control::SaveTag) {

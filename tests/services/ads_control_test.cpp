@@ -1,5 +1,8 @@
-// The ad facade's paying flag and its record.
+// The ad facade's paying flag, its record and its rewarded videos (none, or the runner's watched ones).
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 #include "framework/save/save_document.hpp"
 #include "framework/save/save_object.hpp"
@@ -87,6 +90,43 @@ TEST_F(AdsControlTest, WithoutAnAdNetworkNoVideoIsReadyAndAShowReportsFalseAtOnc
     auto c = ads.WatchedVideo.Subscribe([&] { ++notices; });
     ads.OnWatchedVideo();
     EXPECT_EQ(notices, 1);
+}
+
+// The runner's switch of watched videos: every facade has one ready for a player who has not paid, each
+// is reported watched a frame after it was asked (a video asked from an answer a frame later again), and
+// off again none is ready.
+TEST_F(AdsControlTest, TheWatchedVideosSwitchReadiesAVideoAndReportsEachWatchedOnTheNextFrame) {
+    struct SwitchOff {
+        ~SwitchOff() { Control::SetVideosWatched(false); }
+    } off;
+    Control::SetVideosWatched(true);
+    Control& ads = Fresh();
+    EXPECT_TRUE(ads.CanShowIncentivizedVideo());
+    std::vector<bool> answers;
+    Hub::IAdsControl& face = ads;
+    face.ShowIncentivizedVideo(3, [&](bool ok) {
+        answers.push_back(ok);
+        face.ShowIncentivizedVideo(3, [&](bool again) { answers.push_back(again); });
+    });
+    EXPECT_TRUE(answers.empty()) << "the video plays first";
+    TestSupport::Driver::StepFrames(1);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    TestSupport::Driver::StepFrames(1);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    TestSupport::Driver::StepFrames(2);
+    EXPECT_EQ(answers.size(), 2u) << "each is answered once";
+
+    // A paying player gets none (the ad rules' default), nor does anyone once the switch is off.
+    for (const bool paying : {true, false}) {
+        SCOPED_TRACE(paying ? "paying" : "switched off");
+        Control& other = Fresh();
+        other.SetPayingUser(paying);
+        Control::SetVideosWatched(paying);
+        EXPECT_FALSE(other.CanShowIncentivizedVideo());
+        std::optional<bool> watched;
+        other.ShowIncentivizedVideo(3, [&](bool ok) { watched = ok; });
+        EXPECT_EQ(watched, false) << "reported at once";
+    }
 }
 
 }  // namespace ServicesTests

@@ -2,7 +2,8 @@
 // Store::PiggyBank::UIPiggyBankCard: the piggy bank on a card of the store's package views, which the
 // package goods window also uses: the stored amount, the deadline (white, with the clock while it runs),
 // the full bank's looping tint, and the buy panel bound to the current stage's product. The card follows
-// the bank while enabled and hides itself when the bank cannot be opened or is empty.
+// the bank while enabled and hides itself when the bank cannot be opened or is empty. It answers the goods
+// window's piggy-bank card face (its title key).
 //
 // Authored: "_buyPanel" (optional), "_expireTimeLabel", "_expireTimeContainer" (the deadline is shown only
 // when both are set), "_piggyIsFullAnimator" (an image), "_clock", "_fullColor", "_titleKey",
@@ -20,10 +21,11 @@
 #include "engine/ui/text.hpp"
 #include "store/piggy_bank/piggy_bank_indicator.hpp"
 #include "store/ui/buy/ui_buy_panel.hpp"
+#include "store/ui/packages/packages_neighbours.hpp"
 
 namespace Store::PiggyBank {
 
-class UIPiggyBankCard : public Engine::Behaviour {
+class UIPiggyBankCard : public Engine::Behaviour, public Kestrova::UI::Menus::IPiggyBankCardView {
 public:
     static void Reflect(auto& t) {
         t.Field("_buyPanel", &UIPiggyBankCard::_buyPanel)
@@ -37,7 +39,7 @@ public:
             .Field("_piggyBankIndicator", &UIPiggyBankCard::_piggyBankIndicator);
     }
 
-    const std::string& TitleKey() const { return _titleKey; }
+    std::string TitleKey() const override { return _titleKey; }
     // The authored indicator, else the hub's (kept once found).
     PiggyBankIndicator* Indicator();
     // Hides the card for a bank that cannot be opened or is empty; else the amount, deadline and tint.

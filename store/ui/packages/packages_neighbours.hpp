@@ -49,7 +49,8 @@ public:
     virtual void ShowBestSaleWeapon(WeaponDatas::WeaponData* weapon) = 0;
 };
 
-// The piggy-bank card the goods window shows the bank's contents for.
+// The piggy-bank card the goods window shows the bank's contents for (`Store::PiggyBank::UIPiggyBankCard`
+// answers it).
 class IPiggyBankCardView {
 public:
     virtual ~IPiggyBankCardView() = default;

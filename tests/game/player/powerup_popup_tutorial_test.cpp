@@ -10,7 +10,6 @@
 #include "framework/menu/dialogs/ui_dialog_popup.hpp"
 #include "framework/time/game_time.hpp"
 #include "game/player/hud/ui_hud.hpp"
-#include "game/player/powerups/powerup_neighbours.hpp"
 #include "game/player/powerups/powerup_tutorial.hpp"
 #include "game/player/powerups/ui_buy_powerup_pupup.hpp"
 #include "game/player/powerups/ui_powerup_button.hpp"
@@ -84,8 +83,9 @@ protected:
     static T* Load(const std::string& name) {
         return dynamic_cast<T*>(Engine::Resources::Load<Engine::ScriptableObject>(name));
     }
+    // The store's own card of the pack, as the shipped popup holds them.
     static nlohmann::json PackView(const std::string& name, const std::string& pack) {
-        return {{"name", name}, {"components", {{{"type", "Player.Powerup.StandInStoreItemPack"}, {"fields", {{"_pack", "@Tests/" + pack}}}}}}};
+        return {{"name", name}, {"components", {{{"type", "Kestrova.UI.Menus.UIStoreItemPack"}, {"fields", {{"_data", "@Tests/" + pack}}}}}}};
     }
     // A hidden buy popup (dismissed at once) with three pack views: precision, slow motion and the
     // variant of precision together with slow motion.

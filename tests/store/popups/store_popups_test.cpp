@@ -6,11 +6,13 @@
 
 #include "engine/localization/localization.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/ui_driver.hpp"
 #include "framework/analytics/analystic_manager.hpp"
 #include "framework/analytics/recording_analystic_logger.hpp"
 #include "framework/clock/app_date_time.hpp"
 #include "game/state/app/hub_stand_ins.hpp"
 #include "game/state/profile/profile.hpp"
+#include "game/state/user/inventory.hpp"
 #include "platform/purchases/recording_purchase_service.hpp"
 #include "store/iap/iap.hpp"
 #include "store/ui/ui_free_video_popup.hpp"
@@ -31,6 +33,7 @@ using Kestrova::UI::Menus::UINotEnoughEnergy;
 constexpr const char* kEnergy = "Menus/Popups/NotEnoughEnergyPopup";
 constexpr const char* kFreeVideo = "Menus/Popups/FreeVideoPopup";
 constexpr const char* kNoAds = "Menus/Popups/NoAdsPopup";
+constexpr const char* kThanks = "Menus/Popups/BuyThanks";
 
 // A wheel whose free spin is due but never granted (its clock not yet valid, say).
 class LaggingWheel final : public Engine::Behaviour, public Hub::KeptRecord<Hub::IWheelManager> {
@@ -290,6 +293,46 @@ TEST_F(StorePopupsTest, AFailedNoAdsPurchaseClosesAndLogsTheResultAndADeclineLog
     EXPECT_EQ(decline->parameters.at("AdsShowed"), 4);
     EXPECT_EQ(decline->parameters.count("Result"), 0u);
     EXPECT_EQ(Logged("NoAds_Accept"), 1);
+}
+
+TEST_F(StorePopupsTest, ABoughtNoAdsWaitsForItsThanksThenClosesLogsTheSuccessAndMarksAPayingPlayer) {
+    ads->interstitialShowedTimes = 2;
+    IAP::Get();
+    TestSupport::Driver::StepFrames(2);
+    ItemData* entitlement = App::User()->Inventory().FindUniqueId("no_ads");
+    ASSERT_NE(entitlement, nullptr);
+    ASSERT_EQ(entitlement->Amount(), 0);
+    noAds->Show();
+    Play();
+    ASSERT_TRUE(Click(std::string(kNoAds) + "/Panel/Accept"));
+    TestSupport::Driver::StepFrames(2);
+    Play();
+    EXPECT_EQ(service->PurchaseRequests(), std::vector<std::string>{"kestrova.noads"});
+    EXPECT_EQ(entitlement->Amount(), 1) << "the store granted the entitlement";
+    EXPECT_TRUE(ads->payingUser) << "a paid player: the ad rules show no interstitial";
+    // The thank-you popup of the no-ads pack is up; the answer waits for it.
+    ASSERT_TRUE(Visible(kThanks));
+    const auto text = [](const char* label) {
+        return Engine::UI::Driver::Text(std::string(kThanks) + "/Panel/" + label).value_or("<none>");
+    };
+    EXPECT_EQ(text("Title"), Engine::Localization::Get("BuyThanksTitle"));
+    EXPECT_EQ(text("Note"), Engine::Localization::Get("NoAdsBuyThanks"));
+    EXPECT_EQ(Logged("NoAds_Accept"), 0);
+    EXPECT_FALSE(noAds->IsDismissed());
+
+    ASSERT_TRUE(Click(std::string(kThanks) + "/Panel/Ok"));
+    // The thank-you popup closes animated, then the no-ads popup does.
+    Play();
+    Play();
+    EXPECT_FALSE(Visible(kThanks));
+    EXPECT_FALSE(Visible(kNoAds));
+    EXPECT_TRUE(noAds->IsDismissed());
+    const auto* accept = Last("NoAds_Accept");
+    ASSERT_NE(accept, nullptr);
+    EXPECT_EQ(accept->parameters.at("AdsShowed"), 2);
+    EXPECT_EQ(accept->parameters.at("Result"), "Succeeded");
+    EXPECT_EQ(Logged("NoAds_Accept"), 1);
+    EXPECT_EQ(Logged("NoAds_Decline"), 0);
 }
 
 }  // namespace
