@@ -30,6 +30,10 @@
 #include "store/ui/packages/ui_package_goods_info_window.hpp"
 #include "store/ui/packages/ui_packages.hpp"
 #include "store/ui/packages/ui_store_item_pack.hpp"
+#include "store/ui/shop/ui_sale_weapon_animation.hpp"
+#include "store/ui/shop/ui_shopping_mall_window.hpp"
+#include "store/ui/shop/ui_weapon_category.hpp"
+#include "store/ui/shop/ui_weapon_sales_pin.hpp"
 #include "store/ui_buy_weapon_thanks.hpp"
 
 namespace Store {
@@ -61,6 +65,10 @@ void RegisterStoreTypes() {
     Engine::RegisterType<Kestrova::UI::Menus::UIPackageItemsWindow>("Kestrova.UI.Menus.UIPackageItemsWindow");
     Engine::RegisterType<Kestrova::UI::Menus::UIPackageGoodsInfoWindow>("Kestrova.UI.Menus.UIPackageGoodsInfoWindow");
     Engine::RegisterType<Kestrova::UI::Menus::UIGoodsInfoPin>("Kestrova.UI.Menus.UIGoodsInfoPin");
+    Engine::RegisterType<Kestrova::UI::Menus::UIShoppingMallWindow>("Kestrova.UI.Menus.UIShoppingMallWindow");
+    Engine::RegisterType<Kestrova::UI::Menus::UIWeaponSalesPin>("Kestrova.UI.Menus.UIWeaponSalesPin");
+    Engine::RegisterType<Kestrova::UI::Menus::UISaleWeaponAnimation>("Kestrova.UI.Menus.UISaleWeaponAnimation");
+    Engine::RegisterType<Kestrova::UI::Menus::UIWeaponCategory>("Kestrova.UI.Menus.UIWeaponCategory");
     Engine::RegisterType<Kestrova::UI::Menus::UIFriendsMenu>("Kestrova.UI.Menus.UIFriendsMenu");
     Engine::RegisterType<Kestrova::UI::Menus::UINoAdsPopup>("Kestrova.UI.Menus.UINoAdsPopup");
     Engine::RegisterType<Kestrova::UI::Menus::UIFreeVideoPopUp>("Kestrova.UI.Menus.UIFreeVideoPopUp");

@@ -7,14 +7,15 @@
 
 namespace Store::Offer {
 
-bool MakeOfferWeaponModel(WeaponDatas::WeaponData* weapon, Engine::Transform* slot, Engine::Ref<Engine::GameObject>& shown) {
+bool MakeOfferWeaponModel(WeaponDatas::WeaponData* weapon, Engine::Transform* slot, Engine::Ref<Engine::GameObject>& shown,
+                          OfferModelParts parts) {
     if (Engine::GameObject* previous = shown.get()) Engine::Destroy(previous);
     shown.Reset();
     Engine::GameObject* prefab = weapon ? weapon->PrefabStore() : nullptr;
     if (!prefab) return false;
     Engine::GameObject* model = Engine::Instantiate(prefab, slot);
     HVFramework::Util::Utils::ResetLocal(model->transform());
-    if (auto* view = model->GetComponent<IOfferWeaponModel>()) view->ShowOfferWeapon(weapon);
+    if (auto* view = model->GetComponent<IOfferWeaponModel>()) view->ShowOfferWeapon(weapon, parts);
     shown.Reset(model);
     return true;
 }

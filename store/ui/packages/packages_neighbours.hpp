@@ -1,6 +1,7 @@
 #pragma once
-// What the packages windows and the not-enough popup ask of menu parts that live above the store (the
-// menus' scrollers, the item-info bubble "ShopItemInfoPopup", the shop window, the friends window). Each
+// What the packages windows, the shop window and the not-enough popup ask of menu parts that live above
+// the store (the menus' scrollers and page markers, the item-info bubble "ShopItemInfoPopup", the friends
+// window), and the shop window's face the goods pins open. Each
 // part answers its face on its own component; an authored reference whose component answers no face is
 // skipped, as an absent one is.
 #include <functional>
@@ -26,11 +27,18 @@ public:
     virtual void SetPackagesChoiceMove(std::function<void(int)> handler) = 0;
 };
 
-// A page's snap scroller (`ScrollRectCenter`): how many cards it shows at once.
+// A paged snap scroller (`ScrollRectCenter`): how many items it shows at once, and its pages.
 class IPageCenterScroller {
 public:
     virtual ~IPageCenterScroller() = default;
     virtual int ShowNum() const = 0;
+    // Starts centring the page and makes it the centred one; -1 and pages past the last are ignored.
+    virtual void SetTargetIndex(int page) = 0;
+    virtual int CurCenterChildIndex() const = 0;
+    // Recomputes the page positions from the content's layout (after items came or went).
+    virtual void ResetChildPos() = 0;
+    // The handler raised when a swipe by the player ends on a page; none clears it.
+    virtual void SetOnSalePageChanged(std::function<void()> handler) = 0;
 };
 
 // The item-info bubble placed next to a tapped item.
@@ -42,11 +50,18 @@ public:
                               std::function<void()> closed) = 0;
 };
 
-// The shop window's best-sale weapon view.
+// The shop window's best-sale weapon view: opens the arsenal on the weapon (`UIShoppingMallWindow`).
 class IBestSaleWeaponView {
 public:
     virtual ~IBestSaleWeaponView() = default;
     virtual void ShowBestSaleWeapon(WeaponDatas::WeaponData* weapon) = 0;
+};
+
+// A page marker under a carousel (`UIRegionSmallItem`): its on or its off look.
+class IPageMarker {
+public:
+    virtual ~IPageMarker() = default;
+    virtual void SetValue(bool on) = 0;
 };
 
 // The piggy-bank card the goods window shows the bank's contents for (`Store::PiggyBank::UIPiggyBankCard`

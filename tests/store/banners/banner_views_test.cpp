@@ -57,6 +57,8 @@ public:
 class RecordingArsenal final : public Engine::Behaviour, public IBannerArsenal, public HVFramework::Menu::IMenuNavigator {
 public:
     void SetSelectWeapon(WeaponDatas::WeaponData* weapon) override { selected = weapon; }
+    void SetSelecetedCategory(WeaponDatas::Category) override {}
+    void SetShowSpecial(bool) override {}
     void ShowScreenComponent(Engine::Component* screen) override { shownScreen = screen; }
     WeaponDatas::WeaponData* selected = nullptr;
     Engine::Component* shownScreen = nullptr;

@@ -14,6 +14,10 @@ using Kestrova::UI::Menus::UIBuyNotEnoughCurrency;
 class FixedCenter final : public Engine::Behaviour, public IPageCenterScroller {
 public:
     int ShowNum() const override { return showNum; }
+    void SetTargetIndex(int) override {}
+    int CurCenterChildIndex() const override { return 0; }
+    void ResetChildPos() override {}
+    void SetOnSalePageChanged(std::function<void()>) override {}
     static void Reflect(auto& t) { t.Field("showNum", &FixedCenter::showNum); }
     int showNum = 3;
 };

@@ -4,7 +4,7 @@
 // go, in Near mode one page on from the current one for a drag longer than `_minMove` screen units
 // (never past the first or last page), else back to the current page. Arrow buttons call TurnLeft and
 // TurnRight. After every drag the owner's `OnSalePageChanged` is raised, with the menu's change-region
-// sound.
+// sound. It is the store windows' IPageCenterScroller.
 //
 // Pages: page 0 at 0, each further page a step on, positive on a vertical list and negative on a
 // horizontal one. A drag toward lower screen x advances a horizontal list; on a vertical list an
@@ -14,12 +14,14 @@
 // "_moveType" (0 Close, 1 Near), "_showNum", "_isClone". A missing scroll view or layout group, or a
 // layout that does not fit the direction, is logged and leaves only the pages found so far.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "store/ui/packages/packages_neighbours.hpp"
 #include "ui/framework/widgets/scroll_types.hpp"
 
 namespace Engine {
@@ -31,7 +33,8 @@ namespace Kestrova::UI::Menus {
 class ScrollRectCenter : public Engine::Behaviour,
                          public Engine::UI::IBeginDragHandler,
                          public Engine::UI::IDragHandler,
-                         public Engine::UI::IEndDragHandler {
+                         public Engine::UI::IEndDragHandler,
+                         public IPageCenterScroller {
 public:
     using MovePage = std::function<void()>;
     MovePage OnSalePageChanged;
@@ -46,15 +49,16 @@ public:
         _showNum = showNum;
     }
 
-    void ResetChildPos();
-    void SetTargetIndex(int index);
+    void ResetChildPos() override;
+    void SetTargetIndex(int index) override;
     void TurnLeft();
     void TurnRight();
-    int CurCenterChildIndex() const { return _curCenterChildIndex; }
+    int CurCenterChildIndex() const override { return _curCenterChildIndex; }
     void SetCurCenterChildIndex(int index) { _curCenterChildIndex = index; }
     // The content's child at the current index; none out of range or without content.
     Engine::GameObject* CurCenterChildItem() const;
-    int ShowNum() const { return _showNum; }
+    int ShowNum() const override { return _showNum; }
+    void SetOnSalePageChanged(std::function<void()> handler) override { OnSalePageChanged = std::move(handler); }
     bool IsCentering() const { return _isCentering; }
     float TargetPos() const { return _targetPos; }
     const std::vector<float>& ChildrenPos() const { return _childrenPos; }

@@ -1,6 +1,7 @@
 #pragma once
 // The menus' smallest widgets:
-// - UIRegionSmallItem: an on/off pair of objects ("_onItem", "_offItem"); SetValue shows one.
+// - UIRegionSmallItem: an on/off pair of objects ("_onItem", "_offItem"); SetValue shows one (the
+//   shop's IPageMarker).
 // - UISyncValue: mirrors another object ("SyncFrom") on Excute: its activity in the scene ("type" 2
 //   Active) or its label's text (1 UGUILabel); 0 None does nothing.
 // - FillImage: fills an image ("image") by "speed" per second of frame time, within 0..1.
@@ -18,10 +19,11 @@
 #include "engine/ui/pointer_events.hpp"
 #include "engine/ui/selectable.hpp"
 #include "store/ui/buy/ui_sync_value_face.hpp"
+#include "store/ui/packages/packages_neighbours.hpp"
 
-class UIRegionSmallItem : public Engine::Behaviour {
+class UIRegionSmallItem : public Engine::Behaviour, public Kestrova::UI::Menus::IPageMarker {
 public:
-    void SetValue(bool Ison) {
+    void SetValue(bool Ison) override {
         if (_onItem) _onItem->SetActive(Ison);
         if (_offItem) _offItem->SetActive(!Ison);
     }

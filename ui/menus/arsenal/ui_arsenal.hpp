@@ -89,7 +89,7 @@ public:
     void SetOffer(WeaponDatas::WeaponData* weapon) override;
     void SetPromo(WeaponDatas::WeaponData* weapon);
     bool ShowSpecial() const { return _showSpecial; }
-    void SetShowSpecial(bool value) { _showSpecial = value; }
+    void SetShowSpecial(bool value) override { _showSpecial = value; }
 
     void ShowUpdateUI();
     void ShowThanksSelectWeapon();

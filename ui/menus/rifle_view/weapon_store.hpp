@@ -26,9 +26,14 @@ public:
     WeaponDatas::WeaponData* Data() const { return _data.get(); }
     // An absent weapon, or the one already held, changes nothing; another is fitted at once.
     void SetData(WeaponDatas::WeaponData* weapon);
-    // The one-time offer popup's model: no ground clip, then the weapon's parts.
-    void ShowOfferWeapon(WeaponDatas::WeaponData* weapon) override {
+    // The offer views' model: no ground clip, then the weapon's parts (the best ones, fitted without
+    // their animation, for the shop's sale pins).
+    void ShowOfferWeapon(WeaponDatas::WeaponData* weapon, Store::Offer::OfferModelParts parts) override {
         SetShowGroundClip(false);
+        if (parts == Store::Offer::OfferModelParts::Best) {
+            SetShowPartWithTween(false);
+            SetShowMaxPart(true);
+        }
         SetData(weapon);
     }
     // These take effect at the next fitting: set them before the weapon.
