@@ -327,7 +327,6 @@ void PhysicsWorld::OptimizeIfNeeded() {
 }
 
 void PhysicsWorld::SyncTransforms(bool layersToo) {
-    ++revision;
     // Flags are cleared after the pass, so two colliders on one transform both see it moved.
     static std::vector<Transform*> moved;
     moved.clear();
@@ -384,6 +383,8 @@ void PhysicsWorld::SyncTransforms(bool layersToo) {
         if (!b->isKinematic_) b->body_->activate(true);
         world_->updateSingleAabb(b->body_.get());
     }
+    // Only a pass that moved something changes what queries find (a moved lamp or shadow does not).
+    if (!moved.empty()) ++revision;
     for (Transform* t : moved) t->set_hasChanged(false);
     syncedChangeCount = Transform::changeCount();
     OptimizeIfNeeded();
