@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/physics/collider.hpp"
 #include "engine/physics/internal/bullet_convert.hpp"
@@ -116,6 +117,27 @@ float Prepare(Vector3 origin, Vector3& direction, float maxDistance) {
     return std::min(maxDistance, kMaxQueryDistance);
 }
 
+// The last ray's inputs and answer. Persons and their shadows often ask the very ray asked just before
+// (two shadows on one spot, a check repeated within a frame); while the world's revision is unchanged
+// Bullet would walk the same tree to the same hit, so the answer is given again.
+struct LastRay {
+    int run = -1;
+    std::uint64_t revision = 0;
+    Vector3 origin, direction;
+    float length = -1.0f;
+    int layerMask = 0;
+    bool triggers = false;
+    bool found = false;
+    RaycastHit hit;
+
+    bool Matches(const PhysicsWorld& world, Vector3 o, Vector3 d, float l, int mask, bool t) const {
+        return run == PhysicsWorld::Run() && revision == world.revision && length == l && layerMask == mask &&
+               triggers == t && o.x == origin.x && o.y == origin.y && o.z == origin.z && d.x == direction.x &&
+               d.y == direction.y && d.z == direction.z;
+    }
+};
+LastRay lastRay;
+
 RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal, float distance) {
     RaycastHit hit;
     hit.point = FromBt(point);
@@ -137,6 +159,8 @@ void SyncTransforms() {
     if (auto* w = PhysicsWorld::Existing()) w->SyncTransforms(true);
 }
 
+void SyncAsQueriesDo() { (void)QueryWorld(); }
+
 void IgnoreLayerCollision(int layer1, int layer2, bool ignore) { PhysicsWorld::Get().SetIgnoreLayers(layer1, layer2, ignore); }
 bool GetIgnoreLayerCollision(int layer1, int layer2) {
     return (PhysicsWorld::Get().MaskOf(layer1) & (1 << (layer2 & 31))) == 0;
@@ -151,6 +175,11 @@ bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistan
     // growing pieces and stops at the first piece with a hit: that hit is the nearest. Each piece
     // starts a centimetre before the last one ended, so a surface on the seam is not missed.
     bool triggersToo = HitsTriggers(*world, triggers);
+    if (lastRay.Matches(*world, origin, direction, length, layerMask, triggersToo)) {
+        if (lastRay.found) hit = lastRay.hit;
+        return lastRay.found;
+    }
+    lastRay = LastRay{PhysicsWorld::Run(), world->revision, origin, direction, length, layerMask, triggersToo, false, {}};
     float start = 0.0f, piece = kFirstRayPiece;
     while (start < length) {
         float end = std::min(length, start + piece);
@@ -161,6 +190,8 @@ bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistan
         if (cb.hasHit()) {
             hit = MakeHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld,
                           from0 + cb.m_closestHitFraction * (end - from0));
+            lastRay.found = true;
+            lastRay.hit = hit;
             return true;
         }
         start = end;

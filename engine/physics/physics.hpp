@@ -35,6 +35,10 @@ void set_autoSyncTransforms(bool value);
 // Brings the collision world in step with the transforms: only transforms whose hasChanged is set
 // are visited, and the world clears that flag on the transforms of its colliders.
 void SyncTransforms();
+// What every query does first, without the query: picks up moved transforms (while
+// autoSyncTransforms). Code that skips a query whose answer it would not use calls it, so the world is
+// kept up to date at the moments it was before and what later steps and queries find stays the same.
+void SyncAsQueriesDo();
 
 void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
 bool GetIgnoreLayerCollision(int layer1, int layer2);

@@ -58,7 +58,8 @@ void BlobShadow::LateUpdate() {
 void BlobShadow::SnapToGround() {
     Engine::Transform* parent = transform()->parent();
     const Engine::Vector3 origin = parent ? parent->TransformPoint(_offset) : _offset;
-    Engine::Renderer* renderer = GetComponent<Engine::Renderer>();
+    Engine::Renderer* renderer = _renderer.get();
+    if (!renderer) _renderer = renderer = GetComponent<Engine::Renderer>();
     Engine::RaycastHit hit;
     if (!Engine::Physics::Raycast(origin, Engine::Vector3::down(), hit, _maxDistance, _layerMask)) {
         if (renderer) renderer->set_enabled(false);

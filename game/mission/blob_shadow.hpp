@@ -7,6 +7,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/physics/layer_mask_field.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/behaviour.hpp"
 
 class BlobShadow : public Engine::Behaviour {
@@ -34,6 +35,9 @@ private:
     float _maxDistance = 10.0f;
     Engine::LayerMaskField _layerMask;
     Engine::Vector3 _offset;
+    // The object's first renderer, found again only once it is gone (components are only ever appended,
+    // so while it lives it stays the first).
+    Engine::Ref<Engine::Renderer> _renderer;
     bool _shouldIncreaseCurrent = false;
 
     static std::vector<BlobShadow*> _allBlobs;

@@ -89,6 +89,7 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) {
 }
 
 void PhysicsWorld::ApplyFilter(btCollisionObject& object, int layer) {
+    ++revision;
     if (auto* proxy = object.getBroadphaseHandle()) {
         proxy->m_collisionFilterGroup = GroupOf(layer);
         proxy->m_collisionFilterMask = MaskOf(layer);
@@ -98,6 +99,7 @@ void PhysicsWorld::ApplyFilter(btCollisionObject& object, int layer) {
 }
 
 void PhysicsWorld::SetIgnoreLayers(int a, int b, bool ignore) {
+    ++revision;
     a &= 31;
     b &= 31;
     if (ignore) {
@@ -113,6 +115,7 @@ void PhysicsWorld::SetIgnoreLayers(int a, int b, bool ignore) {
 }
 
 void PhysicsWorld::RebuildShape(Collider& c) {
+    ++revision;
     c.offsetShape_.reset();
     c.shape_.reset();
     Vector3 scale = c.transform()->lossyScale();
@@ -121,6 +124,7 @@ void PhysicsWorld::RebuildShape(Collider& c) {
 }
 
 void PhysicsWorld::PlaceStandalone(Collider& c) {
+    ++revision;
     if (!c.shape_) return;
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(c.shape_.get());
@@ -144,6 +148,7 @@ void PhysicsWorld::PlaceStandalone(Collider& c) {
 }
 
 void PhysicsWorld::UpdateBodyShape(Rigidbody& b) {
+    ++revision;
     btRigidBody& body = *b.body_;
     world_->removeRigidBody(&body);
     Collider* c = b.shapeCollider_.get();
@@ -181,6 +186,7 @@ void PhysicsWorld::AttachToBody(Collider& c, Rigidbody& body) {
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {
+    ++revision;
     if (c.worldIndex_ >= 0 && c.worldRun_ == Run()) return;
     c.worldIndex_ = static_cast<int>(colliders_.size());
     c.worldRun_ = Run();
@@ -198,6 +204,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
+    ++revision;
     Rigidbody* body = c.bodyShape_ ? c.body_.get() : nullptr;
     if (c.worldIndex_ < 0 || c.worldRun_ != Run()) {
         c.worldIndex_ = -1;
@@ -229,6 +236,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 }
 
 void PhysicsWorld::RefreshCollider(Collider& c) {
+    ++revision;
     if (c.worldIndex_ < 0 || c.worldRun_ != Run()) return;
     Rigidbody* body = c.bodyShape_ ? c.body_.get() : nullptr;
     if (body != nullptr) {
@@ -263,6 +271,7 @@ void PhysicsWorld::RefreshBodyColliders(Rigidbody& b) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody& b) {
+    ++revision;
     if (b.worldIndex_ >= 0 && b.worldRun_ == Run()) return;
     b.emptyShape_ = std::make_unique<btEmptyShape>();
     Transform* t = b.transform();
@@ -285,6 +294,7 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& b) {
+    ++revision;
     if (b.worldIndex_ < 0 || b.worldRun_ != Run()) {
         b.worldIndex_ = -1;
         b.body_.reset();
@@ -312,6 +322,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
 void PhysicsWorld::OptimizeIfNeeded() {
     if (insertsSinceOptimize_ < 64 || insertsSinceOptimize_ * 8 < colliders_.size()) return;
     broadphase_->optimize();
+    ++revision;
     insertsSinceOptimize_ = 0;
 }
 
@@ -372,6 +383,8 @@ void PhysicsWorld::SyncTransforms(bool layersToo) {
         if (!b->isKinematic_) b->body_->activate(true);
         world_->updateSingleAabb(b->body_.get());
     }
+    // Only a pass that moved something changes what queries find (a moved lamp or shadow does not).
+    if (!moved.empty()) ++revision;
     for (Transform* t : moved) t->set_hasChanged(false);
     syncedChangeCount = Transform::changeCount();
     OptimizeIfNeeded();
@@ -439,6 +452,7 @@ void PhysicsWorld::AfterStep() {
 }
 
 void PhysicsWorld::Step(float seconds) {
+    ++revision;
     SyncTransforms(true);
     BeforeStep();
     world_->stepSimulation(seconds, 0, seconds);

@@ -1,6 +1,7 @@
 #include "game/npc/awareness/view.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/physics.hpp"
 #include "engine/scene/transform.hpp"
@@ -49,6 +50,13 @@ void View::Update() {
     }
 }
 
+bool View::SightMatters(Engine::GameObject& entry) const {
+    if (!_onEnteredInSight.actions.empty()) return true;
+    if (_visibilityMask.value != 0 && _excuteOnlyWhenVisibleByPlayer) return true;  // may end the frame's checks
+    const Person* person = entry.GetComponent<Person>();
+    return person && !person->IsAlive();
+}
+
 bool View::InSight(Engine::GameObject& entry) const {
     const Engine::Vector3 origin = transform()->position();
     const Engine::Vector3 d = entry.transform()->position() - origin;
@@ -57,6 +65,12 @@ bool View::InSight(Engine::GameObject& entry) const {
     if (distance > 0.0f && Engine::Vector3::Angle(d, transform()->forward()) > _fieldOfView * 0.5f) return false;
     if (_viewRaymask.value == 0) return true;
     if (distance == 0.0f) return false;
+    if (!SightMatters(entry)) {
+        // Seen or not, nothing would follow: the ray is not cast, but the physics world is kept in step
+        // as the ray would have kept it (a ray from a broken, non-finite place would not have been cast).
+        if (std::isfinite(distance)) Engine::Physics::SyncAsQueriesDo();
+        return false;
+    }
     Engine::RaycastHit hit;
     if (!Engine::Physics::Raycast(origin + Engine::Vector3::up() * _headHeight, d / distance, hit, distance, _viewRaymask.value))
         return false;

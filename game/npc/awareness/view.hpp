@@ -43,6 +43,11 @@ public:
     }
 
 private:
+    // Whether seeing the entry now would do anything: an action on sight, the player's sight check that
+    // may stop the frame's checks, or a dead person to find.
+    bool SightMatters(Engine::GameObject& entry) const;
+    // Within range and the view cone, and first hit by the ray; a sight that does not matter is never
+    // worth the ray (answers false instead).
     bool InSight(Engine::GameObject& entry) const;
     bool VisibleToPlayer() const;
 

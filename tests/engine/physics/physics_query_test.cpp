@@ -138,6 +138,65 @@ TEST_F(PhysicsQueryTest, DisabledOrDestroyedCollidersAreNotHit) {
     EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward()));
 }
 
+// The world answers a ray asked twice with nothing changed in between without walking it again; each
+// change between the two asks must still show in the second answer.
+TEST_F(PhysicsQueryTest, TheSameRayAskedAgainSeesWhatChangedInBetween) {
+    struct Case {
+        const char* change;
+        void (*apply)(BoxCollider& box);
+        const char* expected;  // nullptr: no hit
+        float distance;
+    };
+    const Case cases[] = {
+        {"nothing", [](BoxCollider&) {}, "target", 9.5f},
+        {"made a trigger", [](BoxCollider& box) { box.set_isTrigger(true); }, nullptr, 0.0f},
+        {"grown", [](BoxCollider& box) { box.set_size({4, 4, 4}); }, "target", 8.0f},
+        {"moved by its parent", [](BoxCollider& box) {
+             auto* parent = GameObject::Create("parent");
+             box.transform()->SetParent(parent->transform(), true);
+             parent->transform()->set_position({0, 0, 5});
+         }, "target", 14.5f},
+        {"on a layer the ray leaves out, once picked up", [](BoxCollider& box) {
+             box.gameObject()->set_layer(8);
+             Physics::SyncTransforms();
+         }, nullptr, 0.0f},
+        {"a nearer collider comes", [](BoxCollider&) { Box("nearer", {0, 0, 5}, {1, 1, 1}); }, "nearer", 4.5f},
+        {"switched off", [](BoxCollider& box) { box.set_enabled(false); }, nullptr, 0.0f},
+        {"fallen with a step", [](BoxCollider& box) {
+             box.gameObject()->AddComponent<Rigidbody>();
+             Driver::StepFrames(30);
+         }, nullptr, 0.0f},
+    };
+    for (const Case& c : cases) {
+        auto* box = Box("target", {0, 0, 10}, {1, 1, 1});
+        RaycastHit first;
+        ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), first, 100.0f, ~(1 << 8), QueryTriggerInteraction::Ignore)) << c.change;
+        c.apply(*box);
+        RaycastHit again;
+        const bool got = Physics::Raycast(Vector3::zero(), Vector3::forward(), again, 100.0f, ~(1 << 8), QueryTriggerInteraction::Ignore);
+        if (c.expected == nullptr) {
+            EXPECT_FALSE(got) << c.change;
+        } else {
+            ASSERT_TRUE(got) << c.change;
+            EXPECT_EQ(again.collider->gameObject()->name(), c.expected) << c.change;
+            EXPECT_NEAR(again.distance, c.distance, 1e-3f) << c.change;
+        }
+        for (const char* name : {"parent", "target", "nearer"})
+            while (GameObject* go = GameObject::Find(name)) DestroyImmediate(go);
+    }
+}
+
+TEST_F(PhysicsQueryTest, ARayAskedAgainInANewRunOfTheSameWorldNamesTheNewRunsCollider) {
+    Box("target", {0, 0, 10}, {1, 1, 1});
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward()));
+    Reset();
+    Initialize(Settings{KESTROVA_CONTENT_DIR, dataDir().string(), "", 1});
+    auto* again = Box("target", {0, 0, 10}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit));
+    EXPECT_EQ(hit.collider.get(), again);
+}
+
 TEST_F(PhysicsQueryTest, NonFiniteOrEmptyQueriesAnswerNoHit) {
     Box("everywhere", {0, 0, 0}, {1000, 1000, 1000});
     Box("target", {0, 0, 600}, {1, 1, 1});

@@ -267,6 +267,18 @@ TEST_F(BlobShadowTest, AShadowWithoutGroundIsHiddenAndADyingPersonSwitchesItsSha
     EXPECT_EQ(BlobShadow::AllBlobs().size(), 4u) << "a switched-off shadow leaves the turns";
 }
 
+TEST_F(BlobShadowTest, AShadowWhoseRendererIsReplacedSwitchesTheNewOne) {
+    Driver::StepFrames(10);
+    for (std::size_t i : {std::size_t{0}, std::size_t{4}}) {
+        Engine::GameObject* go = shadows[i]->gameObject();
+        Engine::DestroyImmediate(go->GetComponent<Engine::Renderer>());
+        go->AddComponent<Engine::MeshRenderer>()->set_enabled(i == 4);
+    }
+    Driver::StepFrames(10);
+    EXPECT_TRUE(shadows[0]->GetComponent<Engine::Renderer>()->enabled()) << "the new renderer shows over the ground";
+    EXPECT_FALSE(shadows[4]->GetComponent<Engine::Renderer>()->enabled()) << "the new renderer hides with no ground below";
+}
+
 // A person as the shipped missions author it: its body's capsule stands over the shadow's ray start,
 // the shipped model carries the shadow, which only looks for the ground's layer.
 TEST_F(SceneEffectsTest, TheShippedPersonModelCastsItsShadowOnTheGround) {

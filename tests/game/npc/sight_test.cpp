@@ -54,6 +54,7 @@ TEST_F(SightTest, AWatcherRaisesItsAwarenessOnceForEachDeadPersonItSees) {
         Engine::Vector3 victim;
         bool wall, lying;
         WarningType alarm;  // None: nothing seen
+        bool sightAction = true;
     };
     const Case cases[] = {
         {"killed and still falling", {0, 0, 20}, false, false, WarningType::CautionKill},
@@ -63,16 +64,23 @@ TEST_F(SightTest, AWatcherRaisesItsAwarenessOnceForEachDeadPersonItSees) {
         {"inside half the field of view", {18, 0, 19}, false, false, WarningType::CautionKill},
         {"outside half the field of view", {20, 0, 19}, false, false, WarningType::None},
         {"behind a wall", {0, 0, 20}, true, false, WarningType::None},
+        // Without an action on sight, a living person in view changes nothing, but a dead one is still
+        // found only where the ray reaches.
+        {"no sight action, lying dead", {0, 0, 20}, false, true, WarningType::CautionBody, false},
+        {"no sight action, falling", {0, 0, 20}, false, false, WarningType::CautionKill, false},
+        {"no sight action, behind a wall", {0, 0, 20}, true, true, WarningType::None, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<nlohmann::json> objects = {Watcher({"Victim"}), Victim("Victim", c.victim)};
+        nlohmann::json viewFields = nlohmann::json::object();
+        if (!c.sightAction) viewFields["_onEnteredInSight"] = {{"actions", nlohmann::json::array()}};
+        std::vector<nlohmann::json> objects = {Watcher({"Victim"}, viewFields), Victim("Victim", c.victim)};
         if (c.wall) objects.push_back(Wall("Wall", {0, 1.5f, 10}, {4, 4, 0.2f}));
         LoadScene(objects);
         HearCustoms();
         Person::Person* victim = Find<Person::Person>("Victim");
         Steps(2);
-        EXPECT_EQ(Thrown("InSight"), c.alarm == WarningType::None ? 0u : 2u) << "a living person in sight runs the sight action each frame";
+        EXPECT_EQ(Thrown("InSight"), c.alarm == WarningType::None || !c.sightAction ? 0u : 2u) << "a living person in sight runs the sight action each frame";
         EXPECT_EQ(WatcherTarget()->State(), State::None) << "the living do not alarm";
         victim->Kill();
         if (c.lying) victim->FallEnded();
