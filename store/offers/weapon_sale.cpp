@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
+#include "engine/core/random.hpp"
 #include "framework/clock/app_date_time.hpp"
 #include "framework/save/save_array.hpp"
 #include "framework/save/save_object.hpp"
@@ -134,6 +136,12 @@ bool WeaponSale::CheckWeaponUsability(const WeaponData& weapon, const WeaponSale
     // Without a frontier level there is nothing to measure against: no weapon counts as better.
     if (!frontier) return false;
     return weapon.BaseParams().Damage() >= frontier->WeaponRequirements().Damage();
+}
+
+int WeaponSale::StartSeed() {
+    const Engine::Random::State state = Engine::Random::state();
+    const std::uint32_t folded = state.s0 ^ state.s1 ^ state.s2 ^ state.s3;
+    return static_cast<int>(folded != 0 ? folded : 1u);  // 0 would seed from the clock
 }
 
 void WeaponSale::SortByDelta(std::vector<Card>& cards) {

@@ -83,7 +83,7 @@ public:
                                         const WeaponSaleConfig& config, const std::string& expireAt,
                                         Framework::IRandom& random);
     // The sale's own generator for its shuffles, so a rebuild never moves the game's shared random
-    // sequence (seeded from the clock; a test may seed it).
+    // sequence (seeded from the engine's state when the sale is made; a test may seed it).
     Framework::RandomGenerator& Random() { return _random; }
     // Larger keys first, infinite before finite, an undefined or absent key last; equal keys keep their
     // order. The key is the smaller of a card's gaps.
@@ -108,6 +108,9 @@ public:
     void Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework::Core::SaveDocument& document) override;
 
 private:
+    // The engine's seeded state folded into one non-zero word: read, not drawn, so a seeded run repeats its
+    // sales while the sequence missions draw from does not move.
+    static int StartSeed();
     void GenerateOverrideSales();
     void ApplyDiscounts();
     void CheckAndDoPromotions();
@@ -118,7 +121,7 @@ private:
     bool _lastOverride = false;
     std::string _useableWeaponBefore;
     std::optional<bool> _overrideSetting;
-    Framework::RandomGenerator _random{0};
+    Framework::RandomGenerator _random{StartSeed()};
     Engine::Connection _menusLoaded;
     Engine::Connection _itemAmountChanged;
 };

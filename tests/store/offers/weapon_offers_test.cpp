@@ -193,6 +193,7 @@ TEST_F(TwinTest, ABestWeaponOfTierTwoIsOfferedOnlyWeaponsReachingTierThreeExactl
     Balances(1000, 0);
     Prices(storm, 4000, std::nullopt);
     Prices(breacher, 4000, std::nullopt);
+    storm->SetDiscount(0);  // whatever the hub's weapon sale gave it
     ZevadEreOneTimeOffer twin;
     twin.SetPlayCount(4);
     EXPECT_EQ(twin.WeaponOneTimeOffer(), storm);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.hpp"
 #include "engine/content/memory_source.hpp"
 #include "engine/resources/resources.hpp"
 #include "framework/clock/app_date_time.hpp"
@@ -117,6 +118,18 @@ TEST_F(WeaponSaleTest, TheSaleTakesThirtyPercentOfTheCardedWeaponsAtMostFiveAndT
         EXPECT_LE(perCategory[Category::Shotgun], 1);
         EXPECT_LE(perCategory[Category::Pistol], 1);
     }
+}
+
+TEST_F(WeaponSaleTest, TheSalesGeneratorStartsFromTheEnginesSeededStateWithoutDrawingFromIt) {
+    // A seeded run repeats its sale, and making one never moves the sequence missions draw from.
+    Engine::Random::InitState(9);
+    const Engine::Random::State before = Engine::Random::state();
+    WeaponSale first, second;
+    EXPECT_EQ(Engine::Random::state(), before);
+    EXPECT_EQ(first.Random().Seed(), second.Random().Seed());
+    Engine::Random::InitState(10);
+    WeaponSale other;
+    EXPECT_NE(other.Random().Seed(), first.Random().Seed()) << "another seed, another sale";
 }
 
 TEST_F(WeaponSaleTest, ACardStandsOnlyWhileTheDiscountedPriceStaysAboveTheBalance) {
