@@ -34,6 +34,15 @@ TEST_F(KestrovaAnalysticsTest, PrefixesBucketsAndAbsentLevelsHaveTheirTexts) {
     EXPECT_EQ(KestrovaAnalystics::TopLevelDesc(), "None") << "no hub is brought up for a text";
 }
 
+TEST_F(KestrovaAnalysticsTest, ThePriceTestsGroupIsAOneTimeEventWithoutParametersAndNothingForMinusOne) {
+    KestrovaAnalystics::SetABTestGroup("Pricing", -1);
+    KestrovaAnalystics::SetABTestGroup("Pricing", 3);
+    ASSERT_EQ(analytics->Events().size(), 1u);
+    EXPECT_EQ(analytics->Events()[0].eventId, "ABTest_Pricing_3");
+    EXPECT_TRUE(analytics->Events()[0].parameters.empty());
+    EXPECT_TRUE(analytics->Events()[0].oneTime);
+}
+
 TEST_F(KestrovaAnalysticsTest, TheRealMoneyFunnelCarriesItsContextAndKeepsTheRunningTotals) {
     Platform::DefaultRecordingActivity().SetRegionCode("DE");
     KestrovaAnalystics::PurchaseIapStart("kestrova.hard.small");
