@@ -16,6 +16,7 @@
 #include "game/state/regions/region_list.hpp"
 #include "services/analytics/fps_analyzer.hpp"
 #include "tests/game/state/app_hub_fixture.hpp"
+#include "tests/support/log_capture.hpp"
 
 namespace {
 
@@ -55,6 +56,14 @@ protected:
         mission->AddComponent<EventManager>();
         controller = mission->AddComponent<ScriptedController>();
         App::LevelLoaded().Invoke("Mission", 0);
+    }
+    static void UseRemote(const char* record) {
+        HVFramework::Services::RemoteConfig::Initialize();
+        auto* config = HVFramework::Core::Singleton<HVFramework::Services::RemoteConfig>::Instance();
+        ASSERT_NE(config, nullptr);
+        HVFramework::Utilities::JsonValue configs = config->Configs();
+        configs["FPSAnalyzer"] = record;
+        config->SetConfigs(configs);
     }
     std::vector<RecordingAnalysticLogger::Event> Reports() const {
         std::vector<RecordingAnalysticLogger::Event> reports;
@@ -131,12 +140,7 @@ TEST_F(FPSAnalyzerTest, ALevelWindowEndsByItsDurationAndCarriesTheFactsInOrder) 
 }
 
 TEST_F(FPSAnalyzerTest, ARemoteRecordSwitchedOffLogsNothing) {
-    HVFramework::Services::RemoteConfig::Initialize();
-    auto* config = HVFramework::Core::Singleton<HVFramework::Services::RemoteConfig>::Instance();
-    ASSERT_NE(config, nullptr);
-    HVFramework::Utilities::JsonValue configs = config->Configs();
-    configs["FPSAnalyzer"] = R"({"Enabled": false})";
-    config->SetConfigs(configs);
+    UseRemote(R"({"Enabled": false})");
     StartHub();
     LoadMission();
     EventManager::ThrowEvent(Type::MissionStart);
@@ -145,4 +149,14 @@ TEST_F(FPSAnalyzerTest, ARemoteRecordSwitchedOffLogsNothing) {
     EventManager::ThrowEvent(Type::KillCamEnded);
     controller->ended.Invoke();
     EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(FPSAnalyzerTest, ARemoteRecordOfTheWrongShapeIsReportedAndTheDefaultsApply) {
+    UseRemote(R"({"Enabled": "no", "RecordLevelDuration": "long"})");
+    TestSupport::ExpectError("\"FPSAnalyzer\" cannot be read");
+    StartHub();
+    LoadMission();
+    EventManager::ThrowEvent(Type::MissionStart);
+    TestSupport::Driver::StepSeconds(31.0f, 0.1f);
+    EXPECT_EQ(Reports().size(), 1u) << "enabled, and ended by the 30 s default";
 }
