@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 namespace Engine::detail {
 
@@ -188,7 +191,46 @@ struct RayWalk : btBroadphaseRayCallback {
 void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
              btCollisionWorld::RayResultCallback& callback) {
     RayWalk walk(world, from, to, callback);
-    world.getBroadphase()->rayTest(from, to, walk);
+    auto* dbvt = dynamic_cast<btDbvtBroadphase*>(world.getBroadphase());
+    if (dbvt == nullptr) {
+        world.getBroadphase()->rayTest(from, to, walk);
+        return;
+    }
+    // Bullet's walk of its two trees (moving, then resting), in its order (the second child first),
+    // so a tie between two hits goes the same way. A node whose box misses the segment's box is left
+    // at once: for a ray along an axis (a shadow's, straight down) that is the whole test, otherwise
+    // Bullet's own slab test follows.
+    const btVector3 lo(std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::min(from.z(), to.z()));
+    const btVector3 hi(std::max(from.x(), to.x()), std::max(from.y(), to.y()), std::max(from.z(), to.z()));
+    const btVector3 d = to - from;
+    const bool alongAxis = (d.x() == 0) + (d.y() == 0) + (d.z() == 0) >= 2;
+    thread_local std::vector<const btDbvtNode*> stack;
+    for (const btDbvt& tree : dbvt->m_sets) {
+        if (tree.m_root == nullptr) continue;
+        stack.clear();
+        stack.push_back(tree.m_root);
+        while (!stack.empty()) {
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            const btVector3& mins = node->volume.Mins();
+            const btVector3& maxs = node->volume.Maxs();
+            if (mins.x() > hi.x() || mins.y() > hi.y() || mins.z() > hi.z() || maxs.x() < lo.x() ||
+                maxs.y() < lo.y() || maxs.z() < lo.z())
+                continue;
+            if (!alongAxis) {
+                btVector3 bounds[2] = {mins, maxs};
+                btScalar tmin = 1, lambdaMin = 0;
+                if (!btRayAabb2(from, walk.m_rayDirectionInverse, walk.m_signs, bounds, tmin, lambdaMin, walk.m_lambda_max))
+                    continue;
+            }
+            if (node->isinternal()) {
+                stack.push_back(node->childs[0]);
+                stack.push_back(node->childs[1]);
+            } else {
+                walk.process(static_cast<const btBroadphaseProxy*>(node->data));
+            }
+        }
+    }
 }
 
 }  // namespace Engine::detail

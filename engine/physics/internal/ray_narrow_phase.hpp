@@ -19,8 +19,10 @@ enum class SegmentAnswer {
 SegmentAnswer SegmentAgainstShape(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
                                   const btVector3& to, btScalar& fraction, btVector3& normal);
 
-// Walks the broad phase along from -> to and hands each entry of an accepted object to `callback`
-// (which asks `needsCollision` as Bullet's own ray test does), the shapes above answered exactly.
+// Walks the broad phase's trees along from -> to, in Bullet's order, and hands each entry of an
+// accepted object to `callback` (which asks `needsCollision` as Bullet's own ray test does), the
+// shapes above answered exactly. A node is first tested against the segment's box, which for a ray
+// along an axis (a shadow's) is the whole test and is cheaper than Bullet's slab test.
 void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
              btCollisionWorld::RayResultCallback& callback);
 

@@ -139,6 +139,46 @@ TEST_F(PhysicsQueryTest, ALongRayMeetsASmallFarColliderAtItsSurfaceOrNotAtAll) {
     }
 }
 
+// Among a row of colliders, some of them just moved, a ray along an axis and a slanted one both
+// answer the nearest, and the first of all the hits along it is that one.
+TEST_F(PhysicsQueryTest, RaysAmongManyCollidersAnswerTheNearestAlongAndAcrossTheAxes) {
+    std::vector<BoxCollider*> row;
+    for (int i = 0; i < 40; ++i) row.push_back(Box("box" + std::to_string(i), {2.0f * static_cast<float>(i), 0, 10}, {1, 1, 1}));
+    Box("far wall", {40, 0, 30}, {100, 10, 1});
+    Driver::StepFrames(60);
+    row[7]->transform()->set_position({14, 0, 6});
+    row[30]->transform()->set_position({60, 0, 10});
+    struct Case {
+        Vector3 origin, direction;
+        const char* hits;
+        float distance;
+    };
+    const Vector3 slant = Vector3(1, 0, 1).normalized();
+    const Case cases[] = {
+        {{0, 0, 0}, Vector3::forward(), "box0", 9.5f},
+        {{26, 0, 0}, Vector3::forward(), "box13", 9.5f},
+        {{14, 0, 0}, Vector3::forward(), "box7", 5.5f},          // moved nearer
+        {{60, 0, 0}, Vector3::forward(), "box30", 9.5f},         // moved beside the row
+        {{61, 0, 0}, Vector3::forward(), "far wall", 29.5f},     // between the row's boxes
+        {{20, 0, 20}, Vector3::back(), "box10", 9.5f},           // from behind
+        {{60, 5, 10}, Vector3::down(), "box30", 4.5f},           // straight down
+        {{-9.8f, 0, 0}, slant, "box0", 9.5f * std::sqrt(2.0f)},  // across the axes
+        {{3.0f, 0, -3.5f}, slant, "box8", 13.0f * std::sqrt(2.0f)},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        if (!Physics::Raycast(c.origin, c.direction, hit, 100.0f)) {
+            ADD_FAILURE() << "no hit from " << c.origin.x << ", " << c.origin.y << ", " << c.origin.z;
+            continue;
+        }
+        EXPECT_EQ(hit.collider->gameObject()->name(), c.hits) << "from x " << c.origin.x;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.hits;
+        const std::vector<RaycastHit> all = Physics::RaycastAll(c.origin, c.direction, 100.0f);
+        ASSERT_FALSE(all.empty()) << c.hits;
+        EXPECT_EQ(all[0].collider, hit.collider) << c.hits;
+    }
+}
+
 TEST_F(PhysicsQueryTest, MasksMaxDistanceAndTriggersDecideWhatARaySees) {
     Box("wall", {0, 0, 10}, {4, 4, 1}, 8);
     auto* zone = Box("zone", {0, 0, 5}, {4, 4, 1});
