@@ -7,6 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/internal/bullet_convert.hpp"
 #include "engine/physics/internal/physics_world.hpp"
+#include "engine/physics/internal/ray_narrow_phase.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
@@ -186,7 +187,7 @@ bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistan
         float from0 = std::max(0.0f, start - kRayPieceOverlap);
         btVector3 from = ToBt(origin + direction * from0), to = ToBt(origin + direction * end);
         ClosestRay cb(from, to, layerMask, triggersToo);
-        world->world().rayTest(from, to, cb);
+        detail::CastRay(world->world(), from, to, cb);
         if (cb.hasHit()) {
             hit = MakeHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld,
                           from0 + cb.m_closestHitFraction * (end - from0));
@@ -217,7 +218,7 @@ std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxD
     if (world == nullptr) return hits;
     btVector3 from = ToBt(origin), to = ToBt(origin + direction * length);
     AllRay cb(from, to, layerMask, HitsTriggers(*world, triggers));
-    world->world().rayTest(from, to, cb);
+    detail::CastRay(world->world(), from, to, cb);
     for (int i = 0; i < cb.m_collisionObjects.size(); ++i)
         hits.push_back(MakeHit(cb.m_collisionObjects[i], cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i],
                                cb.m_hitFractions[i] * length));

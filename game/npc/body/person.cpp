@@ -48,6 +48,7 @@ void Person::Initialize() {
     if (_preview) _preview->SetActive(false);
     Engine::GameObject* prefab = GetPrefab();
     if (!prefab) return;
+    DropCopiedModels();
 
     Engine::GameObject* instance = Engine::Instantiate(prefab, transform());
     _modelInstance = instance;
@@ -103,6 +104,18 @@ void Person::Initialize() {
 
     if (LevelData* level = LevelController::Data()) _health = _currentHealth = 0.5 * level->WeaponRequirements().ExpDamage();
     _rigidbody = GetComponent<Engine::Rigidbody>();
+}
+
+void Person::DropCopiedModels() {
+    // A person cloned after it woke carries a copy of its original's model (a model is a child with a
+    // PersonModel at its root). The clone picks and builds its own below, so the copy goes first:
+    // otherwise it would walk with two bodies, two animators, two shadows and two sets of hit colliders.
+    Engine::Transform* self = transform();
+    for (int i = self->childCount() - 1; i >= 0; --i) {
+        Engine::GameObject* child = self->GetChild(i)->gameObject();
+        if (child == _preview.get() || !child->GetComponent<PersonModel>()) continue;
+        Engine::DestroyImmediate(child);
+    }
 }
 
 Engine::GameObject* Person::GetPrefab() {

@@ -192,6 +192,8 @@ private:
     void StopVerticalMotion();
     Engine::GameObject* CreateAttachment(Engine::GameObject* attachment, Engine::Transform* bone);
     void PlaceInstance(Engine::GameObject* instance, Engine::Transform* bone);
+    // Removes the model copied along when this person was cloned from one that had already woken.
+    void DropCopiedModels();
     // person_feedback.cpp
     Engine::IEnumerator DamageFeedBack(Engine::Vector3 shootPoint, Engine::Vector3 shootDirection,
                                        Engine::Ref<Engine::Transform> hitTransfrom);

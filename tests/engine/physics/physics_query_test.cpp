@@ -55,6 +55,130 @@ TEST_F(PhysicsQueryTest, ARayHitsEachColliderKindAtItsSurface) {
     }
 }
 
+// A ray that starts just above a collider and points into it hits it, however large the collider is
+// against the gap (a shadow's ray 2 cm above a 600 m ground, a person's feet on it), and wherever on
+// it the ray comes down; also when the collider is turned, or sits on a body with its centre offset.
+TEST_F(PhysicsQueryTest, ARayFromJustAboveALargeColliderHitsItsSurface) {
+    struct Case {
+        const char* name;
+        Vector3 origin, direction;
+        Vector3 point, normal;
+    };
+    Box("ground", {0, -0.5f, 0}, {600, 1, 600});
+    auto* tilted = Box("tilted", {1000, 0, 0}, {400, 2, 400});
+    tilted->transform()->set_rotation(Quaternion::Euler(0, 30, 0));
+    auto* offset = Box("offset", {-2000, 10, 0}, {300, 1, 300});
+    offset->set_center({5, -0.5f, 0});
+    offset->gameObject()->AddComponent<Rigidbody>()->set_isKinematic(true);
+    auto* ball = Place<SphereCollider>("ball", {0, 100, 3000});
+    ball->set_radius(200);
+    auto* pill = Place<CapsuleCollider>("pill", {0, 0, -3000});
+    pill->set_radius(150);
+    pill->set_height(700);
+    const Case cases[] = {
+        {"ground", {0, 0.02f, 0}, Vector3::down(), {0, 0, 0}, Vector3::up()},
+        {"ground", {123.4f, 0.02f, -251.7f}, Vector3::down(), {123.4f, 0, -251.7f}, Vector3::up()},
+        {"ground", {-299.5f, 0.02f, 299.5f}, Vector3::down(), {-299.5f, 0, 299.5f}, Vector3::up()},
+        {"ground", {10, 0.5f, 10}, Vector3(0, -1, 1).normalized(), {10, 0, 10.5f}, Vector3::up()},
+        {"tilted", {1100, 1.02f, 50}, Vector3::down(), {1100, 1, 50}, Vector3::up()},
+        {"offset", {-1990, 10.02f, 100}, Vector3::down(), {-1990, 10, 100}, Vector3::up()},
+        {"ball", {0, 300.02f, 3000}, Vector3::down(), {0, 300, 3000}, Vector3::up()},
+        {"pill", {0, 350.02f, -3000}, Vector3::down(), {0, 350, -3000}, Vector3::up()},
+        {"pill", {150.02f, 0, -3000}, Vector3::left(), {150, 0, -3000}, Vector3::right()},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        if (!Physics::Raycast(c.origin, c.direction, hit, 50.0f)) {
+            ADD_FAILURE() << "no hit on " << c.name << " from " << c.origin.x << ", " << c.origin.y << ", " << c.origin.z;
+            continue;
+        }
+        EXPECT_EQ(hit.collider->gameObject()->name(), c.name);
+        EXPECT_NEAR(hit.point.x, c.point.x, 2e-3f) << c.name;
+        EXPECT_NEAR(hit.point.y, c.point.y, 2e-3f) << c.name;
+        EXPECT_NEAR(hit.point.z, c.point.z, 2e-3f) << c.name;
+        EXPECT_NEAR(hit.distance, (c.point - c.origin).magnitude(), 2e-3f) << c.name;
+        EXPECT_NEAR(Vector3::Dot(hit.normal, c.normal), 1.0f, 1e-4f) << c.name;
+    }
+}
+
+// A shot's long ray meets a small collider far off where its surface is, and one passing a few
+// millimetres beside it misses it: no hit is ever reported hundreds of metres past the collider.
+TEST_F(PhysicsQueryTest, ALongRayMeetsASmallFarColliderAtItsSurfaceOrNotAtAll) {
+    struct Case {
+        const char* what;
+        Vector3 toward;  // the ray goes from the origin toward this point, 600 m long
+        const char* hits;  // nullptr: no hit
+        float distance;
+    };
+    auto* head = Place<SphereCollider>("head", {0, 1.65f, 50});
+    head->set_radius(0.12f);
+    Box("body", {3, 1.2f, 80}, {0.45f, 0.7f, 0.3f});
+    const Case cases[] = {
+        {"through the head", {0, 1.65f, 50}, "head", 49.88f},
+        {"6 mm beside the head", {0.126f, 1.65f, 50}, nullptr, 0},
+        {"above the head", {0, 1.9f, 50}, nullptr, 0},
+        {"through the body", {3, 1.2f, 80}, "body", 79.85f * Vector3(3, -0.45f, 80).magnitude() / 80},  // its near face
+        {"4 mm beside the body", {3.235f, 1.2f, 80}, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        const Vector3 origin(0, 1.65f, 0);
+        const Vector3 direction = (c.toward - origin).normalized();
+        RaycastHit hit;
+        const bool found = Physics::Raycast(origin, direction, hit, 600.0f);
+        const std::vector<RaycastHit> all = Physics::RaycastAll(origin, direction, 600.0f);
+        if (c.hits == nullptr) {
+            EXPECT_FALSE(found) << c.what << ": hit " << hit.collider->gameObject()->name() << " at " << hit.distance;
+            EXPECT_TRUE(all.empty()) << c.what << ": " << all.size() << " hits, the first at " << all[0].distance;
+            continue;
+        }
+        ASSERT_TRUE(found) << c.what;
+        EXPECT_EQ(hit.collider->gameObject()->name(), c.hits) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 0.01f) << c.what;
+        ASSERT_EQ(all.size(), 1u) << c.what;
+        EXPECT_NEAR(all[0].distance, c.distance, 0.01f) << c.what;
+    }
+}
+
+// Among a row of colliders, some of them just moved, a ray along an axis and a slanted one both
+// answer the nearest, and the first of all the hits along it is that one.
+TEST_F(PhysicsQueryTest, RaysAmongManyCollidersAnswerTheNearestAlongAndAcrossTheAxes) {
+    std::vector<BoxCollider*> row;
+    for (int i = 0; i < 40; ++i) row.push_back(Box("box" + std::to_string(i), {2.0f * static_cast<float>(i), 0, 10}, {1, 1, 1}));
+    Box("far wall", {40, 0, 30}, {100, 10, 1});
+    Driver::StepFrames(60);
+    row[7]->transform()->set_position({14, 0, 6});
+    row[30]->transform()->set_position({60, 0, 10});
+    struct Case {
+        Vector3 origin, direction;
+        const char* hits;
+        float distance;
+    };
+    const Vector3 slant = Vector3(1, 0, 1).normalized();
+    const Case cases[] = {
+        {{0, 0, 0}, Vector3::forward(), "box0", 9.5f},
+        {{26, 0, 0}, Vector3::forward(), "box13", 9.5f},
+        {{14, 0, 0}, Vector3::forward(), "box7", 5.5f},          // moved nearer
+        {{60, 0, 0}, Vector3::forward(), "box30", 9.5f},         // moved beside the row
+        {{61, 0, 0}, Vector3::forward(), "far wall", 29.5f},     // between the row's boxes
+        {{20, 0, 20}, Vector3::back(), "box10", 9.5f},           // from behind
+        {{60, 5, 10}, Vector3::down(), "box30", 4.5f},           // straight down
+        {{-9.8f, 0, 0}, slant, "box0", 9.5f * std::sqrt(2.0f)},  // across the axes
+        {{3.0f, 0, -3.5f}, slant, "box8", 13.0f * std::sqrt(2.0f)},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        if (!Physics::Raycast(c.origin, c.direction, hit, 100.0f)) {
+            ADD_FAILURE() << "no hit from " << c.origin.x << ", " << c.origin.y << ", " << c.origin.z;
+            continue;
+        }
+        EXPECT_EQ(hit.collider->gameObject()->name(), c.hits) << "from x " << c.origin.x;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.hits;
+        const std::vector<RaycastHit> all = Physics::RaycastAll(c.origin, c.direction, 100.0f);
+        ASSERT_FALSE(all.empty()) << c.hits;
+        EXPECT_EQ(all[0].collider, hit.collider) << c.hits;
+    }
+}
+
 TEST_F(PhysicsQueryTest, MasksMaxDistanceAndTriggersDecideWhatARaySees) {
     Box("wall", {0, 0, 10}, {4, 4, 1}, 8);
     auto* zone = Box("zone", {0, 0, 5}, {4, 4, 1});

@@ -2,8 +2,10 @@
 // animation event ends the dying on its own.
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/transform.hpp"
+#include "game/mission/blob_shadow.hpp"
 #include "tests/game/npc/person_fixture.hpp"
 #include "tests/support/engine_driver.hpp"
 
@@ -46,4 +48,38 @@ TEST_F(PersonTest, EachShippedModelsDeathFallEndsTheDyingThroughItsAnimationEven
     TestSupport::Driver::StepSeconds(2.0f);
     EXPECT_FALSE(Find("He")->Dying());
     EXPECT_FALSE(Find("She")->Dying());
+}
+
+// A person cloned after it woke (a crowd copied from one walker, a spot placing a scene person) carries
+// the model its original made; the clone's own set-up must take the place of that copy, not add a second
+// body with its own animator, shadow and hit colliders.
+TEST_F(PersonTest, AClonedPersonHasOneModelOneAnimatorAndOneShadow) {
+    SelectLevel();
+    LoadPersons({});
+    Engine::GameObject* shipped = Engine::Resources::LoadTemplate("Persons/Person");
+    ASSERT_NE(shipped, nullptr);
+    Engine::GameObject* original = Engine::Instantiate(shipped);
+    TestSupport::Driver::StepFrames(2);
+    ASSERT_EQ(original->GetComponentsInChildren<Person::PersonModel>(true).size(), 1u);
+    for (int copy = 0; copy < 2; ++copy) {
+        // A clone of the original, then a clone of that clone.
+        Engine::GameObject* source = copy == 0 ? original : Engine::GameObject::Find(original->name() + "(Clone)");
+        ASSERT_NE(source, nullptr);
+        Engine::GameObject* clone = Engine::Instantiate(source, Engine::Vector3(3.0f * static_cast<float>(copy + 1), 0, 0),
+                                                        Engine::Quaternion::identity());
+        TestSupport::Driver::StepFrames(2);
+        auto* person = clone->GetComponent<Person::Person>();
+        ASSERT_NE(person, nullptr);
+        const auto models = clone->GetComponentsInChildren<Person::PersonModel>(true);
+        ASSERT_EQ(models.size(), 1u) << "copy " << copy;
+        EXPECT_EQ(models[0], person->Model());
+        EXPECT_EQ(clone->GetComponentsInChildren<Engine::Animator>(true).size(), 1u);
+        EXPECT_EQ(clone->GetComponentsInChildren<Engine::Animator>(true)[0], person->PersionAnimtor());
+        EXPECT_EQ(clone->GetComponentsInChildren<BlobShadow>(true).size(), 1u);
+        int heads = 0;
+        for (Engine::Collider* c : clone->GetComponentsInChildren<Engine::Collider>(true))
+            if (c->gameObject()->CompareTag("Head")) ++heads;
+        EXPECT_EQ(heads, 1);
+    }
+    EXPECT_EQ(original->GetComponentsInChildren<Person::PersonModel>(true).size(), 1u);
 }
