@@ -109,32 +109,23 @@ int Cards(Player::Mod::UI::UIModStore* store, const Player::Mod::ModManager& man
     return cards;
 }
 
-void FirstUpdate(benchmark::State& state) {
+// One timed update of a fresh window; after one untimed update first when `warm` (nothing changed since).
+void TimedUpdate(benchmark::State& state, bool warm) {
     Hub hub;
     Player::Mod::UI::UIModStore* store = nullptr;
     for (auto _ : state) {
         state.PauseTiming();
         if (store) Engine::DestroyImmediate(store->gameObject());
         store = Hub::NewStore();
+        if (warm) store->UpdateModGrid();
         state.ResumeTiming();
         store->UpdateModGrid();
     }
     if (Cards(store, *hub.manager) != kOwned) state.SkipWithError("the grid does not show every owned mod");
 }
 
-void SecondUpdate(benchmark::State& state) {
-    Hub hub;
-    Player::Mod::UI::UIModStore* store = nullptr;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (store) Engine::DestroyImmediate(store->gameObject());
-        store = Hub::NewStore();
-        store->UpdateModGrid();
-        state.ResumeTiming();
-        store->UpdateModGrid();
-    }
-    if (Cards(store, *hub.manager) != kOwned) state.SkipWithError("the grid does not show every owned mod");
-}
+void FirstUpdate(benchmark::State& state) { TimedUpdate(state, false); }
+void SecondUpdate(benchmark::State& state) { TimedUpdate(state, true); }
 
 }  // namespace
 

@@ -49,6 +49,19 @@ protected:
         ASSERT_TRUE(PopupOpen());
     }
 
+    struct SlotsFull {
+        std::shared_ptr<ModItem> first, second, third;
+    };
+    // An upgradable mod in slot 0, two temporary copies in slot 1, and the bubble of a third mod open.
+    SlotsFull BothSlotsFullAndAThirdCardOpen() {
+        SlotsFull mods{Add(upgradable, 1), Add(temporary, 1, 2), Add(other, 1)};
+        manager->EquipMod(mods.first);
+        manager->EquipMod(mods.second);
+        OpenStore();
+        OpenCard(mods.third);
+        return mods;
+    }
+
     std::shared_ptr<Recorder> analytics = std::make_shared<Recorder>();
 };
 
@@ -120,13 +133,7 @@ TEST_F(ModPopupTest, TheExperienceShareShowsWithTwoDecimalsZeroBelowOnePercentAn
 }
 
 TEST_F(ModPopupTest, WithBothSlotsFullATapOnAnUpgradableSlotSwapsAtOnce) {
-    auto first = Add(upgradable, 1);
-    auto second = Add(temporary, 1, 2);
-    auto third = Add(other, 1);
-    manager->EquipMod(first);
-    manager->EquipMod(second);
-    OpenStore();
-    OpenCard(third);
+    auto [first, second, third] = BothSlotsFullAndAThirdCardOpen();
     ASSERT_TRUE(TapPopup("Container/EquipButton"));
     EXPECT_TRUE(PopupActive("SelectSlot"));
     EXPECT_FALSE(PopupActive("Container"));
@@ -145,13 +152,7 @@ TEST_F(ModPopupTest, WithBothSlotsFullATapOnAnUpgradableSlotSwapsAtOnce) {
 }
 
 TEST_F(ModPopupTest, WithBothSlotsFullATapOnATemporarySlotAsksAndYesUsesOneUp) {
-    auto first = Add(upgradable, 1);
-    auto second = Add(temporary, 1, 2);
-    auto third = Add(other, 1);
-    manager->EquipMod(first);
-    manager->EquipMod(second);
-    OpenStore();
-    OpenCard(third);
+    auto [first, second, third] = BothSlotsFullAndAThirdCardOpen();
     ASSERT_TRUE(TapPopup("Container/EquipButton"));
     ASSERT_TRUE(Tap(SlotView(1)));
     EXPECT_TRUE(PopupActive("Confirm"));
