@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
 void Build(int walkers) {
     Engine::Settings settings;
     settings.contentFolder = KESTROVA_CONTENT_DIR;
+    // The hub saves the player's game; keep it out of the working folder.
+    settings.persistentFolder = (std::filesystem::temp_directory_path() / "kestrova-blob-shadow-bench").string();
+    std::filesystem::create_directories(settings.persistentFolder);
     Engine::Initialize(settings);
     RegisterAppTypes();
     Engine::RegisterType<BenchWalker>("Bench.Walker");
