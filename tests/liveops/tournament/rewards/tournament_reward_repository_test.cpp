@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/scene/game_object.hpp"
+#include "framework/json/json_helper.hpp"
+#include "framework/services/remote_config/remote_config.hpp"
 #include "liveops/tournament/rewards/tournament_reward_repository.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/log_capture.hpp"
@@ -129,6 +131,23 @@ TEST_F(TournamentRewardRepositoryTest, AnOverrideChangesOnlyTheAmountsItNamesOfI
     EXPECT_EQ(rankRows[2].Coins(), 7);
     EXPECT_EQ(rankRows[2].Diamonds(), 100);
     EXPECT_TRUE(rankRows[2].UseThumbAsView());
+}
+
+TEST_F(TournamentRewardRepositoryTest, AConfigurationChangeReachesTheRowsOnlyWhileTheRepositoryIsEnabled) {
+    using HVFramework::Services::RemoteConfig;
+    TournamentRewardRepository* repository = MakeStandard();
+    RemoteConfig::Initialize();
+    RemoteConfig* config = HVFramework::Core::Singleton<RemoteConfig>::Instance();
+    HVFramework::Utilities::JsonValue configs = config->Configs();
+    configs["TournamentRewards"] = R"({"Rewards": [{"OverrideRank": 1, "HardCurrency": 5}]})";
+    config->SetConfigs(configs);
+    repository->gameObject()->SetActive(false);
+    RemoteConfig::Changed().Invoke();
+    EXPECT_EQ(rankRows[1].Diamonds(), 200) << "disabled: not listening";
+    repository->gameObject()->SetActive(true);
+    RemoteConfig::Changed().Invoke();
+    EXPECT_EQ(rankRows[1].Diamonds(), 5);
+    EXPECT_EQ(rankRows[0].Diamonds(), 300);
 }
 
 TEST_F(TournamentRewardRepositoryTest, AnUnreadableSectionGivesTheDefaultsWithAnErrorLine) {
