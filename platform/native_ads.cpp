@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/reset_hooks.hpp"
+#include "engine/core/time.hpp"
 #include "engine/runtime/frame.hpp"
 
 namespace Platform {
@@ -24,7 +25,7 @@ void EnsureDeliveryHook() {
     static const bool registered = [] {
         Engine::Frame::Register(Engine::Frame::Hook::AfterUpdate, "Platform.NativeAds", [] {
             if (auto* recording = dynamic_cast<RecordingNativeAdsService*>(&CurrentNativeAds()))
-                recording->DispatchAnswers();
+                recording->DispatchEarlierFrames();
         });
         return true;
     }();
@@ -126,14 +127,22 @@ std::shared_ptr<NativeAd> RecordingNativeAdsService::CreateBanner(const std::str
 
 void RecordingNativeAdsService::QueueLoad(const std::shared_ptr<RecordingNativeAd>& ad) {
     EnsureDeliveryHook();
-    pending_.push_back(ad);
+    pending_.push_back({ad, Engine::Time::frameCount()});
 }
 
-void RecordingNativeAdsService::DispatchAnswers() {
-    std::vector<std::weak_ptr<RecordingNativeAd>> due = std::exchange(pending_, {});
-    for (const std::weak_ptr<RecordingNativeAd>& weak : due) {
-        const std::shared_ptr<RecordingNativeAd> ad = weak.lock();
-        if (!ad || !ad->IsValid()) continue;
+void RecordingNativeAdsService::Deliver(bool earlierFramesOnly) {
+    std::vector<std::shared_ptr<RecordingNativeAd>> due;
+    const int frame = Engine::Time::frameCount();
+    std::vector<Pending> waiting;
+    for (Pending& pending : pending_) {
+        if (earlierFramesOnly && pending.frame >= frame)
+            waiting.push_back(std::move(pending));
+        else if (std::shared_ptr<RecordingNativeAd> ad = pending.ad.lock())
+            due.push_back(std::move(ad));
+    }
+    pending_ = std::move(waiting);
+    for (const std::shared_ptr<RecordingNativeAd>& ad : due) {
+        if (!ad->IsValid()) continue;
         const std::string& id = ad->PlacementId();
         if (auto queued = queued_.find(id); queued != queued_.end() && !queued->second.empty()) {
             Outcome outcome = std::move(queued->second.front());

@@ -6,8 +6,8 @@
 //
 // RecordingNativeAdsService is the stand-in used headless and in tests. Per placement it answers each
 // load with the next scripted outcome (a fill with its texts, or a failure with an error text), else with
-// the placement's standing answer, else never; the answer arrives in a later frame (the first frame step
-// after the load, or DispatchAnswers), never inside Load. A disposed ad is answered nothing. Taps,
+// the placement's standing answer, else never; the answer arrives in the frame after the load's (or at
+// DispatchAnswers), never inside Load. A disposed ad is answered nothing. Taps,
 // impressions and media downloads are raised by the test (Click, LogImpression, DownloadMedia). Every
 // call is recorded ("create P", "create banner P", "register P Object", "load P", "loaded P",
 // "failed P <error>", "clickables P a,b[ camera C]", "dispose P"); its ads answer nothing once it is gone.
@@ -166,9 +166,10 @@ public:
     void ClearAnswer(const std::string& placementId) { answers_.erase(placementId); }
     // The next loads of the placement take these outcomes, in order, before the standing answer.
     void QueueOutcome(const std::string& placementId, Outcome outcome) { queued_[placementId].push_back(std::move(outcome)); }
-    // Delivers the answers of the loads asked so far (the frame step does it once a frame); a load asked
-    // by one of these answers waits for the next delivery.
-    void DispatchAnswers();
+    // Delivers the answers of the loads asked so far; a load asked by one of these answers waits for the
+    // next delivery. The frame step delivers, once a frame, the answers of loads asked in earlier frames.
+    void DispatchAnswers() { Deliver(false); }
+    void DispatchEarlierFrames() { Deliver(true); }
     int PendingAnswers() const { return static_cast<int>(pending_.size()); }
 
     // The user taps the latest valid ad of the placement: "clicked", then "click handled".
@@ -187,6 +188,7 @@ public:
 private:
     friend class RecordingNativeAd;
     void QueueLoad(const std::shared_ptr<RecordingNativeAd>& ad);
+    void Deliver(bool earlierFramesOnly);
     std::shared_ptr<NativeAd> Make(const std::string& placementId, NativeAd::Kind kind);
 
     // The ads' link back: gone with the service, so an ad outliving it records and answers nothing.
@@ -194,14 +196,18 @@ private:
     bool available_ = false;
     std::map<std::string, Answer> answers_;
     std::map<std::string, std::deque<Outcome>> queued_;
-    std::vector<std::weak_ptr<RecordingNativeAd>> pending_;
+    struct Pending {
+        std::weak_ptr<RecordingNativeAd> ad;
+        int frame = 0;  // the frame the load was asked in
+    };
+    std::vector<Pending> pending_;
     std::vector<std::shared_ptr<RecordingNativeAd>> ads_;
     std::vector<std::string> calls_;
 };
 
 // The service in use: a process-wide RecordingNativeAdsService until SetCurrentNativeAds; nullptr
 // restores that one. Main thread only. When the service in use is a recording one, every frame step
-// delivers its pending answers (after Update, before LateUpdate).
+// delivers the answers of loads asked in earlier frames (after Update, before LateUpdate).
 NativeAdsService& CurrentNativeAds();
 void SetCurrentNativeAds(std::shared_ptr<NativeAdsService> service);
 RecordingNativeAdsService& DefaultRecordingNativeAds();
