@@ -31,6 +31,7 @@
 #include "app/notifications_report.hpp"
 #include "app/road_report.hpp"
 #include "services/ads/control.hpp"
+#include "services/ads/native/native_ads_types.hpp"
 #include "services/services_start_up.hpp"
 #include "services/analytics/fps_analyzer.hpp"
 #include "services/notifications/local_notifications.hpp"
@@ -254,6 +255,7 @@ int main(int argc, char** argv) {
     Kestrova::UI::Menus::RegisterMissionMenusTypes();
     Kestrova::UI::Menus::RegisterWeaponViewTypes();
     RegisterFPSAnalyzerTypes();
+    HVFramework::Services::AdsModule::RegisterNativeAdsTypes();
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
     KestrovaServices::StartUp();
     HVFramework::Services::AdsModule::Control::SetVideosWatched(watchedVideos);

@@ -3,6 +3,7 @@
 #include "game/state/app/app_types.hpp"
 #include "mods/kinds/mod_kind_types.hpp"
 #include "mods/ui/ui_mod_popup.hpp"
+#include "services/ads/native/native_ads_types.hpp"
 #include "services/analytics/fps_analyzer.hpp"
 #include "services/notifications/local_notifications.hpp"
 #include "services/social/ui_social_window.hpp"
@@ -23,6 +24,7 @@ void RegisterShippedTypes() {
     Player::Mod::RegisterModKindTypes();
     Kestrova::UI::Menus::RegisterMissionMenusTypes();
     RegisterFPSAnalyzerTypes();
+    HVFramework::Services::AdsModule::RegisterNativeAdsTypes();
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/menus/mission/ui_main_mission_type_pin.hpp"
 
+#include <utility>
+
 #include "engine/app/system_info.hpp"
 #include "engine/core/log.hpp"
 #include "game/state/app/app.hpp"
@@ -77,7 +79,8 @@ void UIMainMissionTypePin::LoadAd() {
     _nativeAd = Platform::CurrentNativeAds().Create(_nativePlacementId);
     _nativeAd->RegisterGameObject(gameObject()->name());
     std::weak_ptr<Platform::NativeAd> ad = _nativeAd;
-    _nativeAd->Load([this, ad] {
+    Platform::NativeAd::Callbacks callbacks;
+    callbacks.loaded = [this, ad] {
         std::shared_ptr<Platform::NativeAd> loaded = ad.lock();
         if (!loaded || loaded != _nativeAd) return;
         _nativeAdLoaded = true;
@@ -91,7 +94,9 @@ void UIMainMissionTypePin::LoadAd() {
         if (_adChoices) _adChoices->SetActive(true);
         if (_advertiserName) _advertiserName->set_text(loaded->AdvertiserName());
         if (_callToActionText) _callToActionText->set_text(loaded->CallToActionText());
-    });
+    };
+    _nativeAd->SetCallbacks(std::move(callbacks));
+    _nativeAd->Load();
 }
 
 void UIMainMissionTypePin::HideAd() {

@@ -91,7 +91,7 @@ protected:
         MissionModesTest::SetUp();
         ads.SetAvailable(true);
         for (const char* placement : {"MissionModesStory", "MissionModesWorld", "MissionModesPvp", "MissionModesPve"})
-            ads.SetAnswer(placement, {"Halvane Games", "INSTALL"});
+            ads.SetAnswer(placement, {"Halvane Games", "INSTALL", "", "", ""});
     }
     int Calls(const std::string& call) const { return static_cast<int>(std::count(ads.calls().begin(), ads.calls().end(), call)); }
     bool NativeShown(const std::string& pin) { return Visible(std::string(Modes) + pin + "/NativeGroup"); }
