@@ -5,6 +5,7 @@
 #include "mods/ui/ui_mod_popup.hpp"
 #include "services/analytics/fps_analyzer.hpp"
 #include "services/notifications/local_notifications.hpp"
+#include "services/rating/app_rater.hpp"
 #include "services/social/ui_social_window.hpp"
 #include "store/store.hpp"
 #include "ui/menus/mission_menus_types.hpp"
@@ -24,6 +25,7 @@ void RegisterShippedTypes() {
     Kestrova::UI::Menus::RegisterMissionMenusTypes();
     RegisterFPSAnalyzerTypes();
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
+    HVFramework::Misc::RegisterRatingTypes();
 }
 
 }  // namespace TestSupport
