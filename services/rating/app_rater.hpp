@@ -83,7 +83,6 @@ public:
     static void Reflect(auto&) {}
 
 private:
-    friend class Core::AutoCreateSingleton<AppRater>;
     Engine::IEnumerator PromptTask();
 };
 
