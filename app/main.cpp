@@ -35,6 +35,7 @@
 #include "services/services_start_up.hpp"
 #include "services/analytics/fps_analyzer.hpp"
 #include "services/notifications/local_notifications.hpp"
+#include "services/rating/app_rater.hpp"
 #include "app/analytics_report.hpp"
 #include "framework/analytics/analystic_manager.hpp"
 #include "game/state/app/app_types.hpp"
@@ -257,6 +258,7 @@ int main(int argc, char** argv) {
     RegisterFPSAnalyzerTypes();
     HVFramework::Services::AdsModule::RegisterNativeAdsTypes();
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
+    HVFramework::Misc::RegisterRatingTypes();
     KestrovaServices::StartUp();
     HVFramework::Services::AdsModule::Control::SetVideosWatched(watchedVideos);
     std::printf("kestrova %s: content %s, data %s, seed %u, %d fps %s\n", Engine::Application::version().c_str(),

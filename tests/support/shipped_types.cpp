@@ -6,6 +6,7 @@
 #include "services/ads/native/native_ads_types.hpp"
 #include "services/analytics/fps_analyzer.hpp"
 #include "services/notifications/local_notifications.hpp"
+#include "services/rating/app_rater.hpp"
 #include "services/social/ui_social_window.hpp"
 #include "store/store.hpp"
 #include "ui/menus/mission_menus_types.hpp"
@@ -26,6 +27,7 @@ void RegisterShippedTypes() {
     RegisterFPSAnalyzerTypes();
     HVFramework::Services::AdsModule::RegisterNativeAdsTypes();
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
+    HVFramework::Misc::RegisterRatingTypes();
 }
 
 }  // namespace TestSupport
