@@ -183,4 +183,36 @@ TEST_F(MediationProviderTest, TheShippedSettingsTakeOnTheMediationProviderForBot
     EXPECT_EQ(Service().CountCalls("init 7c1e04ab rewardedVideo,interstitial"), 1);
 }
 
+// Through the facade at "HUB": the rules' try, the provider's own try (it passes no placement), then the
+// show, each with the provider code "any" and the type "interstitial".
+TEST_F(MediationProviderTest, AnInterstitialShownAtHubLogsTheRulesTryTheProvidersTryAndTheShow) {
+    Service().QueueLoadAnswer(Answer::Fill);
+    Ads& ads = Manager();
+    ads.SetCurrentLevelNumberDelegate([] { return 7; });
+    ads.Initialize();
+    Driver::StepFrames(1);
+    analytics->Clear();
+    auto* facade = Engine::GameObject::Create("Facade")->AddComponent<HVFramework::Services::AdsModule::Control>();
+    ASSERT_TRUE(facade->TryShowInterstitial(HVFramework::Services::AdsModule::Interstitial::Location::HUB));
+
+    struct Expected {
+        const char* id;
+        bool placement;
+    };
+    const Expected expected[] = {{"ads_tryshow", true}, {"ads_tryshow", false}, {"ads_show", true}};
+    const auto& events = analytics->Events();
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(events[i].eventId, expected[i].id);
+        EXPECT_EQ(events[i].parameters.at("provider"), "any");
+        EXPECT_EQ(events[i].parameters.at("type"), "interstitial");
+        EXPECT_EQ(events[i].parameters.count("placement"), expected[i].placement ? 1u : 0u);
+        if (expected[i].placement) {
+            EXPECT_EQ(events[i].parameters.at("placement"), "HUB");
+        }
+    }
+    EXPECT_EQ(facade->InterstitialShowedTimes(), 1);
+}
+
 }  // namespace AdsTests
