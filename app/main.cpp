@@ -30,6 +30,7 @@
 #include "app/mission_report.hpp"
 #include "app/notifications_report.hpp"
 #include "app/road_report.hpp"
+#include "platform/ad_mediation.hpp"
 #include "services/ads/control.hpp"
 #include "services/ads/native/native_ads_types.hpp"
 #include "services/services_start_up.hpp"
@@ -194,8 +195,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 1000));
     cli.add_flag("--verbose", verbose, "prints every in-level bus event and every screen change");
     cli.add_flag("--watched-videos", watchedVideos,
-                 "a rewarded video is always ready and every one is watched to the end (without it no video is "
-                 "ever ready: no ad network runs headless)");
+                 "the ad-mediation stand-in always has a rewarded video ready and every one is watched to the end "
+                 "(without it no video is ever ready: no ad network runs headless)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -260,7 +261,7 @@ int main(int argc, char** argv) {
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
     HVFramework::Misc::RegisterRatingTypes();
     KestrovaServices::StartUp();
-    HVFramework::Services::AdsModule::Control::SetVideosWatched(watchedVideos);
+    Platform::DefaultRecordingAdMediation().SetVideoAvailable(watchedVideos);
     std::printf("kestrova %s: content %s, data %s, seed %u, %d fps %s\n", Engine::Application::version().c_str(),
                 contentDir.c_str(), dataDir.c_str(), seed, fps,
                 paced ? "kept to the wall clock" : "as fast as they run");

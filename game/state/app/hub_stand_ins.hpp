@@ -129,6 +129,8 @@ public:
     void PlayDialogOpenSound() override { ++dialogSounds; }
     void UncacheBundles() override {}
     void Stop() override { ++stops; }
+    void Pause() override { ++pauses; }
+    void Unpause() override { ++unpauses; }
     void PlayUISound(Engine::AudioClip* clip, float volume) override {
         uiSounds.push_back({clip ? clip->name() : std::string(), volume});
     }
@@ -145,6 +147,8 @@ public:
     int mainPagePlays = 0;
     int dialogSounds = 0;
     int stops = 0;
+    int pauses = 0;
+    int unpauses = 0;
     int backButtonSounds = 0;
     int optionsSounds = 0;
     int buttonClicks = 0;

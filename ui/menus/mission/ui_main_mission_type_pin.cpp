@@ -74,7 +74,8 @@ void UIMainMissionTypePin::LoadAd() {
     const std::string& os = Engine::SystemInfo::operatingSystem();
     if (model.find("Xiaomi") != std::string::npos && (os.find("26") != std::string::npos || os.find("27") != std::string::npos)) return;
     const Hub::IAdsControl* ads = App::Ads();
-    if (!ads || !ads->CanShowNative() || !Locked() || !_enableNativeAd) return;
+    // The ad rules allow native ads now, and the native-ads service is up to serve one.
+    if (!ads || !ads->CanShowNative() || !Platform::CurrentNativeAds().Available() || !Locked() || !_enableNativeAd) return;
     if (_nativeAd) _nativeAd->Dispose();
     _nativeAd = Platform::CurrentNativeAds().Create(_nativePlacementId);
     _nativeAd->RegisterGameObject(gameObject()->name());
