@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/profile/profile.hpp"
+#include "game/state/regions/region_list.hpp"
 #include "mods/gacha/gatch_3d_view.hpp"
 #include "mods/gacha/ui_gatch_view.hpp"
 #include "mods/mod_manager.hpp"
@@ -49,6 +50,8 @@ TEST_F(GachaShippedTest, BuyingTheModStoresFirstPackRevealsItsModsCardByCardAndC
     EXPECT_EQ(popup->_modStore.get(), store);
     EXPECT_TRUE(Visible(kPanel)) << "the store sells its first pack";
     App::User()->SetHardCurrency(1000);
+    // The packs sell only once tournaments are unlocked: the second region opens them.
+    App::User()->Regions().At(1)->Unlock();
     ASSERT_TRUE(Click(std::string(kPanel) + "/Hard"));
     ASSERT_FALSE(pack->GotWeapon());
     const size_t granted = pack->AwardedMods().size();

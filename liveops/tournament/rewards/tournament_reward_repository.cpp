@@ -1,0 +1,1 @@
+#include "liveops/tournament/rewards/tournament_reward_repository.hpp"
