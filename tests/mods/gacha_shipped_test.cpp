@@ -38,6 +38,8 @@ TEST_F(GachaShippedTest, BuyingTheModStoresFirstPackRevealsItsModsCardByCardAndC
     Player::Mod::Store::StoreModPackData* pack = manager->ModPackLists().ModStorePackList().front().get();
     ASSERT_NE(pack, nullptr);
 
+    // The packs sell only once tournaments are unlocked: the second region opens them.
+    App::User()->Regions().At(1)->Unlock();
     Menus()->ShowScreen(App::MenusScreen::TournamentPerk);
     Settle();
     auto* store = Engine::FindObjectOfType<Player::Mod::UI::UIModStore>(true);
@@ -50,8 +52,6 @@ TEST_F(GachaShippedTest, BuyingTheModStoresFirstPackRevealsItsModsCardByCardAndC
     EXPECT_EQ(popup->_modStore.get(), store);
     EXPECT_TRUE(Visible(kPanel)) << "the store sells its first pack";
     App::User()->SetHardCurrency(1000);
-    // The packs sell only once tournaments are unlocked: the second region opens them.
-    App::User()->Regions().At(1)->Unlock();
     ASSERT_TRUE(Click(std::string(kPanel) + "/Hard"));
     ASSERT_FALSE(pack->GotWeapon());
     const size_t granted = pack->AwardedMods().size();

@@ -54,6 +54,17 @@ TEST_F(TournamentTest, AFreshGameInALaterWeekRollsOnceAtStartReportingWeekZero) 
     TestSupport::Driver::StepFrames(3);
     manager->CheckTournamentStatus();
     EXPECT_EQ(Count("TournamentFinished"), 1) << "the same week again does nothing";
+
+    // A stored id equal to the computed one: no roll, but the dates follow the clock.
+    manager->Load(Record({{"LastTournamentIdInt", 1}}), document);
+    SetNow(Utc(2018, 9, 12));
+    int changes = 0;
+    auto changed = manager->OnTournamentChanged.Subscribe([&] { ++changes; });
+    manager->CheckTournamentStatus();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(Count("TournamentFinished"), 1);
+    EXPECT_EQ(manager->TournamentStartDate(), Utc(2018, 9, 10));
+    EXPECT_EQ(manager->TournamentEndDate(), Utc(2018, 9, 17));
 }
 
 TEST_F(TournamentTest, ARollEndsTheOldWeekDeletesUnusedBundlesAndClearsTheWeeksState) {
