@@ -45,6 +45,26 @@ TEST_F(TournamentTest, TheWeekAndItsDatesFollowTheClockFromTheBuiltInStart) {
     }
 }
 
+TEST_F(TournamentTest, WeekNumbersBeyondThirtyTwoBitsAreClampedNotWrapped) {
+    const DateTime first = Utc(2018, 9, 3);
+    struct Case {
+        int32_t duration;
+        DateTime t;
+        int32_t id;
+    };
+    const Case cases[] = {
+        {1, DateTime::MaxValue(), 2147483647},
+        {1, DateTime::MinValue(), -2147483647 - 1},
+        {604800, DateTime::MaxValue(), 416445},
+        {-3, Utc(2018, 9, 10), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duration);
+        EXPECT_EQ(TournamentManager::IdForTime(first, c.duration, c.t), c.id);
+    }
+    EXPECT_EQ(TournamentManager::WeekStart(first, 1, 2147483647), first.AddSeconds(2147483647.0));
+}
+
 TEST_F(TournamentTest, AFreshGameInALaterWeekRollsOnceAtStartReportingWeekZero) {
     ASSERT_EQ(Count("TournamentFinished"), 1);
     const auto& event = analytics->Events().back();
@@ -204,8 +224,8 @@ TEST_F(TournamentTest, RewardWeaponsAreForcedAvailableExactlyWhileTournamentsAre
     repository->_rewardWeaponIds = {"weapon_sidearm"};
     auto* weapon = dynamic_cast<WeaponDatas::WeaponData*>(App::User()->Inventory().FindUniqueId("weapon_sidearm"));
     ASSERT_NE(weapon, nullptr);
-    manager->UpdateWeaponsAvailability();
-    EXPECT_TRUE(weapon->ForceAvailable());
+    App::User()->Regions().At(0)->NormalLevels()->At(0)->Win();
+    EXPECT_TRUE(weapon->ForceAvailable()) << "a completed region level runs the step";
     UseConfig({{"Enabled", false}});
     EXPECT_FALSE(weapon->ForceAvailable()) << "a configuration change runs the step again";
 }
