@@ -70,6 +70,8 @@ public:
 
 // Tournament energy is authored ("_energy", 5 by default) and kept in the record under "Energy", so
 // the spending of tournament levels can be seen; no week exists, so the tournament is always ready.
+// The hub's template carries the real manager (liveops/tournament/); tests of the neighbours put this
+// one in its place (tests/support/stand_in_tournament.hpp).
 class StandInTournamentManager final : public Engine::Behaviour, public ITournamentManager {
 public:
     static void Reflect(auto& t) { t.Field("_energy", &StandInTournamentManager::_energy); }
