@@ -220,9 +220,12 @@ TEST_F(TournamentTest, DisabledTournamentsNeverShowWhateverTheProgress) {
 }
 
 TEST_F(TournamentTest, RewardWeaponsAreForcedAvailableExactlyWhileTournamentsAreEnabled) {
-    auto* repository = manager->gameObject()->AddComponent<TournamentRewardRepository>();
-    repository->_rewardWeaponIds = {"weapon_sidearm"};
-    auto* weapon = dynamic_cast<WeaponDatas::WeaponData*>(App::User()->Inventory().FindUniqueId("weapon_sidearm"));
+    // The shipped reward rows beside the manager name the weapons to force.
+    auto* repository = manager->gameObject()->GetComponent<TournamentRewardRepository>();
+    ASSERT_NE(repository, nullptr);
+    std::vector<std::string> ids = repository->RewardWeaponIds();
+    ASSERT_FALSE(ids.empty());
+    auto* weapon = dynamic_cast<WeaponDatas::WeaponData*>(App::User()->Inventory().FindUniqueId(ids.front()));
     ASSERT_NE(weapon, nullptr);
     App::User()->Regions().At(0)->NormalLevels()->At(0)->Win();
     EXPECT_TRUE(weapon->ForceAvailable()) << "a completed region level runs the step";

@@ -103,7 +103,7 @@ TEST_F(TournamentRewardGrantsTest, AnOverrideNamingNoItemClearsTheRowsItem) {
 TEST_F(TournamentRewardGrantsTest, AMilestoneFillsTheTournamentEnergyOnlyUpToItsMaximum) {
     TournamentRewardRepository* repository = Bring();
     ASSERT_NE(repository, nullptr);
-    auto* tournament = dynamic_cast<Hub::StandInTournamentManager*>(App::TournamentManager());
+    Hub::ITournamentManager* tournament = App::TournamentManager();
     ASSERT_NE(tournament, nullptr);
     User::Profile* profile = App::User();
     TournamentScoreReward milestone;
