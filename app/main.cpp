@@ -30,10 +30,13 @@
 #include "app/mission_report.hpp"
 #include "app/notifications_report.hpp"
 #include "app/road_report.hpp"
+#include "platform/ad_mediation.hpp"
 #include "services/ads/control.hpp"
+#include "services/ads/native/native_ads_types.hpp"
 #include "services/services_start_up.hpp"
 #include "services/analytics/fps_analyzer.hpp"
 #include "services/notifications/local_notifications.hpp"
+#include "services/rating/app_rater.hpp"
 #include "app/analytics_report.hpp"
 #include "framework/analytics/analystic_manager.hpp"
 #include "game/state/app/app_types.hpp"
@@ -192,8 +195,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 1000));
     cli.add_flag("--verbose", verbose, "prints every in-level bus event and every screen change");
     cli.add_flag("--watched-videos", watchedVideos,
-                 "a rewarded video is always ready and every one is watched to the end (without it no video is "
-                 "ever ready: no ad network runs headless)");
+                 "the ad-mediation stand-in always has a rewarded video ready and every one is watched to the end "
+                 "(without it no video is ever ready: no ad network runs headless)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -254,9 +257,11 @@ int main(int argc, char** argv) {
     Kestrova::UI::Menus::RegisterMissionMenusTypes();
     Kestrova::UI::Menus::RegisterWeaponViewTypes();
     RegisterFPSAnalyzerTypes();
+    HVFramework::Services::AdsModule::RegisterNativeAdsTypes();
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
+    HVFramework::Misc::RegisterRatingTypes();
     KestrovaServices::StartUp();
-    HVFramework::Services::AdsModule::Control::SetVideosWatched(watchedVideos);
+    Platform::DefaultRecordingAdMediation().SetVideoAvailable(watchedVideos);
     std::printf("kestrova %s: content %s, data %s, seed %u, %d fps %s\n", Engine::Application::version().c_str(),
                 contentDir.c_str(), dataDir.c_str(), seed, fps,
                 paced ? "kept to the wall clock" : "as fast as they run");

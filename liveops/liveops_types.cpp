@@ -3,10 +3,23 @@
 #include "engine/core/type_builder.hpp"
 #include "liveops/daily_bonus/ui_daily_bonus_popup.hpp"
 #include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
+#include "liveops/tournament/rewards/ranking_reward.hpp"
+#include "liveops/tournament/rewards/tournament_reward_repository.hpp"
+#include "liveops/tournament/time_rechargeable_item_data.hpp"
+#include "liveops/tournament/tournament_manager.hpp"
 #include "liveops/tournament/tournament_target_reward.hpp"
 
 void RegisterLiveOpsTypes() {
     Engine::RegisterType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>("DailyObjective.UI.UIDailyObjectiveBannerPopUp");
     Engine::RegisterType<TournamentTargetReward>("TournamentTargetReward");
+    Engine::RegisterType<RankingReward>("RankingReward");
+    Engine::RegisterType<TournamentReward>("TournamentReward");
+    Engine::RegisterType<TimeRechargeableItemData>("TimeRechargeableItemData");
+    Engine::RegisterType<TournamentManager>("TournamentManager");
+    Engine::RegisterType<TournamentRewardRepository>("TournamentRewardRepository");
+    Engine::RegisterType<TournamentWeekData>("TournamentWeekData");
+    Engine::RegisterType<TournamentRepetitionLevelData>("TournamentRepetitionLevelData");
+    Engine::RegisterType<TournamentSingleRepetitionLevelData>("TournamentSingleRepetitionLevelData");
+    Engine::RegisterType<TournamentDifficultyData>("TournamentDifficultyData");
     Engine::RegisterType<Kestrova::UI::Menus::UIDailyBonusPopup>("Kestrova.UI.Menus.UIDailyBonusPopup");
 }

@@ -5,6 +5,7 @@
 #include "services/analytics/analystics_loggers.hpp"
 #include "services/analytics/kestrova_analystics.hpp"
 #include "services/notifications/notification_manager.hpp"
+#include "services/rating/app_rater.hpp"
 
 namespace KestrovaServices {
 
@@ -13,6 +14,7 @@ void StartUp() {
     Platform::CrashReporting().Start();
     HVFramework::Services::Analystics::AnalysticManager::Initialze();
     KestrovaAnalystics::Install();
+    HVFramework::Misc::AppRater::Install();
     // After the analytics manager, so a launch from a notification is logged.
     HVFramework::Services::LocalNotification::NotificationManager::Initialze();
 }

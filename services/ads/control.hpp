@@ -1,22 +1,26 @@
 #pragma once
-// The game's ad facade, a component of the hub's object (App::Ads()), as far as the store and the saved
-// game need it: the sticky paying-user flag the store sets after a real-money purchase, the count of
-// interstitials shown, and the watched-video notice. Its record is saved under the hub's tag "Ads":
-// {"PayingUser": bool, "InterstitialShowedTime": number}.
+// The game's ad facade, a component of the hub's object (App::Ads()). Screens ask it for a rewarded
+// video at their placement and pay only on completed(true); the menus ask it for an interstitial at a
+// location; the store tells it the player has paid. It hands every request to the framework's ad manager
+// (HVFramework::Services::Ads) and feeds that manager the paying flag and, from its first frame on, as
+// soon as the manager exists, the first-session and current-level questions.
 //
-// No ad network runs headless, so by default no rewarded video is ever ready: CanShowIncentivizedVideo is
-// false and ShowIncentivizedVideo reports false at once, as the ad rules do without a ready provider. The
-// runner's switch for watched videos (SetVideosWatched) stands in for a network whose every video is
-// watched to the end: a video is then ready for a player who has not paid (the ad rules' defaults show
-// a paying player no rewarded video) and each one is reported watched on the facade's next frame, as a
-// network answers after the video has played. Native ads show while the platform's native-ads service is
-// available.
+// Saved under the hub's tag "Ads": {"PayingUser": bool, "InterstitialShowedTime": number}. The count of
+// interstitials shown grows over all runs.
+//
+// The menu music pauses while a rewarded video plays and resumes when the video reports its result.
+// With ads switched off the manager drops the request, so neither happens: callers ask
+// CanShowIncentivizedVideo first, which is false then.
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/event.hpp"
 #include "engine/scene/behaviour.hpp"
+#include "engine/tasks/task.hpp"
 #include "game/state/app/hub_managers.hpp"
 
 namespace HVFramework::Services::AdsModule {
@@ -30,28 +34,36 @@ public:
     };
 };
 
+class Interstitial {
+public:
+    enum class Location : int32_t { NoLocation = 0, HUB = 1 };
+};
+
+// The placement text of a value: its name (a number outside the enumeration: the number as text).
+std::string PlacementName(Video::VideoLocation location);
+std::string PlacementName(Interstitial::Location location);
+
 class Control final : public Engine::Behaviour, public Hub::IAdsControl {
 public:
     enum class SaveTag : int32_t { PayingUser = 0, InterstitialShowedTime = 1 };
 
     bool PayingUser() const override { return _payingUser; }
-    // Stores the old value or the new one: the flag never goes back to false.
-    void SetPayingUser(bool value) override { _payingUser = _payingUser || value; }
+    // Stores the old value or the new one (the flag never goes back to false) and tells the ad manager.
+    void SetPayingUser(bool value) override;
     int32_t InterstitialShowedTimes() const override { return _intersitialShowedTimes; }
-    // While the platform's native-ads service can serve ads (headless: the recording service, off
-    // unless a test turns it on).
+    // The ad manager's native-ad rule (nativeEnable and nativeStartLevel).
     bool CanShowNative() const override;
+    bool CanShowIncentivizedVideo() const override;
 
-    // The process-wide stand-in of the ad network (the runner's switch; off unless set): on, every
-    // facade has a video ready for a player who has not paid and reports each one watched.
-    static void SetVideosWatched(bool watched);
-    static bool VideosWatched();
-
-    bool CanShowIncentivizedVideo() const override { return VideosWatched() && !_payingUser; }
-    // Without a ready video: reported false at once. With one: reported watched on the next frame.
-    void ShowIncentivizedVideo(Video::VideoLocation location, const std::function<void(bool)>& completed);
-    // The hub face's form: the placement as its number, answered as the enum form does.
+    void ShowIncentivizedVideo(Video::VideoLocation location, std::function<void(bool)> completed);
+    // The hub face's form: the placement as its number.
     void ShowIncentivizedVideo(int32_t placement, std::function<void(bool)> completed) override;
+    // Whether an interstitial started; each one started adds 1 to the saved count.
+    bool TryShowInterstitial(Interstitial::Location location);
+    bool TryShowInterstitial(int32_t location) override;
+    // The manager's no-ads offer test on the saved count.
+    bool CanShowNoAdBanner() const;
+
     // Raises WatchedVideo (a caller's video reported success).
     void OnWatchedVideo() override { WatchedVideo.Invoke(); }
     Engine::Event<> WatchedVideo;
@@ -61,13 +73,18 @@ public:
     // run stays), a present count replaces the count; absent keys leave their values.
     void Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework::Core::SaveDocument& document) override;
 
-    // Answers the videos asked before this frame.
-    void Update() override;
+    void Start() override;
+
+    // The current level number the ad rules use: the Number of the first region's top normal level (1
+    // without a hub or a profile).
+    static int CurrentLevelNumber();
 
 private:
+    // Waits, a frame at a time, for the ad manager to exist (without creating it), then installs the questions.
+    Engine::IEnumerator InstallQuestions();
+
     bool _payingUser = false;
     int32_t _intersitialShowedTimes = 0;
-    std::vector<std::function<void(bool)>> _playingVideos;
 };
 
 constexpr auto EnumNames(Control::SaveTag) {
@@ -76,7 +93,7 @@ constexpr auto EnumNames(Control::SaveTag) {
                       P{Control::SaveTag::InterstitialShowedTime, "InterstitialShowedTime"}};
 }
 
-// Registers "HVFramework.Services.AdsModule.Control".
+// Registers "HVFramework.Services.AdsModule.Control" and the ad provider types ("MediationProvider").
 void RegisterAdsTypes();
 
 }  // namespace HVFramework::Services::AdsModule

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/profile/profile.hpp"
+#include "game/state/regions/region_list.hpp"
 #include "mods/gacha/gatch_3d_view.hpp"
 #include "mods/gacha/ui_gatch_view.hpp"
 #include "mods/mod_manager.hpp"
@@ -37,6 +38,8 @@ TEST_F(GachaShippedTest, BuyingTheModStoresFirstPackRevealsItsModsCardByCardAndC
     Player::Mod::Store::StoreModPackData* pack = manager->ModPackLists().ModStorePackList().front().get();
     ASSERT_NE(pack, nullptr);
 
+    // The packs sell only once tournaments are unlocked: the second region opens them.
+    App::User()->Regions().At(1)->Unlock();
     Menus()->ShowScreen(App::MenusScreen::TournamentPerk);
     Settle();
     auto* store = Engine::FindObjectOfType<Player::Mod::UI::UIModStore>(true);

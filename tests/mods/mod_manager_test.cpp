@@ -12,6 +12,7 @@
 #include "tests/mods/mod_manager_fixture.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/log_capture.hpp"
+#include "tests/support/stand_in_tournament.hpp"
 
 namespace ModTests {
 namespace {
@@ -286,7 +287,7 @@ TEST_F(ModManagerTest, CheckEquippedModRefreshesTheCopysNumbersAndTheWeaponsSeeT
 }
 
 TEST_F(ModManagerTest, AtStartThePacksWeaponsAreForcedAvailableWhileTournamentsAreEnabled) {
-    auto* tournament = dynamic_cast<Hub::StandInTournamentManager*>(App::TournamentManager());
+    auto* tournament = TestSupport::UseStandInTournamentManager();
     ASSERT_NE(tournament, nullptr);
     auto* pack = dynamic_cast<Player::Mod::Store::StoreModPackData*>(App::User()->GetPackDataById("pack_mods_weapon"));
     ASSERT_NE(pack, nullptr);

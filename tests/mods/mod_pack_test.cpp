@@ -17,6 +17,7 @@
 #include "mods/store/mod_analystics.hpp"
 #include "mods/store/store_mod_pack_data.hpp"
 #include "tests/mods/mod_manager_fixture.hpp"
+#include "tests/support/stand_in_tournament.hpp"
 
 namespace ModTests {
 namespace {
@@ -35,7 +36,7 @@ protected:
         using HVFramework::Services::Analystics::AnalysticManager;
         AnalysticManager::Create();
         HVFramework::Core::Singleton<AnalysticManager>::Instance()->AddLogger(analytics);
-        tournament = dynamic_cast<Hub::StandInTournamentManager*>(App::TournamentManager());
+        tournament = TestSupport::UseStandInTournamentManager();
         ASSERT_NE(tournament, nullptr);
         basic = Pack("pack_mods_basic");
         weaponPack = Pack("pack_mods_weapon");

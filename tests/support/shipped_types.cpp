@@ -3,8 +3,10 @@
 #include "game/state/app/app_types.hpp"
 #include "mods/kinds/mod_kind_types.hpp"
 #include "mods/ui/ui_mod_popup.hpp"
+#include "services/ads/native/native_ads_types.hpp"
 #include "services/analytics/fps_analyzer.hpp"
 #include "services/notifications/local_notifications.hpp"
+#include "services/rating/app_rater.hpp"
 #include "services/social/ui_social_window.hpp"
 #include "store/store.hpp"
 #include "ui/menus/mission_menus_types.hpp"
@@ -23,7 +25,9 @@ void RegisterShippedTypes() {
     Player::Mod::RegisterModKindTypes();
     Kestrova::UI::Menus::RegisterMissionMenusTypes();
     RegisterFPSAnalyzerTypes();
+    HVFramework::Services::AdsModule::RegisterNativeAdsTypes();
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
+    HVFramework::Misc::RegisterRatingTypes();
 }
 
 }  // namespace TestSupport

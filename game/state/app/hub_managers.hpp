@@ -186,6 +186,9 @@ public:
     virtual void UncacheBundles() = 0;
     // Fades the menu music out over 2 seconds.
     virtual void Stop() = 0;
+    // Holds the music while a rewarded video plays, and resumes it.
+    virtual void Pause() {}
+    virtual void Unpause() {}
     // A one-shot interface sound of any clip at a volume.
     virtual void PlayUISound(Engine::AudioClip* clip, float volume) = 0;
     virtual void PlayBackButtonClip() = 0;

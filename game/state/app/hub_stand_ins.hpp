@@ -70,6 +70,8 @@ public:
 
 // Tournament energy is authored ("_energy", 5 by default) and kept in the record under "Energy", so
 // the spending of tournament levels can be seen; no week exists, so the tournament is always ready.
+// The hub's template carries the real manager (liveops/tournament/); tests of the neighbours put this
+// one in its place (tests/support/stand_in_tournament.hpp).
 class StandInTournamentManager final : public Engine::Behaviour, public ITournamentManager {
 public:
     static void Reflect(auto& t) { t.Field("_energy", &StandInTournamentManager::_energy); }
@@ -129,6 +131,8 @@ public:
     void PlayDialogOpenSound() override { ++dialogSounds; }
     void UncacheBundles() override {}
     void Stop() override { ++stops; }
+    void Pause() override { ++pauses; }
+    void Unpause() override { ++unpauses; }
     void PlayUISound(Engine::AudioClip* clip, float volume) override {
         uiSounds.push_back({clip ? clip->name() : std::string(), volume});
     }
@@ -145,6 +149,8 @@ public:
     int mainPagePlays = 0;
     int dialogSounds = 0;
     int stops = 0;
+    int pauses = 0;
+    int unpauses = 0;
     int backButtonSounds = 0;
     int optionsSounds = 0;
     int buttonClicks = 0;

@@ -8,6 +8,7 @@
 #include "framework/analytics/analystic_manager.hpp"
 #include "framework/core/build_info.hpp"
 #include "framework/format/utils_text_forms.hpp"
+#include "framework/services/ads/ads.hpp"
 #include "framework/services/remote_config/remote_config.hpp"
 #include "game/state/bundles/bundles.hpp"
 #include "game/state/startup/app_initializer.hpp"

@@ -29,9 +29,50 @@ std::string Unit(int value, const char* key) { return fmt::format("{}{}", value,
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The ISO-8601 forms, brought to the round-trip shape DateTime::Parse reads: a date alone gains
-// midnight, a space between date and time becomes 'T', a time without seconds gains ":00".
-std::optional<DateTime> ParseIso(std::string_view text) {
+// Copies 1 or 2 digits at `pos` into `out` as exactly two, so "3" reads as "03"; false without a digit.
+bool PadField(std::string_view text, size_t& pos, std::string& out) {
+    size_t start = pos;
+    while (pos < text.size() && pos - start < 2 && IsDigit(text[pos])) ++pos;
+    if (pos == start) return false;
+    if (pos - start == 1) out += '0';
+    out += text.substr(start, pos - start);
+    return true;
+}
+
+// The ISO-8601 date and time fields written with one digit where two are usual ("2018-09-3 0:00:00",
+// as culture-aware readers accept), brought to two digits each; other texts come back unchanged.
+std::string PadIsoFields(std::string_view text) {
+    if (text.size() < 8 || text[4] != '-') return std::string(text);
+    for (size_t i = 0; i < 4; ++i)
+        if (!IsDigit(text[i])) return std::string(text);
+    std::string out(text.substr(0, 5));
+    size_t pos = 5;
+    if (!PadField(text, pos, out) || pos >= text.size() || text[pos] != '-') return std::string(text);
+    out += text[pos++];
+    if (!PadField(text, pos, out)) return std::string(text);
+    if (pos < text.size() && (text[pos] == ' ' || text[pos] == 'T')) {
+        std::string time(1, text[pos]);
+        size_t at = pos + 1;
+        if (!PadField(text, at, time) || at >= text.size() || text[at] != ':') return out + std::string(text.substr(pos));
+        time += text[at++];
+        if (!PadField(text, at, time)) return out + std::string(text.substr(pos));
+        if (at < text.size() && text[at] == ':') {
+            time += text[at++];
+            if (!PadField(text, at, time)) return out + std::string(text.substr(pos));
+        }
+        out += time;
+        pos = at;
+    }
+    out += text.substr(pos);
+    return out;
+}
+
+// The ISO-8601 forms, brought to the round-trip shape DateTime::Parse reads: one-digit fields gain
+// their leading zero, a date alone gains midnight, a space between date and time becomes 'T', a time
+// without seconds gains ":00".
+std::optional<DateTime> ParseIso(std::string_view original) {
+    const std::string padded = PadIsoFields(original);
+    std::string_view text = padded;
     if (text.size() < 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
     std::string shaped(text);
     if (shaped.size() == 10) {

@@ -84,14 +84,16 @@ protected:
         for (auto it = shippedScreens.begin(); it != shippedScreens.end();)
             it = it->value("id", "") == "piggyEndScreen" ? shippedScreens.erase(it) : it + 1;
         screen("PiggyEnd", {"Mission.StandInPiggyBankEndScreen"});
-        // The recording offer popup stands in for the shipped one, whose store flows these tests leave out.
+        // The recording offer and rating popups stand in for the shipped ones, whose store flows and
+        // prompt rules these tests leave out.
         auto& shipped = (*popups)["children"];
         for (auto it = shipped.begin(); it != shipped.end();) {
-            const bool offer = it->contains("components") && it->at("components").is_array() && !it->at("components").empty() &&
-                               std::any_of(it->at("components").begin(), it->at("components").end(), [](const nlohmann::json& c) {
-                                   return c.value("type", "") == "Store.Offer.UIOneTimeOfferPopup";
-                               });
-            it = offer ? shipped.erase(it) : it + 1;
+            const bool replaced = it->contains("components") && it->at("components").is_array() && !it->at("components").empty() &&
+                                  std::any_of(it->at("components").begin(), it->at("components").end(), [](const nlohmann::json& c) {
+                                      const std::string type = c.value("type", "");
+                                      return type == "Store.Offer.UIOneTimeOfferPopup" || type == "Kestrova.UI.Menus.UIRatingPopup";
+                                  });
+            it = replaced ? shipped.erase(it) : it + 1;
         }
         for (const char* type : {"Mission.StandInRatingPopup", "Mission.StandInOneTimeOfferPopup"})
             if (!SceneHasType(objects, type))

@@ -22,6 +22,7 @@
 #include "game/state/weapons/weapon_data.hpp"
 #include "tests/engine/bundles/bundle_test_files.hpp"
 #include "tests/game/state/app_hub_fixture.hpp"
+#include "tests/support/stand_in_tournament.hpp"
 
 using namespace AppHubTests;
 
@@ -142,8 +143,7 @@ TEST_F(AppRoadsTest, ANormalMissionSpendsEnergyAndCoversTheScreenTwoSecondsLater
 
 TEST_F(AppRoadsTest, ATournamentMissionSpendsTournamentEnergyAndWaitsOnlyForTheTournament) {
     PassTutorial();
-    App* hub = App::Instance();
-    auto* tournament = hub->GetComponent<Hub::StandInTournamentManager>();
+    auto* tournament = TestSupport::UseStandInTournamentManager();
     ASSERT_NE(tournament, nullptr);
     LevelData* level = FirstRegionLevel(2);
     level->SetLevelType(LevelData::Type::WorldTour);

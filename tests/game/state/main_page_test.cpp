@@ -16,6 +16,8 @@
 #include "framework/services/remote_config/remote_config.hpp"
 #include "game/state/bundles/bundles.hpp"
 #include "game/state/startup/startup_services.hpp"
+#include "framework/services/ads/ads.hpp"
+#include "platform/ad_mediation.hpp"
 #include "store/iap/iap.hpp"
 #include "tests/game/state/startup_fixture.hpp"
 #include "tests/support/log_capture.hpp"
@@ -116,7 +118,8 @@ TEST_F(MainPageTest, TheServicesAreStartedBeforeTheConfigurationStep) {
     EXPECT_TRUE(iap->Initializing() || iap->Initialized()) << "its creation starts the payment service";
     auto* ads = HVFramework::Core::Singleton<HVFramework::Services::Ads>::Instance();
     ASSERT_NE(ads, nullptr);
-    EXPECT_EQ(ads->InitializeCalls(), 1);
+    EXPECT_EQ(ads->RegisteredProviders().size(), 1u) << "the shipped mediation provider";
+    EXPECT_EQ(Platform::DefaultRecordingAdMediation().CountCalls("validate"), 1) << "initialised once";
     EXPECT_EQ(MenuThemeStarts(), 1) << "the loading page starts the menu music";
     EXPECT_EQ(stepTwoMessage, Engine::Localization::Get("StartLoadingText2"));
 }

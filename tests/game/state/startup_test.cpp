@@ -135,44 +135,6 @@ TEST_F(StartupTest, CrashReportingStartsOverWithEachRun) {
     EXPECT_FALSE(CrashReporting::Started());
 }
 
-class CountingProvider : public HVFramework::Services::IAdsProvider {
-public:
-    void Initialize() override { ++initializations; }
-    int initializations = 0;
-};
-
-// The ad manager initialises its providers only when its configuration asks for it, and counts every call.
-TEST_F(StartupTest, TheAdManagerInitialisesItsProvidersOnlyWhenAutomaticInitialisationIsOn) {
-    struct Case {
-        const char* name;
-        bool autoInitialize;
-        int expected;
-    };
-    const Case cases[] = {{"automatic", true, 1}, {"manual", false, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        HVFramework::Services::Ads::Create();
-        auto* ads = HVFramework::Core::Singleton<HVFramework::Services::Ads>::Instance();
-        ASSERT_NE(ads, nullptr);
-        EXPECT_EQ(ads->gameObject()->name(), "HVFramework.Services.Ads");
-        auto provider = std::make_shared<CountingProvider>();
-        ads->RegisterProvider(provider);
-        ads->RegisterProvider(provider);  // kept once
-        ads->RegisterProvider(nullptr);
-        ads->SetAutoInitialize(c.autoInitialize);
-        ads->Initialize();
-        EXPECT_EQ(provider->initializations, c.expected);
-        EXPECT_EQ(ads->InitializeCalls(), 1);
-        Engine::DestroyImmediate(ads->gameObject());
-    }
-    // With no providers the call is still recorded.
-    HVFramework::Services::Ads::Create();
-    auto* bare = HVFramework::Core::Singleton<HVFramework::Services::Ads>::Instance();
-    ASSERT_NE(bare, nullptr);
-    bare->Initialize();
-    EXPECT_EQ(bare->InitializeCalls(), 1);
-}
-
 // The popup: a non-empty message replaces the text, the dialog sound plays, Retry closes it first and
 // then tells its listeners.
 TEST_F(StartupTest, ThePopupShowsItsMessageAndRetryClosesItBeforeRaisingTheNotice) {

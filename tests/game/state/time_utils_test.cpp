@@ -87,6 +87,11 @@ TEST_F(TimeUtilsTest, DatesReadAsIsoFirstThenInTheDeviceCulture) {
         {"3/1/2019 13:05", DateTime(2019, 3, 1, 13, 5, 0)},
         {"3/1/2019", DateTime(2019, 3, 1)},
         {"12/31/9999 23:59:59", DateTime(9999, 12, 31, 23, 59, 59)},
+        // One-digit fields, as the tournament's built-in start date is written.
+        {"2018-09-3 00:00:00", DateTime(2018, 9, 3)},
+        {"2018-9-3", DateTime(2018, 9, 3)},
+        {"2019-3-1 9:5:7", DateTime(2019, 3, 1, 9, 5, 7)},
+        {"2019-3-1T12:00Z", DateTime(2019, 3, 1, 12, 0, 0, DateTimeKind::Utc)},
     };
     for (const Case& c : cases) {
         DateTime read = TimeUtils::DateTimeParse(c.text);
@@ -113,6 +118,9 @@ TEST_F(TimeUtilsTest, AnUnreadableOrAbsentDateIsFarInTheFutureWithAWarning) {
         {"13/1/2019", R"(the date "13/1/2019" cannot be read)"},
         {"3/1/2019 13:00 PM", R"(the date "3/1/2019 13:00 PM" cannot be read)"},
         {"3/1/19999", R"(the date "3/1/19999" cannot be read)"},
+        {"2018-09-311 00:00:00", R"(the date "2018-09-311 00:00:00" cannot be read)"},
+        {"2018-9-", R"(the date "2018-9-" cannot be read)"},
+        {"2018-09-3 0:", R"(the date "2018-09-3 0:" cannot be read)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.warning);

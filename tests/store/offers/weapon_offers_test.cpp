@@ -11,6 +11,7 @@
 #include "game/state/app/hub_stand_ins.hpp"
 #include "game/state/levels/level_data.hpp"
 #include "tests/store/offers/offers_fixture.hpp"
+#include "tests/support/stand_in_tournament.hpp"
 
 namespace OffersTests {
 namespace {
@@ -151,7 +152,7 @@ protected:
     }
     // The week's levels with these weapon requirement damages.
     void Week(const std::vector<float>& damages) {
-        auto* tournament = dynamic_cast<Hub::StandInTournamentManager*>(App::TournamentManager());
+        auto* tournament = TestSupport::UseStandInTournamentManager();
         ASSERT_NE(tournament, nullptr);
         tournament->levels.clear();
         for (size_t i = 0; i < damages.size(); ++i) {

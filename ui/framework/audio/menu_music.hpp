@@ -49,8 +49,8 @@ public:
     void Play();
     void PlayMainPage() override;
     void Stop() override;
-    void Pause();
-    void Unpause();
+    void Pause() override;
+    void Unpause() override;
     void PlayButtonClick() override;
     void PlayBackButtonClip() override;
     void PlayChangeLevelClip();

@@ -1,5 +1,7 @@
 #include "ui/menus/mission/ui_main_mission_type_pin.hpp"
 
+#include <utility>
+
 #include "engine/app/system_info.hpp"
 #include "engine/core/log.hpp"
 #include "game/state/app/app.hpp"
@@ -72,12 +74,14 @@ void UIMainMissionTypePin::LoadAd() {
     const std::string& os = Engine::SystemInfo::operatingSystem();
     if (model.find("Xiaomi") != std::string::npos && (os.find("26") != std::string::npos || os.find("27") != std::string::npos)) return;
     const Hub::IAdsControl* ads = App::Ads();
-    if (!ads || !ads->CanShowNative() || !Locked() || !_enableNativeAd) return;
+    // The ad rules allow native ads now, and the native-ads service is up to serve one.
+    if (!ads || !ads->CanShowNative() || !Platform::CurrentNativeAds().Available() || !Locked() || !_enableNativeAd) return;
     if (_nativeAd) _nativeAd->Dispose();
     _nativeAd = Platform::CurrentNativeAds().Create(_nativePlacementId);
     _nativeAd->RegisterGameObject(gameObject()->name());
     std::weak_ptr<Platform::NativeAd> ad = _nativeAd;
-    _nativeAd->Load([this, ad] {
+    Platform::NativeAd::Callbacks callbacks;
+    callbacks.loaded = [this, ad] {
         std::shared_ptr<Platform::NativeAd> loaded = ad.lock();
         if (!loaded || loaded != _nativeAd) return;
         _nativeAdLoaded = true;
@@ -91,7 +95,9 @@ void UIMainMissionTypePin::LoadAd() {
         if (_adChoices) _adChoices->SetActive(true);
         if (_advertiserName) _advertiserName->set_text(loaded->AdvertiserName());
         if (_callToActionText) _callToActionText->set_text(loaded->CallToActionText());
-    });
+    };
+    _nativeAd->SetCallbacks(std::move(callbacks));
+    _nativeAd->Load();
 }
 
 void UIMainMissionTypePin::HideAd() {

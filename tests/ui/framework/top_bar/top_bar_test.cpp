@@ -23,6 +23,7 @@
 #include "tests/support/shipped_types.hpp"
 #include "ui/framework/top_bar/animated_numerical_text.hpp"
 #include "ui/framework/top_bar/ui_top_bar.hpp"
+#include "tests/support/stand_in_tournament.hpp"
 
 using namespace Engine;
 using Kestrova::UI::AnimatedNumericalText;
@@ -217,7 +218,7 @@ TEST_F(TopBarTest, PvpViewHidesDefaultElementsAndRefreshesNoEnergyRow) {
 }
 
 TEST_F(TopBarTest, TournamentViewShowsTheTournamentEnergyAndHidesTheDefaultElements) {
-    auto* tournament = dynamic_cast<Hub::StandInTournamentManager*>(App::TournamentManager());
+    auto* tournament = TestSupport::UseStandInTournamentManager();
     ASSERT_NE(tournament, nullptr);
     tournament->SetEnergy(2);
     Build();

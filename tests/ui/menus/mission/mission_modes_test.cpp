@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/app/system_info.hpp"
+#include "framework/services/remote_config/remote_config.hpp"
 #include "game/state/app/hub_managers.hpp"
 #include "platform/native_ads.hpp"
 #include "tests/ui/framework/scripted_store.hpp"
@@ -89,9 +90,15 @@ class MissionModesAdsTest : public MissionModesTest {
 protected:
     void SetUp() override {
         MissionModesTest::SetUp();
+        // The ad rules allow native ads from the new player's level (0) on.
+        HVFramework::Services::RemoteConfig::Initialize();
+        auto* config = HVFramework::Core::Singleton<HVFramework::Services::RemoteConfig>::Instance();
+        HVFramework::Utilities::JsonValue configs = config->Configs();
+        configs["QOVAds"] = R"({"nativeStartLevel": 0})";
+        config->SetConfigs(configs);
         ads.SetAvailable(true);
         for (const char* placement : {"MissionModesStory", "MissionModesWorld", "MissionModesPvp", "MissionModesPve"})
-            ads.SetAnswer(placement, {"Halvane Games", "INSTALL"});
+            ads.SetAnswer(placement, {"Halvane Games", "INSTALL", "", "", ""});
     }
     int Calls(const std::string& call) const { return static_cast<int>(std::count(ads.calls().begin(), ads.calls().end(), call)); }
     bool NativeShown(const std::string& pin) { return Visible(std::string(Modes) + pin + "/NativeGroup"); }
