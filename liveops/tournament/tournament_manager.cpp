@@ -230,7 +230,10 @@ void TournamentManager::WireLevels() {
 
 // ---- lifecycle ----
 
-void TournamentManager::Awake() { WireLevels(); }
+void TournamentManager::Awake() {
+    WireLevels();
+    ::Player::Mod::UI::SetTournamentTimeLeft(this);
+}
 
 void TournamentManager::Start() {
     if (TimeRechargeableItemData* energy = _energyItem.get()) {
@@ -254,6 +257,7 @@ void TournamentManager::Update() {
 }
 
 void TournamentManager::OnDestroy() {
+    if (&::Player::Mod::UI::TournamentTimeLeftSource() == this) ::Player::Mod::UI::SetTournamentTimeLeft(nullptr);
     _configConnection.Disconnect();
     _regionConnection.Disconnect();
     _energyAmountConnection.Disconnect();

@@ -29,10 +29,14 @@
 #include "liveops/tournament/tournament_reward_resource.hpp"
 #include "liveops/tournament/tournament_target.hpp"
 #include "liveops/tournament/tournament_week_data.hpp"
+#include "mods/ui/tournament_time_left.hpp"
 
 class TournamentRewardRepository;
 
-class TournamentManager final : public Engine::Behaviour, public Hub::ITournamentManager {
+// It also answers the mod store's countdown of the week while it lives.
+class TournamentManager final : public Engine::Behaviour,
+                                public Hub::ITournamentManager,
+                                public ::Player::Mod::UI::ITournamentTimeLeft {
 public:
     enum class SaveTag : int32_t {
         Player = 0, PendingReward = 1, LastGivenPrizeIndex = 2, HasShowedTutorial = 3, LastTournamentIdInt = 4,
@@ -70,7 +74,7 @@ public:
     System::DateTime TournamentEndDate() const { return _tournamentEndDate; }
     System::DateTime FirstTournamentStartDate() const { return _firstTournamentStartDate; }
     // The time to the week's end as it stood before the call; at or past the end it also checks the week.
-    System::TimeSpan TournamentTimeLeft();
+    System::TimeSpan TournamentTimeLeft() override;
     bool IsInCooldown() const;
     int32_t PlayCount() const { return _playCount; }
     int32_t TotalPlayCount() const { return _totalPlayCount; }

@@ -10,6 +10,7 @@
 #include "game/state/user/inventory.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 #include "liveops/tournament/rewards/tournament_reward_repository.hpp"
+#include "mods/ui/tournament_time_left.hpp"
 #include "tests/framework/system_printers.hpp"
 #include "tests/liveops/tournament/tournament_fixture.hpp"
 #include "tests/support/log_capture.hpp"
@@ -181,6 +182,17 @@ TEST_F(TournamentTest, TheTimeLeftAtTheEndIsZeroOrLessAndTheWeekHasRolled) {
         EXPECT_EQ(manager->TournamentTimeLeft(), c.left);
         EXPECT_EQ(manager->TournamentId(), c.id);
     }
+}
+
+TEST_F(TournamentTest, TheModStoresCountdownIsTheManagersTimeToTheWeeksEnd) {
+    // Three-day weeks end on other days than the built-in countdown's Monday.
+    UseConfig({{"TournamentDuration", 3 * 86400}});
+    SetNow(Utc(2025, 1, 1, 12));
+    manager->CheckTournamentStatus();
+    Player::Mod::UI::ITournamentTimeLeft& source = Player::Mod::UI::TournamentTimeLeftSource();
+    EXPECT_EQ(&source, static_cast<Player::Mod::UI::ITournamentTimeLeft*>(manager));
+    EXPECT_EQ(source.TournamentTimeLeft(), manager->TournamentEndDate() - Utc(2025, 1, 1, 12));
+    EXPECT_LT(source.TournamentTimeLeft(), TimeSpan::FromDays(3));
 }
 
 // Winning region 0's special level also unlocks region 1 in the shipped campaign, so the cases that
