@@ -65,7 +65,7 @@ void TournamentManager::CheckTournamentStatus() {
 }
 
 void TournamentManager::CreateWeekData(int32_t id) {
-    TournamentAnalystics::TournamentFinished(std::to_string(_tournamentId), _playCount);
+    Analystics::TournamentAnalystics::TournamentEventEnded(std::to_string(_tournamentId), _playCount);
     Player().ResetWeek();
     _lastGivenPrizeIndex = -1;
     _playCount = 0;

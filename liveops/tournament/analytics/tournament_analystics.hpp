@@ -36,10 +36,6 @@ public:
 
     // "TournamentFinished": the week `tournamentId` ended after `numberOfMissionPlayed` missions.
     static void TournamentEventEnded(const std::string& tournamentId, int32_t numberOfMissionPlayed);
-    // The same event, under the name the week's roll-over calls it by.
-    static void TournamentFinished(const std::string& tournamentId, int32_t playCount) {
-        TournamentEventEnded(tournamentId, playCount);
-    }
     // "TournamentRegisteredName" after the server took the player's name.
     static void TournamentRegisteredName(const std::string& tournamentId, const std::string& playerName);
     // "TournamentStarted": the week's first mission starts.
@@ -58,6 +54,3 @@ public:
 };
 
 }  // namespace Analystics
-
-// The week's roll-over and the runs name the class without its namespace.
-using Analystics::TournamentAnalystics;

@@ -13,6 +13,7 @@
 
 namespace {
 
+using Analystics::TournamentAnalystics;
 using Analystics::TournamentLevelFacts;
 using HVFramework::Services::Analystics::AnalysticManager;
 using HVFramework::Services::Analystics::RecordingAnalysticLogger;
@@ -94,7 +95,7 @@ TEST_F(TournamentAnalysticsTest, TheMissionEndReportsWonOrLoseWithItsFailMessage
 }
 
 TEST_F(TournamentAnalysticsTest, TheWeekEventsCarryTheWeekIdAndAreSeparateFromTheMissionEnd) {
-    TournamentAnalystics::TournamentFinished("329", 4);
+    TournamentAnalystics::TournamentEventEnded("329", 4);
     TournamentAnalystics::TournamentEventEnded("330", 0);
     TournamentAnalystics::TournamentEventStart("331");
     TournamentAnalystics::TournamentRegisteredName("331", "Hawk");
