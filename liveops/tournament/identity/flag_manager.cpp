@@ -1,7 +1,5 @@
 #include "liveops/tournament/identity/flag_manager.hpp"
 
-#include <cctype>
-
 #include <fmt/format.h>
 
 #include "engine/core/log.hpp"
@@ -12,9 +10,13 @@
 
 namespace {
 
-void ToUpper(std::string_view text, std::string& out) {
-    out.assign(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+// ASCII letters only, as codes are; no locale is consulted.
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
+
+std::string ToUpper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = UpperAscii(c);
+    return out;
 }
 
 // An element makes a flag only when it carries the three texts of a country.
@@ -41,8 +43,7 @@ FlagManager* FlagManager::Current() {
 void FlagManager::Awake() { BuildFlagsDict(); }
 
 void FlagManager::Store(const FlagData& flag) {
-    ToUpper(flag.CountryCode(), _upperCode);
-    _flagsDict.insert_or_assign(_upperCode, flag);
+    _flagsDict.insert_or_assign(ToUpper(flag.CountryCode()), flag);
 }
 
 void FlagManager::BuildFlagsDict() {
@@ -66,7 +67,7 @@ void FlagManager::BuildFlagsDict() {
     for (const FlagData& flag : _extraFlags) Store(flag);
 }
 
-const std::unordered_map<std::string, FlagData>& FlagManager::Flags() {
+const FlagManager::Table& FlagManager::Flags() {
     if (!_built) BuildFlagsDict();
     return _flagsDict;
 }
@@ -74,7 +75,15 @@ const std::unordered_map<std::string, FlagData>& FlagManager::Flags() {
 const FlagData& FlagManager::GetFlagByCountryCode(std::string_view countryCode) {
     if (countryCode.empty()) return _defaultFlag;
     if (!_built) BuildFlagsDict();
-    ToUpper(countryCode, _upperCode);
-    auto it = _flagsDict.find(_upperCode);
+    // Codes are two letters: fold them on the stack. A longer one (an authored extra) takes a string.
+    constexpr std::size_t kShort = 16;
+    Table::const_iterator it;
+    if (countryCode.size() <= kShort) {
+        char folded[kShort];
+        for (std::size_t i = 0; i < countryCode.size(); ++i) folded[i] = UpperAscii(countryCode[i]);
+        it = _flagsDict.find(std::string_view(folded, countryCode.size()));
+    } else {
+        it = _flagsDict.find(ToUpper(countryCode));
+    }
     return it != _flagsDict.end() ? it->second : _defaultFlag;
 }

@@ -9,6 +9,8 @@
 //
 // Lookups fold the code to upper case, so the table is keyed by upper-case codes: a country written
 // "fr" in the list or in an extra flag is still found.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,8 +31,15 @@ public:
     // answer is good until the table is built again.
     const FlagData& GetFlagByCountryCode(std::string_view countryCode);
     const FlagData& DefaultFlag() const { return _defaultFlag; }
+    // Finds by std::string or std::string_view alike, so a folded code needs no string of its own.
+    struct CodeHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
+    };
+    using Table = std::unordered_map<std::string, FlagData, CodeHash, std::equal_to<>>;
+
     // The table, built first when there is none.
-    const std::unordered_map<std::string, FlagData>& Flags();
+    const Table& Flags();
 
     void Awake() override;
 
@@ -45,7 +54,6 @@ private:
     void BuildFlagsDict();
     void Store(const FlagData& flag);
 
-    std::unordered_map<std::string, FlagData> _flagsDict;
+    Table _flagsDict;
     bool _built = false;
-    std::string _upperCode;  // lookup scratch, so a long code allocates once rather than per lookup
 };
