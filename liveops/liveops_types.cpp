@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.hpp"
 #include "liveops/daily_bonus/ui_daily_bonus_popup.hpp"
 #include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
+#include "liveops/tournament/identity/flag_manager.hpp"
 #include "liveops/tournament/rewards/ranking_reward.hpp"
 #include "liveops/tournament/rewards/tournament_reward_repository.hpp"
 #include "liveops/tournament/time_rechargeable_item_data.hpp"
@@ -21,5 +22,6 @@ void RegisterLiveOpsTypes() {
     Engine::RegisterType<TournamentRepetitionLevelData>("TournamentRepetitionLevelData");
     Engine::RegisterType<TournamentSingleRepetitionLevelData>("TournamentSingleRepetitionLevelData");
     Engine::RegisterType<TournamentDifficultyData>("TournamentDifficultyData");
+    Engine::RegisterType<FlagManager>("FlagManager");
     Engine::RegisterType<Kestrova::UI::Menus::UIDailyBonusPopup>("Kestrova.UI.Menus.UIDailyBonusPopup");
 }
