@@ -8,6 +8,7 @@
 #include "liveops/tournament/time_rechargeable_item_data.hpp"
 #include "liveops/tournament/tournament_manager.hpp"
 #include "liveops/tournament/tournament_target_reward.hpp"
+#include "liveops/wheel/wheel_manager.hpp"
 
 void RegisterLiveOpsTypes() {
     Engine::RegisterType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>("DailyObjective.UI.UIDailyObjectiveBannerPopUp");
@@ -21,5 +22,6 @@ void RegisterLiveOpsTypes() {
     Engine::RegisterType<TournamentRepetitionLevelData>("TournamentRepetitionLevelData");
     Engine::RegisterType<TournamentSingleRepetitionLevelData>("TournamentSingleRepetitionLevelData");
     Engine::RegisterType<TournamentDifficultyData>("TournamentDifficultyData");
+    Engine::RegisterType<HVFramework::Services::Wheel::WheelManager>("HVFramework.Services.Wheel.WheelManager");
     Engine::RegisterType<Kestrova::UI::Menus::UIDailyBonusPopup>("Kestrova.UI.Menus.UIDailyBonusPopup");
 }
