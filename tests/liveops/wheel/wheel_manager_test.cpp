@@ -9,7 +9,9 @@
 
 #include "framework/save/save_array.hpp"
 #include "framework/save/save_utils.hpp"
+#include "engine/resources/resources.hpp"
 #include "game/state/weapons/weapon_data.hpp"
+#include "liveops/wheel/wheel_spin_pack.hpp"
 #include "tests/liveops/wheel/wheel_fixture.hpp"
 
 namespace WheelTests {
@@ -376,6 +378,23 @@ TEST_F(WheelTest, TheFreeSpinComesDueAPeriodAfterTheLastUseAndWaitsUntilUsed) {
     EXPECT_EQ(manager->NextSpinBonusDate(), Now() + TimeSpan::FromHours(24));
 }
 
+TEST_F(WheelTest, TheShippedSpinPacksGiveTheirSpinsBeforeThePaidSpinTakesThem) {
+    using HVFramework::Services::Wheel::WheelSpinPack;
+    for (const auto& [path, spins] : std::vector<std::pair<std::string, int32_t>>{{"Store/WheelSpinPack1", 1}, {"Store/WheelSpinPack5", 5}}) {
+        auto* pack = Engine::Resources::Load<WheelSpinPack>(path);
+        ASSERT_NE(pack, nullptr) << path;
+        EXPECT_TRUE(pack->HardCurrencyCost().has_value()) << path;
+        ASSERT_TRUE(pack->CanBuyApply(1));
+        manager->SetSpin(0);
+        pack->BuyApply(1);
+        EXPECT_EQ(manager->Spin(), spins) << path;
+        manager->StartSpin(spins);
+        EXPECT_EQ(manager->Spin(), 0) << path;
+        pack->BuyApply(0);
+        EXPECT_EQ(manager->Spin(), 0) << "no pack bought, no spin";
+    }
+}
+
 // ---- record ----
 
 TEST_F(WheelTest, TheRecordRoundTripsAndSavingStartsTheFirstPeriod) {
@@ -437,6 +456,22 @@ TEST_F(WheelTest, ARecordIsReadAsFarAsItCanBe) {
     manager->Load(nullptr, document);
     manager->Load(SaveValue::From(3.0), document);
     EXPECT_EQ(manager->Spin(), 5);
+}
+
+TEST_F(WheelTest, TheHubKeepsTheWheelAcrossARestart) {
+    manager->SetSpin(4);
+    manager->StartSpin(true);
+    const DateTime used = Now();
+    ASSERT_TRUE(App::SaveGame());
+    RestartEngineOn(dataDir());
+    Advance(TimeSpan::FromHours(1));
+    ASSERT_NE(App::Instance(), nullptr);
+    TestSupport::Driver::StepFrames(1);
+    WheelManager* reloaded = WheelManager::Current();
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->Spin(), 4);
+    EXPECT_EQ(reloaded->BonusSpin(), -1);
+    EXPECT_EQ(reloaded->NextSpinBonusDate(), used + TimeSpan::FromHours(24));
 }
 
 TEST_F(WheelTest, AWaitingSpinSavedAndLoadedRestartsThePeriodAndAGrantOnTopStaysAtOne) {
