@@ -397,7 +397,18 @@ TEST_F(WheelTest, TheShippedSpinPacksGiveTheirSpinsBeforeThePaidSpinTakesThem) {
 
 // ---- record ----
 
-TEST_F(WheelTest, TheRecordRoundTripsAndSavingStartsTheFirstPeriod) {
+TEST_F(WheelTest, ANewGamesFirstFreeSpinIsDueAPeriodAfterItsFirstSave) {
+    // The hub saved the new game as it started; that save recorded the time.
+    const DateTime started = Now();
+    EXPECT_EQ(manager->LastSpinBonusTime(), started);
+    EXPECT_EQ(manager->NextSpinBonusDate(), started + TimeSpan::FromHours(24));
+    Advance(TimeSpan::FromHours(2));
+    auto saved = std::dynamic_pointer_cast<SaveObject>(manager->Save(document));
+    EXPECT_EQ(HVFramework::Core::SaveUtils::LoadDateTime(saved->Get("LastBonusDate")), started) << "later saves keep it";
+    EXPECT_FALSE(manager->CheckDailyBonus());
+}
+
+TEST_F(WheelTest, TheRecordRoundTripsAndLeavesTheDateOutWhileAFreeSpinWaits) {
     manager->SetSpin(4);
     manager->StartSpin(true);  // bonus -1, period from now
     manager->SetBonusSpin(1);
