@@ -9,6 +9,8 @@
 #include "liveops/tournament/time_rechargeable_item_data.hpp"
 #include "liveops/tournament/tournament_manager.hpp"
 #include "liveops/tournament/tournament_target_reward.hpp"
+#include "liveops/wheel/wheel_manager.hpp"
+#include "liveops/wheel/wheel_spin_pack.hpp"
 
 void RegisterLiveOpsTypes() {
     Engine::RegisterType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>("DailyObjective.UI.UIDailyObjectiveBannerPopUp");
@@ -23,5 +25,7 @@ void RegisterLiveOpsTypes() {
     Engine::RegisterType<TournamentSingleRepetitionLevelData>("TournamentSingleRepetitionLevelData");
     Engine::RegisterType<TournamentDifficultyData>("TournamentDifficultyData");
     Engine::RegisterType<FlagManager>("FlagManager");
+    Engine::RegisterType<HVFramework::Services::Wheel::WheelManager>("HVFramework.Services.Wheel.WheelManager");
+    Engine::RegisterType<HVFramework::Services::Wheel::WheelSpinPack>("HVFramework.Services.Wheel.WheelSpinPack");
     Engine::RegisterType<Kestrova::UI::Menus::UIDailyBonusPopup>("Kestrova.UI.Menus.UIDailyBonusPopup");
 }

@@ -28,6 +28,7 @@
 #include "tests/support/log_capture.hpp"
 #include "tests/support/shipped_types.hpp"
 #include "tests/support/stand_in_offers.hpp"
+#include "tests/support/stand_in_wheel.hpp"
 #include "tests/ui/framework/scripted_store.hpp"
 
 namespace {
@@ -283,7 +284,7 @@ TEST_F(GameNotificationsTest, LeavingSchedulesEachKindInTheScheduleOrderThenTheG
     store->pending.push_back(MenusSceneTests::PartOrder(weapon, false));
     store->pending.push_back(MenusSceneTests::PartOrder(weapon, true));  // ready: not notified
     store->pending.push_back(std::make_shared<Store::Order>(weapon, MenusSceneTests::kFarAhead, 1));
-    auto* wheel = dynamic_cast<Hub::StandInWheelManager*>(App::WheelManager());
+    auto* wheel = TestSupport::UseStandInWheel();
     ASSERT_NE(wheel, nullptr);
     wheel->nextSpinBonusDate = Now() + TimeSpan::FromHours(3);
     offers->nextWeaponSaleTime = HVFramework::Core::AppDateTime::LocalNow() + TimeSpan::FromHours(5);
@@ -335,7 +336,7 @@ TEST_F(GameNotificationsTest, LeavingSchedulesEachKindInTheScheduleOrderThenTheG
 
 TEST_F(GameNotificationsTest, EachKindFollowsItsSwitchAndItsState) {
     StartHub();
-    auto* wheel = dynamic_cast<Hub::StandInWheelManager*>(App::WheelManager());
+    auto* wheel = TestSupport::UseStandInWheel();
     ASSERT_NE(wheel, nullptr);
     UseRemote(R"({"retentionEnable": false})");
     App::User()->SetEnergy(App::User()->MaxEnergy());

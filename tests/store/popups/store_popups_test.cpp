@@ -60,8 +60,8 @@ protected:
         MenusSceneTest::SetUp();
         OpenMenus();
         ads = SwapForStandIn<Hub::StandInAdsControl>(App::Ads());
-        wheel = dynamic_cast<Hub::StandInWheelManager*>(App::WheelManager());
-        ASSERT_NE(wheel, nullptr) << "the hub's template carries the scripted wheel";
+        wheel = SwapForStandIn<Hub::StandInWheelManager>(App::WheelManager());
+        ASSERT_NE(wheel, nullptr);
         energy = Engine::FindObjectOfType<UINotEnoughEnergy>(true);
         freeVideo = Engine::FindObjectOfType<UIFreeVideoPopUp>(true);
         noAds = Engine::FindObjectOfType<UINoAdsPopup>(true);
