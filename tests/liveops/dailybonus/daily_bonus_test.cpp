@@ -93,6 +93,19 @@ TEST_F(DailyBonusDaysTest, AfterACollectionAtTheDaysLastMinuteTheNextVisitDecide
     }
 }
 
+TEST_F(DailyBonusDaysTest, APrizeMadeCollectableButNotCollectedBeforeItsExpiryIsLostWithTheReset) {
+    ASSERT_NO_FATAL_FAILURE(StartStreak());
+    bonus->Load(Record(3, 1, Utc(2025, 3, 10), true), document);
+    ReturnAt(Utc(2025, 3, 10, 20));
+    ASSERT_TRUE(bonus->CanGetPrize());
+    ASSERT_EQ(bonus->CurrentDay(), 3);
+    ReturnAt(Utc(2025, 3, 11, 0, 0, 1));
+    EXPECT_EQ(bonus->CurrentDay(), 0) << "day 4's prize was not collected on its day";
+    EXPECT_EQ(bonus->CurrentWeek(), 1);
+    EXPECT_TRUE(bonus->CanGetPrize());
+    EXPECT_EQ(bonus->NextPrizeDate(), Utc(2025, 3, 11));
+}
+
 TEST_F(DailyBonusDaysTest, AWeekOfSixCurrencyDaysEndsInAWeaponDayThenTheNextWeekAndTheLastWeekRepeats) {
     ASSERT_NO_FATAL_FAILURE(StartStreak());
     ASSERT_EQ(bonus->_bonuses.size(), 3u);
@@ -230,7 +243,7 @@ TEST_F(DailyBonusDaysTest, TheRecordRoundTripsWritingThePrizeDateOnlyOnceSet) {
 TEST_F(DailyBonusDaysTest, ARestartBetweenTwoDaysKeepsTheStreak) {
     ASSERT_NO_FATAL_FAILURE(StartStreak());
     ASSERT_TRUE(CollectAt(Utc(2025, 3, 10, 22)).has_value());
-    ASSERT_TRUE(CollectAt(Utc(2025, 3, 10, 22)).has_value() == false);
+    ASSERT_FALSE(bonus->CollectBonus().has_value());
     ASSERT_TRUE(App::SaveGame());
 
     SetNow(Utc(2025, 3, 11, 7));
