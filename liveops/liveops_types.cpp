@@ -1,7 +1,9 @@
 #include "liveops/liveops_types.hpp"
 
 #include "engine/core/type_builder.hpp"
-#include "liveops/daily_bonus/ui_daily_bonus_popup.hpp"
+#include "liveops/dailybonus/daily_bonus.hpp"
+#include "liveops/dailybonus/ui_daily_bonus_card.hpp"
+#include "liveops/dailybonus/ui_daily_bonus_popup.hpp"
 #include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
 #include "liveops/tournament/identity/flag_manager.hpp"
 #include "liveops/tournament/rewards/ranking_reward.hpp"
@@ -28,4 +30,6 @@ void RegisterLiveOpsTypes() {
     Engine::RegisterType<HVFramework::Services::Wheel::WheelManager>("HVFramework.Services.Wheel.WheelManager");
     Engine::RegisterType<HVFramework::Services::Wheel::WheelSpinPack>("HVFramework.Services.Wheel.WheelSpinPack");
     Engine::RegisterType<Kestrova::UI::Menus::UIDailyBonusPopup>("Kestrova.UI.Menus.UIDailyBonusPopup");
+    Engine::RegisterType<Kestrova::UI::Menus::UIDailyBonusCard>("Kestrova.UI.Menus.UIDailyBonusCard");
+    Engine::RegisterType<DailyBonus>("DailyBonus");
 }

@@ -7,6 +7,7 @@
 #include "framework/save/save_array.hpp"
 #include "framework/save/save_document.hpp"
 #include "framework/save/save_object.hpp"
+#include "framework/save/save_utils.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/levels/level_data.hpp"
 #include "game/state/regions/level_list.hpp"
@@ -56,6 +57,16 @@ void RunnerSaveTest::WriteSave(const std::filesystem::path& data, int wins, std:
         record->Set("DeclineCounts", counts);
         HVFramework::Core::SaveDocument document;
         banners->Load(record, document);
+    }
+    // Nor does the daily bonus greet it: its next prize lies beyond any run of the tests.
+    if (Hub::IDailyBonus* bonus = App::DailyBonus()) {
+        auto record = std::make_shared<HVFramework::Core::SaveObject>();
+        record->Set("CurrentDay", 1);
+        record->Set("CurrentWeek", 0);
+        record->Set("NextPrizeDay", HVFramework::Core::SaveUtils::SaveDateTime(System::DateTime(9000, 1, 1, System::DateTimeKind::Utc)));
+        record->Set("CanGetPrize", false);
+        HVFramework::Core::SaveDocument document;
+        bonus->Load(record, document);
     }
     ASSERT_TRUE(App::SaveGame());
     Engine::Reset();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/game_object.hpp"
+#include "liveops/dailybonus/ui_daily_bonus_popup.hpp"
 #include "store/banners/startup_banner_control.hpp"
 #include "store/banners/ui/ui_startup_banner.hpp"
 #include "store/banners/ui/ui_startup_banner_popup.hpp"
@@ -35,6 +36,16 @@ TEST_F(ShippedBannersTest, TheMenusGreetAReturningPlayerWithTheStarterPackAndIts
     ASSERT_NE(control, nullptr);
     ASSERT_TRUE(Kestrova::UI::Menus::UITutorialPopup::isFirstTime);
     ASSERT_NO_FATAL_FAILURE(OpenMenus());
+    // The daily bonus greets the returning player first; its prize collected and confirmed, the
+    // banner follows.
+    auto* bonusPopup = Engine::FindObjectOfType<Kestrova::UI::Menus::UIDailyBonusPopup>(true);
+    ASSERT_NE(bonusPopup, nullptr);
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return bonusPopup->gameObject()->activeInHierarchy(); }, 300));
+    bonusPopup->OnCollect();
+    auto* gift = dynamic_cast<HVFramework::Menu::UIWindow*>(bonusPopup->_giftConfigPopup.get());
+    ASSERT_NE(gift, nullptr);
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return !bonusPopup->gameObject()->activeInHierarchy(); }, 300));
+    gift->Dismiss(true);
 
     UIStartupBannerPopup* popup = Engine::FindObjectOfType<UIStartupBannerPopup>(true);
     ASSERT_NE(popup, nullptr);

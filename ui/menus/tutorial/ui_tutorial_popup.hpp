@@ -39,7 +39,7 @@
 #include "game/player/hint_display.hpp"
 #include "game/state/levels/level_data.hpp"
 #include "game/state/store_types/store_item_pack_data.hpp"
-#include "liveops/daily_bonus/ui_daily_bonus_popup.hpp"
+#include "liveops/dailybonus/ui_daily_bonus_popup.hpp"
 #include "store/banners/ui/ui_startup_banner_popup.hpp"
 #include "store/ui/ui_video_bonus_popup.hpp"
 #include "ui/framework/navigation/startup_windows.hpp"

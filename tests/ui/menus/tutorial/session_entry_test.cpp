@@ -32,7 +32,8 @@ TEST_F(SessionEntryTest, TheFirstEntryShowsTheDueDailyBonusThenOnceItAndItsGiftA
     EXPECT_FALSE(Shown(BannerPopup()));
 
     // The prize's gift confirmation keeps the bonus open.
-    Engine::GameObject* gift = BonusPopup()->_giftConfirmation.get();
+    auto* giftPopup = dynamic_cast<Engine::Component*>(BonusPopup()->_giftConfigPopup.get());
+    Engine::GameObject* gift = giftPopup ? giftPopup->gameObject() : nullptr;
     ASSERT_NE(gift, nullptr);
     gift->SetActive(true);
     BonusPopup()->Dismiss(true);

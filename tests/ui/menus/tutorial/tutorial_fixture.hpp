@@ -13,7 +13,7 @@
 #include "game/state/regions/level_list.hpp"
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
-#include "liveops/daily_bonus/ui_daily_bonus_popup.hpp"
+#include "liveops/dailybonus/ui_daily_bonus_popup.hpp"
 #include "store/banners/ui/ui_startup_banner_popup.hpp"
 #include "store/ui/ui_video_bonus_popup.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
@@ -32,6 +32,9 @@ protected:
         for (Engine::Component* c : hub->GetComponents<Engine::Component>())
             if (dynamic_cast<Hub::IStartupBanners*>(c)) Engine::DestroyImmediate(c);
         hub->AddComponent<Hub::StandInStartupBanners>();
+        for (Engine::Component* c : hub->GetComponents<Engine::Component>())
+            if (dynamic_cast<Hub::IDailyBonus*>(c)) Engine::DestroyImmediate(c);
+        hub->AddComponent<Hub::StandInDailyBonus>();
         bonus = dynamic_cast<Hub::StandInDailyBonus*>(App::DailyBonus());
         banners = dynamic_cast<Hub::StandInStartupBanners*>(App::StartupBanners());
         offers = TestSupport::UseStandInOffers();
