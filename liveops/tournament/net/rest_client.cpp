@@ -172,6 +172,8 @@ void RestClient::CreateAndSend(const std::string& path, const std::string& metho
     RestRequest request = CreateRequest(path, method, parameters);
 
     Http::HttpClient client;
+    // The HTTP client has one limit for connecting and waiting for the reply, so the whole request's
+    // limit stands for both; a stalled body is held to the same.
     client.SetTimeout(DefaultTimeout * 1000);
     client.SetReadWriteTimeout(DefaultTimeout * 1000);
     // Only the headers the request names go out: no Accept of the transport's own.
@@ -204,6 +206,7 @@ void RestClient::CreateAndSend(const std::string& path, const std::string& metho
         return std::make_shared<Http::ByteArrayContent>(Http::ByteArray(body.begin(), body.end()),
                                                         request.body ? request.contentType : std::string());
     };
+    // The framework's DELETE carries no body: a DELETE's parameters reach only the decorators.
     if (method == "GET") client.GetString(request.url, std::move(onReply));
     else if (method == "DELETE") client.Delete(request.url, std::move(onReply));
     else if (method == "PUT") client.Put(request.url, content(), std::move(onReply));

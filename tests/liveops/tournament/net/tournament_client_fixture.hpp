@@ -29,6 +29,8 @@ protected:
         ASSERT_NE(client, nullptr) << "the hub's template carries the tournament client";
         shipped = {client->_urlStaging, client->_urlProduction, client->_localAdress};
         shippedUseLocal = client->_useLocal;
+        if (client->StagingClient() && client->ProductionClient())
+            hubUserAgents = {client->StagingClient()->UserAgents(), client->ProductionClient()->UserAgents()};
         PointAt(server->BaseUrl(), server->BaseUrl());
     }
     void TearDown() override {
@@ -82,6 +84,8 @@ protected:
     // The template's addresses (staging, production, local) before the test pointed them elsewhere.
     std::vector<std::string> shipped;
     bool shippedUseLocal = true;
+    // The user agents of the two clients the hub built at start-up (empty when it built none).
+    std::vector<std::string> hubUserAgents;
 };
 
 }  // namespace TournamentTests

@@ -392,6 +392,7 @@ TEST_F(TournamentClientTest, TheDeveloperSwitchReplacesTheStagingAddressWithTheL
 TEST_F(TournamentClientTest, TheShippedTemplateLeavesTheAddressesEmptyAndCallsFailQuietly) {
     EXPECT_EQ(shipped, (std::vector<std::string>{"", "", ""}));
     EXPECT_FALSE(shippedUseLocal);
+    EXPECT_EQ(hubUserAgents, (std::vector<std::string>{kUserAgent, kUserAgent})) << "the hub builds both clients at start-up";
     PointAt("", "");
     LogCapture::Get().AllowErrors();
     std::optional<DiffResult> got;
