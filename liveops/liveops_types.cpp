@@ -6,6 +6,7 @@
 #include "liveops/dailybonus/ui_daily_bonus_popup.hpp"
 #include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
 #include "liveops/tournament/identity/flag_manager.hpp"
+#include "liveops/tournament/net/tournament_client.hpp"
 #include "liveops/tournament/rewards/ranking_reward.hpp"
 #include "liveops/tournament/rewards/tournament_reward_repository.hpp"
 #include "liveops/tournament/time_rechargeable_item_data.hpp"
@@ -21,6 +22,7 @@ void RegisterLiveOpsTypes() {
     Engine::RegisterType<TournamentReward>("TournamentReward");
     Engine::RegisterType<TimeRechargeableItemData>("TimeRechargeableItemData");
     Engine::RegisterType<TournamentManager>("TournamentManager");
+    Engine::RegisterType<Network::Restful::TournamentClient>("Network.Restful.TournamentClient");
     Engine::RegisterType<TournamentRewardRepository>("TournamentRewardRepository");
     Engine::RegisterType<TournamentWeekData>("TournamentWeekData");
     Engine::RegisterType<TournamentRepetitionLevelData>("TournamentRepetitionLevelData");

@@ -206,6 +206,10 @@ TournamentWeeks TournamentManager::Weeks() const {
 void TournamentManager::ConfigureRestClients(const std::string& userAgentName, const std::string& userAgentValue) {
     _userAgentName = userAgentName;
     _userAgentValue = userAgentValue;
+    if (Network::Restful::AbstractTournamentClient* client = Client())
+        Network::Restful::ConfigureRestClients(*client, Network::UserAgent{userAgentName, userAgentValue});
+    else
+        Engine::Debug::LogWarning("TournamentManager: no tournament client on the template; the server is not reached", this);
 }
 
 void TournamentManager::WireLevels() {

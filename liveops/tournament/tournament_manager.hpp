@@ -23,6 +23,7 @@
 #include "framework/system/date_time.hpp"
 #include "framework/system/time_span.hpp"
 #include "game/state/app/hub_managers.hpp"
+#include "liveops/tournament/net/tournament_client.hpp"
 #include "liveops/tournament/time_rechargeable_item_data.hpp"
 #include "liveops/tournament/tournament_config.hpp"
 #include "liveops/tournament/tournament_player.hpp"
@@ -140,7 +141,10 @@ public:
     TournamentWeeks Weeks() const override;
     TournamentRewardRepository* RewardRepository() const;
 
-    // The tournament server clients' user agent, kept for the clients.
+    // The tournament server client (authored "_client"); none when the template has none.
+    Network::Restful::AbstractTournamentClient* Client() const { return _client.get(); }
+    // Keeps the user agent and builds the client's staging and production REST clients on its
+    // addresses, JSON both ways, no decorators.
     void ConfigureRestClients(const std::string& userAgentName, const std::string& userAgentValue) override;
     const std::string& UserAgentName() const { return _userAgentName; }
     const std::string& UserAgentValue() const { return _userAgentValue; }
@@ -157,7 +161,8 @@ public:
         t.Field("_weeks", &TournamentManager::_weeks)
             .Field("_energyItem", &TournamentManager::_energyItem)
             .Field("_tournamentLevelTimeDuration", &TournamentManager::_tournamentLevelTimeDuration)
-            .Field("_tournamentEnemiesScoreConfig", &TournamentManager::_tournamentEnemiesScoreConfig);
+            .Field("_tournamentEnemiesScoreConfig", &TournamentManager::_tournamentEnemiesScoreConfig)
+            .Field("_client", &TournamentManager::_client);
     }
 
     std::vector<Engine::Ref<TournamentWeekData>> _weeks;
@@ -165,6 +170,7 @@ public:
     // Seconds.
     float _tournamentLevelTimeDuration = 0.0f;
     std::vector<TournamentTarget> _tournamentEnemiesScoreConfig;
+    Engine::Ref<Network::Restful::AbstractTournamentClient> _client;
 
 private:
     // Ends the old week and clears what belongs to it.

@@ -308,9 +308,10 @@ std::size_t LoopbackHttpServer::PiecesSent() const {
     return impl_->piecesSent;
 }
 
-void LoopbackHttpServer::Start() {
+void LoopbackHttpServer::Start(int requestedPort) {
     if (impl_->started) throw std::runtime_error("The loopback server was already started");
-    int port = impl_->server.bind_to_any_port("127.0.0.1");
+    int port = requestedPort > 0 ? (impl_->server.bind_to_port("127.0.0.1", requestedPort) ? requestedPort : -1)
+                                 : impl_->server.bind_to_any_port("127.0.0.1");
     if (port <= 0) throw std::runtime_error("The loopback server could not bind a port on 127.0.0.1");
     impl_->port = port;
     impl_->started = true;

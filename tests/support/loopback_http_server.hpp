@@ -86,9 +86,9 @@ public:
     // The pieces of paced bodies written so far.
     std::size_t PiecesSent() const;
 
-    // Binds 127.0.0.1 on a free port and serves on a thread of its own; throws std::runtime_error when
-    // it cannot.
-    void Start();
+    // Binds 127.0.0.1 on `port` (0: a free one) and serves on a thread of its own; throws
+    // std::runtime_error when it cannot.
+    void Start(int port = 0);
     // Releases held requests and slow streams, closes the port and waits for the server's threads.
     void Stop();
     bool running() const;
