@@ -8,6 +8,9 @@
 #include "liveops/tournament/time_rechargeable_item_data.hpp"
 #include "liveops/tournament/tournament_manager.hpp"
 #include "liveops/tournament/tournament_target_reward.hpp"
+#include "liveops/wheel/kit/finite_state_machine.hpp"
+#include "liveops/wheel/kit/fly_wheel_ro.hpp"
+#include "liveops/wheel/kit/time_manager.hpp"
 
 void RegisterLiveOpsTypes() {
     Engine::RegisterType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>("DailyObjective.UI.UIDailyObjectiveBannerPopUp");
@@ -22,4 +25,7 @@ void RegisterLiveOpsTypes() {
     Engine::RegisterType<TournamentSingleRepetitionLevelData>("TournamentSingleRepetitionLevelData");
     Engine::RegisterType<TournamentDifficultyData>("TournamentDifficultyData");
     Engine::RegisterType<Kestrova::UI::Menus::UIDailyBonusPopup>("Kestrova.UI.Menus.UIDailyBonusPopup");
+    Engine::RegisterType<Kestrova::UI::Menus::Wheel::FiniteStateMachine>("Kestrova.UI.Menus.Wheel.FiniteStateMachine");
+    Engine::RegisterType<Kestrova::UI::Menus::Wheel::TimeManager>("Kestrova.UI.Menus.Wheel.TimeManager");
+    Engine::RegisterType<Kestrova::UI::Menus::Wheel::FlyWheelRo>("FlyWheelRo");
 }
