@@ -12,6 +12,9 @@
 #include "liveops/tournament/time_rechargeable_item_data.hpp"
 #include "liveops/tournament/tournament_manager.hpp"
 #include "liveops/tournament/tournament_target_reward.hpp"
+#include "liveops/wheel/kit/finite_state_machine.hpp"
+#include "liveops/wheel/kit/fly_wheel_ro.hpp"
+#include "liveops/wheel/kit/time_manager.hpp"
 #include "liveops/wheel/wheel_manager.hpp"
 #include "liveops/wheel/wheel_spin_pack.hpp"
 
@@ -34,4 +37,7 @@ void RegisterLiveOpsTypes() {
     Engine::RegisterType<Kestrova::UI::Menus::UIDailyBonusPopup>("Kestrova.UI.Menus.UIDailyBonusPopup");
     Engine::RegisterType<Kestrova::UI::Menus::UIDailyBonusCard>("Kestrova.UI.Menus.UIDailyBonusCard");
     Engine::RegisterType<DailyBonus>("DailyBonus");
+    Engine::RegisterType<Kestrova::UI::Menus::Wheel::FiniteStateMachine>("Kestrova.UI.Menus.Wheel.FiniteStateMachine");
+    Engine::RegisterType<Kestrova::UI::Menus::Wheel::TimeManager>("Kestrova.UI.Menus.Wheel.TimeManager");
+    Engine::RegisterType<Kestrova::UI::Menus::Wheel::FlyWheelRo>("FlyWheelRo");
 }
