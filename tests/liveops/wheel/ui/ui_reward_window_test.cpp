@@ -173,7 +173,9 @@ TEST_F(WheelWindowTest, ASpinPaysBeforeAnyLightMovesAndRunsTheFourStates) {
     EXPECT_EQ(analytics->Count("BuySpin_Succeed"), 1);
     window->OnSpinBtn();
     window->OnSpinFree();
+    window->OnSpinFiveHardCurrency();
     EXPECT_EQ(wheel->calls.size(), 3u) << "no second spin while one runs";
+    EXPECT_EQ(analytics->Count("BuySpin"), 2) << "a paid button still logs its press during a spin";
     EXPECT_EQ(RunUntilIdle(), (std::vector<int>{1, 2, 3, 0}));
     EXPECT_TRUE(spinButton->interactable());
     EXPECT_EQ(analytics->Count("BuySpin_Result"), 1);
