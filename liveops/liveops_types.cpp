@@ -15,6 +15,10 @@
 #include "liveops/wheel/kit/finite_state_machine.hpp"
 #include "liveops/wheel/kit/fly_wheel_ro.hpp"
 #include "liveops/wheel/kit/time_manager.hpp"
+#include "liveops/wheel/ui/spin_badges.hpp"
+#include "liveops/wheel/ui/spin_item.hpp"
+#include "liveops/wheel/ui/ui_reward_window.hpp"
+#include "liveops/wheel/ui/wheel_popups.hpp"
 #include "liveops/wheel/wheel_manager.hpp"
 #include "liveops/wheel/wheel_spin_pack.hpp"
 
@@ -40,4 +44,10 @@ void RegisterLiveOpsTypes() {
     Engine::RegisterType<Kestrova::UI::Menus::Wheel::FiniteStateMachine>("Kestrova.UI.Menus.Wheel.FiniteStateMachine");
     Engine::RegisterType<Kestrova::UI::Menus::Wheel::TimeManager>("Kestrova.UI.Menus.Wheel.TimeManager");
     Engine::RegisterType<Kestrova::UI::Menus::Wheel::FlyWheelRo>("FlyWheelRo");
+    Engine::RegisterType<Kestrova::UI::Menus::Wheel::UIRewardWindow>("Kestrova.UI.Menus.Wheel.UIRewardWindow");
+    Engine::RegisterType<Kestrova::UI::Menus::Wheel::SpinItem>("Kestrova.UI.Menus.Wheel.SpinItem");
+    Engine::RegisterType<Kestrova::UI::Menus::Wheel::UINoMoreSpinsPopup>("Kestrova.UI.Menus.Wheel.UINoMoreSpinsPopup");
+    Engine::RegisterType<Kestrova::UI::Menus::Wheel::UIFeedBackPopup>("Kestrova.UI.Menus.Wheel.UIFeedBackPopup");
+    Engine::RegisterType<Kestrova::UI::Menus::Wheel::SpinButtonItem>("Kestrova.UI.Menus.Wheel.SpinButtonItem");
+    Engine::RegisterType<Kestrova::UI::Menus::UIWheelButton>("Kestrova.UI.Menus.UIWheelButton");
 }

@@ -200,6 +200,8 @@ public:
     virtual void PlayBuyAnyThingSound() {}
     virtual void PlayEquipWeaponSound() {}
     virtual void PlayGetRewardSound() {}
+    // The lucky wheel's tick.
+    virtual void PlayWheelRoSound() {}
 };
 
 // The end-of-level reward-video hook ("FinishLevelRewardVideoInteractor"): the reward a video would pay
@@ -251,6 +253,34 @@ public:
     virtual std::string NotificationTitle() const;
     virtual std::string NotificationMessage() const;
     virtual std::string NofiticationAnalysticId() const { return "notifyWheelSpin"; }
+
+    // What the wheel window asks. The layout is a list of slices; a slice's level and kind keep the
+    // wheel's enumerations (level Cheap 0, Medium 1, Rich 2, FristPrize 3; kind SoftCurrency 0,
+    // HardCurrency 1, Energy 2, ExtraSpin 3, Weapon 4, Other 5, None 6).
+    struct Slice {
+        int32_t Quantity = 0;
+        int32_t Level = 0;
+        int32_t ItemType = 6;
+        std::string ItemId;
+    };
+    // Class-wide: the owned spin count changed (the new count), the free spin was granted or used.
+    inline static Engine::Event<int32_t> SpinChanged;
+    inline static Engine::Event<> BonusSpinChanged;
+    virtual int32_t Spins() const { return 0; }
+    virtual int32_t ExtraSpinCost() const { return 0; }
+    virtual int32_t ExtraSpinQuantity() const { return 0; }
+    // The current layout, built anew after a spin.
+    virtual std::vector<Slice> GetWheelData() { return {}; }
+    // Takes the free spin, or one owned spin.
+    virtual void StartSpin(bool /*isFree*/) {}
+    // A paid spin of `count` slices takes `count` owned spins.
+    virtual void StartSpin(int32_t /*count*/) {}
+    // The distinct layout positions won by a spin of `count` slices, in draw order.
+    virtual std::vector<int32_t> ComputeRewards(int32_t /*count*/) { return {}; }
+    // Pays the layout's slice at the position into the profile, and saves.
+    virtual void GetYourReward(int32_t /*position*/) {}
+    // Extra spins for hard currency.
+    virtual Store::BuyResult BuySpin() { return Store::BuyResult::FailedNotEnoughCurrency; }
 };
 // The piggy bank ("PiggyBankIndicator"): for normal and special levels it follows the mission's end and win.
 class IPiggyBankIndicator : public ISaveable {

@@ -142,11 +142,13 @@ public:
     void PlayBuyAnyThingSound() override { ++buySounds; }
     void PlayEquipWeaponSound() override { ++equipSounds; }
     void PlayGetRewardSound() override { ++rewardSounds; }
+    void PlayWheelRoSound() override { ++wheelTicks; }
     struct UISound {
         std::string clip;
         float volume = 0.0f;
     };
     int mainPagePlays = 0;
+    int wheelTicks = 0;
     int dialogSounds = 0;
     int stops = 0;
     int pauses = 0;
@@ -218,9 +220,56 @@ public:
         return true;
     }
     bool BonusSpinAvailable() const override { return bonusSpinAvailable; }
+    int32_t Spins() const override { return spins; }
+    int32_t ExtraSpinCost() const override { return extraSpinCost; }
+    int32_t ExtraSpinQuantity() const override { return extraSpinQuantity; }
+    std::vector<Slice> GetWheelData() override { return layout; }
+    // Records "spin free" or "spin owned", and takes the spin.
+    void StartSpin(bool isFree) override {
+        calls.push_back(isFree ? "spin free" : "spin owned");
+        if (isFree) {
+            bonusSpinAvailable = false;
+            BonusSpinChanged.Invoke();
+        } else {
+            SpinChanged.Invoke(--spins);
+        }
+    }
+    void StartSpin(int32_t count) override {
+        calls.push_back("spin " + std::to_string(count));
+        spins -= count;
+        SpinChanged.Invoke(spins);
+    }
+    // Answers the next scripted draw (none once the script is used up).
+    std::vector<int32_t> ComputeRewards(int32_t count) override {
+        calls.push_back("draw " + std::to_string(count));
+        if (draws.empty()) return {};
+        std::vector<int32_t> drawn = draws.front();
+        draws.erase(draws.begin());
+        return drawn;
+    }
+    void GetYourReward(int32_t position) override { calls.push_back("pay " + std::to_string(position)); }
+    // Spends `extraSpinCost` of `hardCurrency` for `extraSpinQuantity` spins when it can.
+    Store::BuyResult BuySpin() override {
+        calls.push_back("buy spins");
+        if (buyResult) return *buyResult;
+        if (hardCurrency < extraSpinCost) return Store::BuyResult::FailedNotEnoughCurrency;
+        hardCurrency -= extraSpinCost;
+        spins += extraSpinQuantity;
+        SpinChanged.Invoke(spins);
+        return Store::BuyResult::Succeeded;
+    }
     System::DateTime nextSpinBonusDate = System::DateTime::MaxValue();
     bool bonusSpinAvailable = false;
     int checks = 0;
+    int32_t spins = 0;
+    int32_t extraSpinCost = 3;
+    int32_t extraSpinQuantity = 1;
+    int32_t hardCurrency = 0;
+    std::vector<Slice> layout;
+    std::vector<std::vector<int32_t>> draws;
+    std::vector<std::string> calls;
+    // When set, BuySpin answers it and changes nothing.
+    std::optional<Store::BuyResult> buyResult;
 };
 class StandInNetworkUser final : public Engine::Behaviour, public KeptRecord<INetworkUser> {};
 class StandInAdsControl final : public Engine::Behaviour, public KeptRecord<IAdsControl> {

@@ -57,7 +57,7 @@ public:
     void PlayChangeRegionClip();
     void PlayMissionStartSound();
     void PlayDialogOpenSound() override;
-    void PlayWheelRoSound();
+    void PlayWheelRoSound() override;
     void PlayGetRewardSound() override;
     void PlayOpenOptionsSound() override;
     void PlayBuyAnyThingSound() override;
