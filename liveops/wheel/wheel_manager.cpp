@@ -58,6 +58,25 @@ void WheelManager::SetSpin(int32_t value) {
     const int32_t old = _spin;
     _spin = value;
     SpinChanged(old, value);
+    Hub::IWheelManager::SpinChanged(value);
+}
+
+std::vector<Hub::IWheelManager::Slice> WheelManager::WheelSlices() {
+    std::vector<Slice> slices;
+    for (const WheelItemPtr& item : GetWheelData()) {
+        slices.push_back({item->Quantity(), static_cast<int32_t>(item->Level()), static_cast<int32_t>(item->Type()), item->ItemId()});
+    }
+    return slices;
+}
+
+void WheelManager::GetYourReward(int32_t position) {
+    // The layout as drawn: asking GetWheelData here would lay out anew after the spin.
+    if (position < 0 || position >= static_cast<int32_t>(_wheelItems.size()) || !_wheelItems[position]) {
+        Engine::Debug::LogError("Wheel: no slice at position " + std::to_string(position) + " of a layout of " +
+                                std::to_string(_wheelItems.size()));
+        return;
+    }
+    GetYourReward(*_wheelItems[position]);
 }
 
 void WheelManager::SetBonusSpin(int32_t value) {

@@ -37,8 +37,8 @@ public:
     // The hub's wheel manager when it is this kind, else none.
     static WheelManager* Current();
 
+    // The hub face's SpinChanged(new) is raised beside this one; BonusSpinChanged is the face's.
     static inline Engine::Event<int32_t, int32_t> SpinChanged;
-    static inline Engine::Event<> BonusSpinChanged;
     static inline Engine::Event<int32_t> ComputedSpinRewards;
 
     const WheelConfig& Config() const { return _config; }
@@ -46,14 +46,15 @@ public:
     void SetConfig(WheelConfig config);
 
     int32_t Spin() const { return _spin; }
+    int32_t Spins() const override { return _spin; }
     // An unchanged value raises nothing.
     void SetSpin(int32_t value);
     int32_t BonusSpin() const { return _bonusSpin; }
     // Values above 1 and unchanged values are ignored; negative ones are taken.
     void SetBonusSpin(int32_t value);
     bool BonusSpinAvailable() const override { return _bonusSpin > 0; }
-    int32_t ExtraSpinQuantity() const { return _config.ExtraSpinQuantity(); }
-    int32_t ExtraSpinCost() const { return _config.ExtraSpinCost(); }
+    int32_t ExtraSpinQuantity() const override { return _config.ExtraSpinQuantity(); }
+    int32_t ExtraSpinCost() const override { return _config.ExtraSpinCost(); }
     // Now while no use of the free spin was ever recorded, the largest date while one waits, else the
     // last use plus the period.
     System::DateTime NextSpinBonusDate() const override;
@@ -61,19 +62,23 @@ public:
 
     // The current layout (position i is slice i), built anew when it was spun or is short.
     const std::vector<WheelItemPtr>& GetWheelData();
+    // The layout as the window reads it.
+    std::vector<Slice> WheelSlices() override;
     // The layout's items of one level, as the draw picks from them.
     const std::vector<WheelItemPtr>& LevelList(WheelLevel level) const;
     // The distinct positions won by a spin of `count` slices, in the order drawn. Stops with an error
     // line, answering what it drew, when the layout cannot give that many.
-    std::vector<int32_t> ComputeRewards(int32_t count);
+    std::vector<int32_t> ComputeRewards(int32_t count) override;
     // Pays one won slice into the profile and saves.
     void GetYourReward(const WheelItem& wheelItem);
+    // Pays the slice at a position of the layout just drawn; a position outside it pays nothing.
+    void GetYourReward(int32_t position) override;
     // A single-slice spin: the free spin (its period starts again) or one owned spin.
-    void StartSpin(bool free);
+    void StartSpin(bool free) override;
     // A paid spin of `count` slices takes `count` owned spins.
-    void StartSpin(int32_t count);
+    void StartSpin(int32_t count) override;
     // ExtraSpinQuantity spins for ExtraSpinCost hard currency.
-    Store::BuyResult BuySpin();
+    Store::BuyResult BuySpin() override;
     // Adds spins bought through the store (the wheel's spin packs); saves.
     void AddPurchasedSpins(int32_t count);
     bool CheckDailyBonus() override;

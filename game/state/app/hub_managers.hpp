@@ -270,7 +270,7 @@ public:
     virtual int32_t ExtraSpinCost() const { return 0; }
     virtual int32_t ExtraSpinQuantity() const { return 0; }
     // The current layout, built anew after a spin.
-    virtual std::vector<Slice> GetWheelData() { return {}; }
+    virtual std::vector<Slice> WheelSlices() { return {}; }
     // Takes the free spin, or one owned spin.
     virtual void StartSpin(bool /*isFree*/) {}
     // A paid spin of `count` slices takes `count` owned spins.

@@ -223,7 +223,7 @@ public:
     int32_t Spins() const override { return spins; }
     int32_t ExtraSpinCost() const override { return extraSpinCost; }
     int32_t ExtraSpinQuantity() const override { return extraSpinQuantity; }
-    std::vector<Slice> GetWheelData() override { return layout; }
+    std::vector<Slice> WheelSlices() override { return layout; }
     // Records "spin free" or "spin owned", and takes the spin.
     void StartSpin(bool isFree) override {
         calls.push_back(isFree ? "spin free" : "spin owned");

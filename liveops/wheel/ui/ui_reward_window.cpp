@@ -112,7 +112,7 @@ void UIRewardWindow::RefreshRewards() {
     _rewardList.clear();
     Hub::IWheelManager* manager = Manager();
     if (!manager) return;
-    const std::vector<Hub::IWheelManager::Slice> layout = manager->GetWheelData();
+    const std::vector<Hub::IWheelManager::Slice> layout = manager->WheelSlices();
     for (size_t i = 0; i < layout.size(); ++i) {
         _rewardList[static_cast<int32_t>(i)] = layout[i];
         if (i >= _spinItemList.size()) continue;

@@ -494,4 +494,48 @@ TEST_F(WheelTest, AWaitingSpinSavedAndLoadedRestartsThePeriodAndAGrantOnTopStays
     EXPECT_EQ(manager->NextSpinBonusDate(), DateTime::MaxValue());
 }
 
+// The window reaches the manager only through the hub's face: the same layout, the same pay-out by
+// position, and the face's class-wide notices.
+TEST_F(WheelTest, TheHubFaceReadsTheLayoutPaysByPositionAndRaisesItsNotices) {
+    Hub::IWheelManager& face = *manager;
+    const std::vector<WheelItemPtr>& layout = manager->GetWheelData();
+    const std::vector<Hub::IWheelManager::Slice> slices = face.WheelSlices();
+    ASSERT_EQ(slices.size(), layout.size());
+    for (size_t i = 0; i < slices.size(); ++i) {
+        EXPECT_EQ(slices[i].Quantity, layout[i]->Quantity());
+        EXPECT_EQ(slices[i].Level, static_cast<int32_t>(layout[i]->Level()));
+        EXPECT_EQ(slices[i].ItemType, static_cast<int32_t>(layout[i]->Type()));
+        EXPECT_EQ(slices[i].ItemId, layout[i]->ItemId());
+    }
+
+    std::vector<int32_t> counts;
+    int bonusNotices = 0;
+    auto spins = Hub::IWheelManager::SpinChanged.Subscribe([&](int32_t count) { counts.push_back(count); });
+    auto bonus = Hub::IWheelManager::BonusSpinChanged.Subscribe([&] { ++bonusNotices; });
+    manager->SetSpin(2);
+    manager->SetBonusSpin(1);
+    EXPECT_EQ(counts, std::vector<int32_t>{2});
+    EXPECT_EQ(face.Spins(), 2);
+    EXPECT_EQ(bonusNotices, 1);
+    spins.Disconnect();
+    bonus.Disconnect();
+
+    // A spin of one slice, paid by its position in the layout it was drawn from.
+    face.StartSpin(1);
+    const std::vector<int32_t> won = face.ComputeRewards(1);
+    ASSERT_EQ(won.size(), 1u);
+    const std::vector<Hub::IWheelManager::Slice> drawnFrom = face.WheelSlices();
+    const Hub::IWheelManager::Slice slice = drawnFrom.at(static_cast<size_t>(won.front()));
+    const int64_t soft = Profile().SoftCurrency();
+    const int32_t hard = Profile().HardCurrency();
+    const int32_t spinsBefore = manager->Spin();
+    face.GetYourReward(won.front());
+    const bool paid = Profile().SoftCurrency() != soft || Profile().HardCurrency() != hard || manager->Spin() != spinsBefore ||
+                      slice.ItemType >= static_cast<int32_t>(WheelType::Energy);
+    EXPECT_TRUE(paid) << "slice kind " << slice.ItemType;
+
+    TestSupport::LogCapture::Get().Expect(Engine::LogType::Error, "no slice at position 99");
+    face.GetYourReward(99);
+}
+
 }  // namespace WheelTests
