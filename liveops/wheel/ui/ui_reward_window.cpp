@@ -11,11 +11,13 @@
 #include "framework/clock/app_date_time.hpp"
 #include "framework/core/singleton.hpp"
 #include "framework/random/random_generator.hpp"
+#include "framework/system/enum_names.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/profile/profile.hpp"
 #include "game/state/user/inventory.hpp"
 #include "liveops/wheel/kit/finite_state_machine.hpp"
 #include "liveops/wheel/kit/time_manager.hpp"
+#include "liveops/wheel/wheel_config.hpp"
 #include "services/ads/control.hpp"
 #include "store/reward_popup.hpp"
 
@@ -41,13 +43,16 @@ void Log(const std::string& id, std::initializer_list<std::pair<const char*, std
     Log(id, parameters);
 }
 
-const char* LevelName(int32_t level) {
-    static const char* names[] = {"Cheap", "Medium", "Rich", "FristPrize"};
-    return level >= 0 && level < 4 ? names[level] : "Cheap";
+// A slice's level and kind by the wheel's own names; a value outside them reads as Cheap and None.
+std::string LevelName(int32_t level) {
+    using HVFramework::Services::Wheel::WheelLevel;
+    const bool known = level >= 0 && level <= static_cast<int32_t>(WheelLevel::FristPrize);
+    return System::EnumToString(known ? static_cast<WheelLevel>(level) : WheelLevel::Cheap);
 }
-const char* TypeName(int32_t type) {
-    static const char* names[] = {"SoftCurrency", "HardCurrency", "Energy", "ExtraSpin", "Weapon", "Other", "None"};
-    return type >= 0 && type < 7 ? names[type] : "None";
+std::string TypeName(int32_t type) {
+    using HVFramework::Services::Wheel::WheelType;
+    const bool known = type >= 0 && type <= static_cast<int32_t>(WheelType::None);
+    return System::EnumToString(known ? static_cast<WheelType>(type) : WheelType::None);
 }
 
 // The item a slice shows: the profile's currency or energy item, none for extra spins (the slice keeps

@@ -179,6 +179,12 @@ TEST_F(WheelWindowTest, ASpinPaysBeforeAnyLightMovesAndRunsTheFourStates) {
     EXPECT_EQ(RunUntilIdle(), (std::vector<int>{1, 2, 3, 0}));
     EXPECT_TRUE(spinButton->interactable());
     EXPECT_EQ(analytics->Count("BuySpin_Result"), 1);
+    for (const auto& event : analytics->Events()) {
+        if (event.eventId != "BuySpin_Result") continue;
+        EXPECT_EQ(event.parameters.at("WheelCategory"), "Cheap") << "the slice's level by the wheel's own name";
+        EXPECT_EQ(event.parameters.at("WheelType"), "SoftCurrency");
+        EXPECT_EQ(event.parameters.at("Quality"), 50);
+    }
 }
 
 TEST_F(WheelWindowTest, AFiveSliceSpinHighlightsTheFiveWonSlicesInEndSpin) {
