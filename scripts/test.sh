@@ -24,10 +24,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # --output-on-failure puts each failing test's own output in the log; the complete output of every
 # test stays in build/<preset>/Testing/Temporary/LastTest.log.
-ctest --preset release -j "$half" --no-tests=error --output-on-failure > "$logs/ctest-release.log" 2>&1 & release_pid=$!
-ctest --preset asan -j "$half" --no-tests=error --output-on-failure > "$logs/ctest-asan.log" 2>&1 & asan_pid=$!
-wait "$release_pid" || status=1
-wait "$asan_pid" || status=1
+# The release tests take seconds and the sanitizer tests minutes, so each run gets every core in turn
+# rather than half of them side by side.
+ctest --preset release -j "$jobs" --no-tests=error --output-on-failure > "$logs/ctest-release.log" 2>&1 || status=1
+ctest --preset asan -j "$jobs" --no-tests=error --output-on-failure > "$logs/ctest-asan.log" 2>&1 || status=1
 echo "== release tests"; tail -n 40 "$logs/ctest-release.log"
 echo "== asan tests"; tail -n 40 "$logs/ctest-asan.log"
 if [ "$status" -ne 0 ]; then

@@ -14,6 +14,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/event.hpp"
+#include "engine/tasks/task.hpp"
 #include "framework/save/i_saveable.hpp"
 #include "framework/system/date_time.hpp"
 #include "game/state/bundles/bundles_hub.hpp"
@@ -289,7 +290,29 @@ public:
     // The hard currency the latest break paid (the thank-you popups show it); 0 before any.
     virtual int32_t LastBreakPaidAmount() const { return 0; }
 };
-class INetworkUser : public ISaveable {};
+// The online identity ("NetworkUser"): the player as the tournament server knows them. The tournament
+// player reads its id, name, registration flag and country flag through here.
+class INetworkUser : public ISaveable {
+public:
+    // The server's id for the player: the hub's user id.
+    virtual std::string Id() const { return {}; }
+    // The display name, worked out anew each run when none was set.
+    virtual std::string UserName() { return {}; }
+    virtual void SetUserName(const std::string& /*value*/) {}
+    // The server accepted the last uploaded profile.
+    virtual bool Registered() const { return false; }
+    virtual void SetRegistered(bool /*value*/) {}
+    // Lower-case two-letter code; empty until known.
+    virtual std::string CountryCode() const { return {}; }
+    // The code of the country flag kept for the run (looked up once at first use, so the default flag's
+    // when read before the country was known).
+    virtual std::string FlagCountryCode() { return {}; }
+    // The registration routine, advanced once per frame by whoever starts it; raises UserRegiestered once
+    // per outcome.
+    virtual Engine::IEnumerator RegisterPlayer() = 0;
+    // (success, server error) of each registration or profile upload.
+    Engine::Event<bool, bool> UserRegiestered;
+};
 // The ad facade ("Ads"): the sticky paying-user flag the store sets after a real-money purchase.
 class IAdsControl : public ISaveable {
 public:

@@ -6,6 +6,18 @@
 
 namespace Hub {
 
+std::string StandInNetworkUser::Id() const {
+    App* hub = App::Instance();
+    return hub ? hub->UserId() : std::string();
+}
+
+Engine::IEnumerator StandInNetworkUser::RegisterPlayer() {
+    ++registrations;
+    if (registrationSucceeds) registered = true;
+    UserRegiestered.Invoke(registrationSucceeds, false);
+    co_return;
+}
+
 HVFramework::Core::SaveValuePtr StandInTournamentManager::Save(HVFramework::Core::SaveDocument&) {
     auto record = std::make_shared<HVFramework::Core::SaveObject>();
     record->Set("Energy", _energy);

@@ -271,7 +271,24 @@ public:
     // When set, BuySpin answers it and changes nothing.
     std::optional<Store::BuyResult> buyResult;
 };
-class StandInNetworkUser final : public Engine::Behaviour, public KeptRecord<INetworkUser> {};
+// Keeps the identity's record as it came; the registration is what a test scripts and sends nothing.
+class StandInNetworkUser final : public Engine::Behaviour, public KeptRecord<INetworkUser> {
+public:
+    std::string Id() const override;
+    std::string UserName() override { return userName; }
+    void SetUserName(const std::string& value) override { userName = value; }
+    bool Registered() const override { return registered; }
+    void SetRegistered(bool value) override { registered = value; }
+    std::string CountryCode() const override { return countryCode; }
+    std::string FlagCountryCode() override { return countryCode; }
+    Engine::IEnumerator RegisterPlayer() override;
+    std::string userName = "Guest";
+    std::string countryCode;
+    bool registered = false;
+    // What the next registration answers (success, server error).
+    bool registrationSucceeds = true;
+    int32_t registrations = 0;
+};
 class StandInAdsControl final : public Engine::Behaviour, public KeptRecord<IAdsControl> {
 public:
     bool PayingUser() const override { return payingUser; }
