@@ -19,6 +19,7 @@
 #include "liveops/wheel/ui/spin_item.hpp"
 #include "liveops/wheel/ui/ui_reward_window.hpp"
 #include "liveops/wheel/ui/wheel_popups.hpp"
+#include "liveops/wheel/ui/wheel_pointer.hpp"
 #include "liveops/wheel/wheel_manager.hpp"
 #include "liveops/wheel/wheel_spin_pack.hpp"
 
@@ -50,4 +51,6 @@ void RegisterLiveOpsTypes() {
     Engine::RegisterType<Kestrova::UI::Menus::Wheel::UIFeedBackPopup>("Kestrova.UI.Menus.Wheel.UIFeedBackPopup");
     Engine::RegisterType<Kestrova::UI::Menus::Wheel::SpinButtonItem>("Kestrova.UI.Menus.Wheel.SpinButtonItem");
     Engine::RegisterType<Kestrova::UI::Menus::UIWheelButton>("Kestrova.UI.Menus.UIWheelButton");
+    Engine::RegisterType<Kestrova::UI::Menus::Wheel::UIWheelArrow>("Kestrova.UI.Menus.Wheel.UIWheelArrow");
+    Engine::RegisterType<Kestrova::UI::Menus::Wheel::UIWheelActiveElement>("Kestrova.UI.Menus.Wheel.UIWheelActiveElement");
 }

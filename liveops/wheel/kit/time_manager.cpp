@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/application.hpp"
+#include "engine/core/time.hpp"
 
 namespace Kestrova::UI::Menus::Wheel {
 
@@ -22,6 +23,9 @@ TimeManager::~TimeManager() {
 TimeManager* TimeManager::Instance() { return gInstance; }
 
 void TimeManager::OnDestroy() {
+    // A master clock paused as its scene goes (the menus left while the app was in the background or
+    // without focus) would leave the engine's time scale at 0 and freeze the next scene for good.
+    if (gInstance == this && masterSource_ && masterSource_->IsPaused()) Engine::Time::set_timeScale(masterSource_->timeMultiplier);
     if (gInstance == this) gInstance = nullptr;
 }
 

@@ -13,6 +13,11 @@ Hub::IWheelManager* Manager() { return HVFramework::Core::Singleton<App>::IsVail
 
 namespace Kestrova::UI::Menus::Wheel {
 
+// The item's own button opens the wheel.
+void SpinButtonItem::Awake() {
+    if (auto* button = GetComponent<Engine::UI::Button>()) _click = button->onClick.Subscribe([this] { OnSpinClick(); });
+}
+
 void SpinButtonItem::OnEnable() {
     if (!Manager()) return;
     _subscriptions.push_back(Hub::IWheelManager::SpinChanged.Subscribe([this](int32_t count) { OnSpinChanged(count); }));

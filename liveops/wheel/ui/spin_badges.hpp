@@ -31,12 +31,14 @@ public:
     Engine::Ref<Engine::Component> _menuControl;
     Engine::Ref<Engine::Component> _uiScreen;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void OnSpinChanged(int32_t count);
     std::vector<Engine::Connection> _subscriptions;
+    Engine::Connection _click;
 };
 
 }  // namespace Kestrova::UI::Menus::Wheel

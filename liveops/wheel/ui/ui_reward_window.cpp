@@ -10,6 +10,7 @@
 #include "framework/analytics/analystic_manager.hpp"
 #include "framework/clock/app_date_time.hpp"
 #include "framework/core/singleton.hpp"
+#include "framework/menu/button_binding.hpp"
 #include "framework/random/random_generator.hpp"
 #include "framework/system/enum_names.hpp"
 #include "game/state/app/app.hpp"
@@ -83,9 +84,18 @@ void UIRewardWindow::Awake() {
     _onSpinTime = _spinTime.RandomValue();
     SetButtonsInteractable(true);
     _dotsFrequencyTimer = _dotsFrequency;
+    using HVFramework::Menu::BindButton;
+    _clicks.push_back(BindButton(_spinButton, [this] { OnSpinBtn(); }));
+    _clicks.push_back(BindButton(_freeSpinButton, [this] { OnSpinFree(); }));
+    _clicks.push_back(BindButton(_videoButton, [this] { BuyOnceVedio(); }));
+    _clicks.push_back(BindButton(_buyOnceHardButton, [this] { OnSpinOnceHardCurrency(); }));
+    _clicks.push_back(BindButton(_buyOnceIapButton, [this] { OnSpinOnceIAP(); }));
+    _clicks.push_back(BindButton(_buyFifthHardButton, [this] { OnSpinFiveHardCurrency(); }));
+    _clicks.push_back(BindButton(_buyFifthIapButton, [this] { OnSpinFiveIAP(); }));
 }
 
 void UIRewardWindow::OnEnable() {
+    BindBuyPanels();
     RefreshSpinGroups();
     RefreshRewards();
     if (Manager()) {
@@ -104,6 +114,15 @@ void UIRewardWindow::OnDisable() {
 void UIRewardWindow::Update() {
     RefreshCountdown();
     RefreshSpinGroups();
+}
+
+void UIRewardWindow::BindBuyPanels() {
+    using Kestrova::UI::Menus::Buy::UIBuyPanel;
+    auto bind = [](const Engine::Ref<UIBuyPanel>& panel, const Engine::Ref<Store::StoreItemPackData>& item) {
+        if (UIBuyPanel* buy = panel.get(); buy && item) buy->Set(item.get(), nullptr, 1, UIBuyPanel::Hard | UIBuyPanel::Iap);
+    };
+    bind(_buyOnce, _buyOnceItem);
+    bind(_buyFifth, _buyFifthItem);
 }
 
 void UIRewardWindow::RefreshSpinGroups() {

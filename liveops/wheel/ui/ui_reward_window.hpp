@@ -13,10 +13,13 @@
 #include "engine/core/ref.hpp"
 #include "engine/math/animation_curve.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/menu/ui_window.hpp"
 #include "framework/util/range.hpp"
+#include "game/state/profile/authored_curve.hpp"
 #include "game/state/app/hub_managers.hpp"
+#include "game/state/store_types/store_item_pack_data.hpp"
 #include "liveops/wheel/ui/spin_item.hpp"
 #include "store/ui/buy/ui_buy_panel.hpp"
 #include "store/ui/ui_buy_not_enough_currency.hpp"
@@ -42,6 +45,15 @@ public:
             .Field("_notEnoughCurrencyPopup", &UIRewardWindow::_notEnoughCurrencyPopup)
             .Field("_buyOnce", &UIRewardWindow::_buyOnce)
             .Field("_buyFifth", &UIRewardWindow::_buyFifth)
+            .Field("_buyOnceItem", &UIRewardWindow::_buyOnceItem)
+            .Field("_buyFifthItem", &UIRewardWindow::_buyFifthItem)
+            .Field("_spinButton", &UIRewardWindow::_spinButton)
+            .Field("_freeSpinButton", &UIRewardWindow::_freeSpinButton)
+            .Field("_videoButton", &UIRewardWindow::_videoButton)
+            .Field("_buyOnceHardButton", &UIRewardWindow::_buyOnceHardButton)
+            .Field("_buyOnceIapButton", &UIRewardWindow::_buyOnceIapButton)
+            .Field("_buyFifthHardButton", &UIRewardWindow::_buyFifthHardButton)
+            .Field("_buyFifthIapButton", &UIRewardWindow::_buyFifthIapButton)
             .Field("_spinTime", &UIRewardWindow::_spinTime)
             .Field("_onSpinCuve", &UIRewardWindow::_onSpinCuve)
             .Field("_dotsFrequency", &UIRewardWindow::_dotsFrequency)
@@ -109,6 +121,18 @@ public:
     Engine::Ref<Kestrova::UI::Menus::UIBuyNotEnoughCurrency> _notEnoughCurrencyPopup;
     Engine::Ref<Kestrova::UI::Menus::Buy::UIBuyPanel> _buyOnce;
     Engine::Ref<Kestrova::UI::Menus::Buy::UIBuyPanel> _buyFifth;
+    // What the two panels sell: spin packs whose purchase adds their 1 or 5 spins, so the paid spin
+    // that follows takes spins the player owns.
+    Engine::Ref<Store::StoreItemPackData> _buyOnceItem;
+    Engine::Ref<Store::StoreItemPackData> _buyFifthItem;
+    // The authored buttons, each bound to its handler above (an unset one binds nothing).
+    Engine::Ref<Engine::UI::Button> _spinButton;
+    Engine::Ref<Engine::UI::Button> _freeSpinButton;
+    Engine::Ref<Engine::UI::Button> _videoButton;
+    Engine::Ref<Engine::UI::Button> _buyOnceHardButton;
+    Engine::Ref<Engine::UI::Button> _buyOnceIapButton;
+    Engine::Ref<Engine::UI::Button> _buyFifthHardButton;
+    Engine::Ref<Engine::UI::Button> _buyFifthIapButton;
     HVFramework::Util::Utils::Range _spinTime;
     Engine::AnimationCurve _onSpinCuve;
     float _dotsFrequency = 0.2f;
@@ -128,6 +152,7 @@ public:
 private:
     void BuyThroughPanel(const Engine::Ref<Kestrova::UI::Menus::Buy::UIBuyPanel>& panel, bool iap, int32_t count);
     void EnterSpinning();
+    void BindBuyPanels();
     void RefreshSpinGroups();
     void RefreshRewards();
     void RefreshCountdown();
@@ -151,6 +176,7 @@ private:
     int32_t currBlinkSlice = 0;
     bool alternate = false;
     std::vector<Engine::Connection> _subscriptions;
+    std::vector<Engine::Connection> _clicks;
 };
 
 }  // namespace Kestrova::UI::Menus::Wheel

@@ -94,6 +94,31 @@ TEST_F(WheelKitTest, TheManagerPausesTheMasterWithTheApplicationAndGoesAwayWithI
     EXPECT_EQ(TimeManager::Instance(), nullptr);
 }
 
+TEST_F(WheelKitTest, AManagerGoingAwayWhilePausedLeavesTheNextSceneRunning) {
+    // The menus left without focus (or in the background): the next scene must not stay frozen.
+    struct Case {
+        const char* what;
+        float multiplier;
+    };
+    for (const Case& c : std::vector<Case>{{"plain clock", 1.0f}, {"slowed clock", 0.5f}}) {
+        TimeManager* manager = MakeManager();
+        manager->MasterSource()->SetTimeMultiplier(c.multiplier);
+        manager->OnApplicationPause(true);
+        ASSERT_EQ(Engine::Time::timeScale(), 0.0f) << c.what;
+        Engine::DestroyImmediate(manager->gameObject());
+        EXPECT_EQ(Engine::Time::timeScale(), c.multiplier) << c.what;
+        const float before = Engine::Time::time();
+        TestSupport::Driver::StepFrames(3);
+        EXPECT_GT(Engine::Time::time(), before) << c.what;
+        Engine::Time::set_timeScale(1.0f);
+    }
+    // A running manager going away leaves the time scale as it was.
+    TimeManager* manager = MakeManager();
+    Engine::Time::set_timeScale(0.25f);
+    Engine::DestroyImmediate(manager->gameObject());
+    EXPECT_EQ(Engine::Time::timeScale(), 0.25f);
+}
+
 // ---- the generic machine ----
 
 struct Owner : FSM::Object<Owner, int> {
