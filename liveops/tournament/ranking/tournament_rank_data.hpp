@@ -18,6 +18,17 @@ class TournamentRewardRepository;
 
 class TournamentRankData final : public IRankingInfo {
 public:
+    // A server row's members as an entry reads them (the rules above), before the tier and the flag
+    // are looked up.
+    struct Row {
+        int32_t position = 0;
+        std::string name;
+        int32_t score = 0;
+        int32_t rewardIndex = 0;
+        std::string countryCode;
+    };
+    static Row ReadRow(const HVFramework::Utilities::JsonValue& row);
+
     // From a server row, with the hub's reward repository (for the tier) and flag table.
     explicit TournamentRankData(const HVFramework::Utilities::JsonValue& row);
     // The same with the repository and flag table given (either may be absent: tier -1, default flag).
