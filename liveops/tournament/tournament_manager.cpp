@@ -195,7 +195,7 @@ void TournamentManager::SendDiff(SyncCallback done) {
         if (!playerExists) manager->_player = std::make_unique<TournamentPlayer>();
         App::SaveGame();
         if (done) done(isSuccess, serverError);
-        if (!manager->_queuedSyncs.empty() && self.get()) {
+        if (self.get() && !manager->_queuedSyncs.empty()) {
             SyncCallback next = std::move(manager->_queuedSyncs.front());
             manager->_queuedSyncs.erase(manager->_queuedSyncs.begin());
             manager->SyncPlayer(std::move(next));
