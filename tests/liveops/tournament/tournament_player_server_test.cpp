@@ -368,5 +368,27 @@ TEST_F(TournamentPlayerServerTest, APrizeWithoutARankRowIsNotPaidAndStaysPending
     EXPECT_EQ(manager->PendingReward()->Id, "p1");
 }
 
+TEST_F(TournamentPlayerServerTest, WithoutAClientEveryCallFailsAtOnceAndKeepsWhatItHas) {
+    SetRecord(300, 100, 4);
+    auto prize = std::make_unique<TournamentRewardResource>();
+    prize->Id = "p1";
+    prize->Index = 1;
+    manager->SetPendingReward(std::move(prize));
+    const auto kept = std::exchange(manager->_client, nullptr);
+    std::vector<std::string> answers;
+    manager->SyncPlayer([&](bool a, bool b) { answers.push_back("sync " + std::to_string(a) + std::to_string(b)); });
+    manager->CollectCurrentPrize([&](bool a) { answers.push_back("collect " + std::to_string(a)); });
+    manager->RegisterPlayer([&](bool a, bool b) { answers.push_back("register " + std::to_string(a) + std::to_string(b)); });
+    manager->ChangePlayerName("Bob", [&](bool a, System::DateTime b) {
+        answers.push_back("rename " + std::to_string(a) + (b == HVFramework::Core::AppDateTime::UtcNow() ? " now" : " later"));
+    });
+    manager->SetPendingReward(nullptr);
+    manager->SyncCurrentPrize([&](bool a, bool b, bool c) { answers.push_back("prize " + std::to_string(a) + std::to_string(b) + std::to_string(c)); });
+    manager->_client = kept;
+    EXPECT_EQ(answers, (std::vector<std::string>{"sync 00", "collect 0", "register 00", "rename 0 now", "prize 000"}));
+    EXPECT_EQ(Record(), std::tuple(300, 100, int64_t{4}, 0));
+    EXPECT_TRUE(server->Requests().empty());
+}
+
 }  // namespace
 }  // namespace TournamentTests
