@@ -1,6 +1,7 @@
 // Feeds an arbitrary status and body through the tournament client's decoding: the JSON and text reply
-// serializers, the success rule, every operation's reply reader, the prize reader, the rank rows and the
-// registration's "player" (as the reply's member and as a text of its own). Nothing may crash; the
+// serializers, the success rule, every operation's reply reader, the prize reader, the rank rows (as the
+// client reads them and as leaderboard entries read them), the pending prize built from a "prize"
+// member, and the registration's "player" (as the reply's member and as a text of its own). Nothing may crash; the
 // readers' -1 defaults and flags must stay within what callers expect.
 //
 // Input: two bytes of status (big-endian, 0xFFFF meaning no reply), then the body.
@@ -14,6 +15,8 @@
 #include "liveops/tournament/net/rest_client.hpp"
 #include "liveops/tournament/net/tournament_client.hpp"
 #include "liveops/tournament/net/tournament_replies.hpp"
+#include "liveops/tournament/ranking/tournament_rank_data.hpp"
+#include "liveops/tournament/rewards/tournament_reward_repository.hpp"
 
 namespace {
 
@@ -26,6 +29,8 @@ void ReadRows(const JsonValue& rows) {
     for (const JsonValue& row : rows) {
         TournamentRankRow read = TournamentRankRow::Read(row);
         (void)read;
+        const TournamentRankData::Row entry = TournamentRankData::ReadRow(row);
+        if (entry.rewardIndex < 0) std::abort();
     }
 }
 
@@ -60,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto rewards = TournamentReplies::ReadRewards(error, reply, status);
     if (!rewards.reply.is_object() || rewards.inProgress) std::abort();
     (void)TournamentPrize::Read(rewards.reply);
+    if (auto prize = rewards.reply.find("prize"); prize != rewards.reply.end())
+        (void)TournamentRewardRepository::CreateRewardResource(*prize);
+    (void)TournamentRewardRepository::CreateRewardResource(reply);
     (void)TournamentReplies::ReadCollect(error, status);
     (void)TournamentReplies::ReadSetPlayer(error, status);
     (void)TournamentReplies::ReadNextNameChange(status);

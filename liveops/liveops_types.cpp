@@ -7,6 +7,7 @@
 #include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
 #include "liveops/tournament/identity/flag_manager.hpp"
 #include "liveops/tournament/net/tournament_client.hpp"
+#include "liveops/tournament/ranking/tournament_rank_controller.hpp"
 #include "liveops/tournament/rewards/ranking_reward.hpp"
 #include "liveops/tournament/rewards/tournament_reward_repository.hpp"
 #include "liveops/tournament/time_rechargeable_item_data.hpp"
@@ -37,6 +38,7 @@ void RegisterLiveOpsTypes() {
     Engine::RegisterType<TournamentSingleRepetitionLevelData>("TournamentSingleRepetitionLevelData");
     Engine::RegisterType<TournamentDifficultyData>("TournamentDifficultyData");
     Engine::RegisterType<FlagManager>("FlagManager");
+    Engine::RegisterType<TournamentRankController>("TournamentRankController");
     Engine::RegisterType<HVFramework::Services::Wheel::WheelManager>("HVFramework.Services.Wheel.WheelManager");
     Engine::RegisterType<HVFramework::Services::Wheel::WheelSpinPack>("HVFramework.Services.Wheel.WheelSpinPack");
     Engine::RegisterType<Kestrova::UI::Menus::UIDailyBonusPopup>("Kestrova.UI.Menus.UIDailyBonusPopup");

@@ -1,5 +1,6 @@
 #include "liveops/tournament/tournament_manager.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,7 @@
 #include "game/state/user/inventory.hpp"
 #include "game/state/weapons/weapon_data.hpp"
 #include "liveops/tournament/analytics/tournament_analystics.hpp"
+#include "liveops/tournament/net/tournament_replies.hpp"
 #include "liveops/tournament/rewards/tournament_reward_repository.hpp"
 
 using HVFramework::Core::AppDateTime;
@@ -124,6 +126,194 @@ TimeSpan TournamentManager::TimeToNextEnergy() const {
 TournamentPlayer& TournamentManager::Player() {
     if (!_player) _player = std::make_unique<TournamentPlayer>();
     return *_player;
+}
+
+std::string TournamentManager::PlayerName() const {
+    Hub::INetworkUser* user = App::NetworkUser();
+    return user ? user->UserName() : std::string();
+}
+
+int32_t TournamentManager::PlayerPosition() {
+    const int32_t score = PlayerScore();
+    int32_t rank = Player().Rank;
+    for (const auto& row : CachedRankDatas) {
+        if (row && row->Score() < score && row->Position() > 0 && row->Position() < rank) {
+            rank = row->Position();
+            break;
+        }
+    }
+    return rank < 0 ? 0 : rank;
+}
+
+void TournamentManager::SyncPlayer(SyncCallback done) {
+    if (_syncWaiting) {
+        _queuedSyncs.push_back(std::move(done));
+        return;
+    }
+    CheckTournamentStatus();
+    if (Player().UnsyncedEarnedPoints() == 0) {
+        if (done) done(true, false);
+        return;
+    }
+    Network::Restful::AbstractTournamentClient* client = Client();
+    if (!client) {
+        Engine::Debug::LogWarning("TournamentManager: no tournament client; the points stay unsent", this);
+        if (done) done(false, false);
+        return;
+    }
+    SendDiff(std::move(done));
+}
+
+void TournamentManager::SendDiff(SyncCallback done) {
+    const int32_t sent = Player().UnsyncedEarnedPoints();
+    const int32_t week = _tournamentId;
+    _syncWaiting = true;
+    Engine::Ref<TournamentManager> self(this);
+    Client()->SendDiff(Player().Id(), sent, Player().ScoreIndex(),
+                       [self, sent, week, done = std::move(done)](bool isSuccess, bool serverError, bool playerExists,
+                                                                  int32_t newScore, int32_t lastScoreIndex) {
+        TournamentManager* manager = self.get();
+        if (!manager) {
+            if (done) done(isSuccess, serverError);
+            return;
+        }
+        manager->_syncWaiting = false;
+        TournamentPlayer& player = manager->Player();
+        // A reply that arrives after the week rolled speaks of the old week's points; the new week's
+        // record keeps its own.
+        if (week == manager->_tournamentId) {
+            if (isSuccess) {
+                const int64_t score = static_cast<int64_t>(player.AcceptedScore()) + sent;
+                player.SetAcceptedScore(static_cast<int32_t>(std::clamp<int64_t>(score, 0, std::numeric_limits<int32_t>::max())));
+                // Only what this upload carried; points of a run that ended meanwhile wait for the next.
+                player.SetUnsyncedEarnedPoints(player.UnsyncedEarnedPoints() - sent);
+                if (player.ScoreIndex() < std::numeric_limits<int64_t>::max()) player.SetScoreIndex(player.ScoreIndex() + 1);
+            }
+            if (newScore > 0) player.SetAcceptedScore(newScore);
+            if (lastScoreIndex > 0) player.SetScoreIndex(static_cast<int64_t>(lastScoreIndex) + 1);
+        }
+        if (!playerExists) manager->_player = std::make_unique<TournamentPlayer>();
+        App::SaveGame();
+        if (done) done(isSuccess, serverError);
+        if (self.get() && !manager->_queuedSyncs.empty()) {
+            SyncCallback next = std::move(manager->_queuedSyncs.front());
+            manager->_queuedSyncs.erase(manager->_queuedSyncs.begin());
+            manager->SyncPlayer(std::move(next));
+        }
+    });
+}
+
+TournamentReward* TournamentManager::CurrentReward() const { return _pendingReward ? _currentReward.get() : nullptr; }
+
+void TournamentManager::SetPendingReward(std::unique_ptr<TournamentRewardResource> reward) {
+    _pendingReward = std::move(reward);
+    _currentReward.Reset();
+    if (!_pendingReward) return;
+    const TournamentRewardRepository* repository = RewardRepository();
+    TournamentReward* row = repository ? repository->RewardForPosition(_pendingReward->Index) : nullptr;
+    if (!row) {
+        Engine::Debug::LogError("TournamentManager: the pending prize \"" + _pendingReward->Id + "\" names no rank row; it is kept unpaid", this);
+        return;
+    }
+    row->Position = _pendingReward->Position;
+    _currentReward.Reset(row);
+}
+
+void TournamentManager::SyncCurrentPrize(PrizeCallback callback) {
+    if (_pendingReward) {
+        if (callback) callback(true, false, false);
+        return;
+    }
+    Network::Restful::AbstractTournamentClient* client = Client();
+    if (!client) {
+        Engine::Debug::LogWarning("TournamentManager: no tournament client; no prize is asked for", this);
+        if (callback) callback(false, false, false);
+        return;
+    }
+    Engine::Ref<TournamentManager> self(this);
+    client->GetRewards(Player().Id(), [self, callback = std::move(callback)](bool success, bool serverError, bool inProgress,
+                                                                            HVFramework::Utilities::JsonValue reply) {
+        if (TournamentManager* manager = self.get()) {
+            if (reply.is_object()) {
+                if (reply.contains("rank")) manager->Player().Rank = Network::Restful::ReplyInt(reply, "rank").value_or(-1);
+                auto prize = reply.find("prize");
+                if (prize != reply.end()) {
+                    manager->SetPendingReward(success ? TournamentRewardRepository::CreateRewardResource(*prize) : nullptr);
+                    if (manager->_pendingReward) App::SaveGame();
+                }
+            }
+        }
+        if (callback) callback(success, serverError, inProgress);
+    });
+}
+
+void TournamentManager::CollectCurrentPrize(CollectCallback callback) {
+    Network::Restful::AbstractTournamentClient* client = Client();
+    if (!_pendingReward || !client) {
+        Engine::Debug::LogWarning(_pendingReward ? "TournamentManager: no tournament client; the prize is not collected"
+                                                 : "TournamentManager: no pending prize to collect", this);
+        if (callback) callback(false);
+        return;
+    }
+    Engine::Ref<TournamentManager> self(this);
+    client->collectReward(Player().Id(), _pendingReward->Id, [self, callback = std::move(callback)](bool success) {
+        TournamentManager* manager = self.get();
+        if (manager && success) {
+            if (TournamentReward* reward = manager->CurrentReward()) {
+                reward->Apply();
+                manager->_pendingReward.reset();
+                manager->_currentReward.Reset();
+                App::SaveGame();
+            }
+        }
+        if (callback) callback(success);
+    });
+}
+
+void TournamentManager::RegisterPlayer(SyncCallback done) {
+    Player();
+    if (Player().Registered()) {
+        if (done) done(true, false);
+        return;
+    }
+    App* hub = App::Instance();
+    Network::Restful::AbstractTournamentClient* client = Client();
+    if (!hub || !client) {
+        if (done) done(false, false);
+        return;
+    }
+    const std::string name = Player().Name();
+    Engine::Ref<TournamentManager> self(this);
+    client->RegisterPlayer(hub->UserId(), name, [self, name, done = std::move(done)](bool success, bool serverError,
+                                                                                    HVFramework::Utilities::JsonValue record) {
+        TournamentManager* manager = self.get();
+        if (manager && success) {
+            const auto registered = Network::Restful::RegisteredPlayer::Read(record);
+            TournamentPlayer& player = manager->Player();
+            player.SetAcceptedScore(registered.score);
+            player.SetScoreIndex(static_cast<int64_t>(registered.lastScoreIndex) + 1);
+            Analystics::TournamentAnalystics::TournamentRegisteredName(std::to_string(manager->_tournamentId), name);
+            App::TriggerNameChanged(name);
+            App::SaveGame();
+        }
+        if (done) done(manager && manager->Player().Registered(), serverError);
+    });
+}
+
+void TournamentManager::ChangePlayerName(const std::string& newName, NameCallback done) {
+    App* hub = App::Instance();
+    Network::Restful::AbstractTournamentClient* client = Client();
+    if (!hub || !client) {
+        if (done) done(false, AppDateTime::UtcNow());
+        return;
+    }
+    client->SetPlayerName(hub->UserId(), newName, [newName, done = std::move(done)](bool success, DateTime nextReset) {
+        if (done) done(success, nextReset);
+        if (success) {
+            App::TriggerNameChanged(newName);
+            App::SaveGame();
+        }
+    });
 }
 
 // ---- weeks and levels ----
@@ -272,7 +462,7 @@ void TournamentManager::Load(const HVFramework::Core::SaveValuePtr& saveValue, H
     if (record->Has(SaveTag::PendingReward)) {
         auto reward = std::make_unique<TournamentRewardResource>();
         reward->Load(record->Get(SaveTag::PendingReward), document);
-        _pendingReward = std::move(reward);
+        SetPendingReward(std::move(reward));
     }
     if (record->Has(SaveTag::LastGivenPrizeIndex)) _lastGivenPrizeIndex = SaveValue::AsInt(record->Get(SaveTag::LastGivenPrizeIndex));
     if (record->Has(SaveTag::LastTournamentIdInt)) _tournamentId = SaveValue::AsInt(record->Get(SaveTag::LastTournamentIdInt));

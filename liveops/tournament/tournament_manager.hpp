@@ -11,6 +11,7 @@
 // RegionLevelCompleted (the weapons again).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "framework/system/time_span.hpp"
 #include "game/state/app/hub_managers.hpp"
 #include "liveops/tournament/net/tournament_client.hpp"
+#include "liveops/tournament/ranking/tournament_rank_data.hpp"
 #include "liveops/tournament/time_rechargeable_item_data.hpp"
 #include "liveops/tournament/tournament_config.hpp"
 #include "liveops/tournament/tournament_player.hpp"
@@ -32,6 +34,7 @@
 #include "liveops/tournament/tournament_week_data.hpp"
 #include "mods/ui/tournament_time_left.hpp"
 
+class TournamentReward;
 class TournamentRewardRepository;
 
 // It also answers the mod store's countdown of the week while it lives.
@@ -113,8 +116,40 @@ public:
     TournamentPlayer& Player();
     int32_t PlayerScore() { return Player().Score(); }
     int32_t PlayerScore() const { return _player ? _player->Score() : 0; }
+    // The identity's display name.
+    std::string PlayerName() const;
+    // The last known rank, moved up past the best-placed cached row the player now outscores (so points
+    // the server has not counted yet already show); never below 0.
+    int32_t PlayerPosition();
+    // The leaderboard rows last fetched, in list order; an absent entry marks a gap.
+    std::vector<std::shared_ptr<const TournamentRankData>> CachedRankDatas;
+
+    using SyncCallback = std::function<void(bool isSuccess, bool serverError)>;
+    using PrizeCallback = std::function<void(bool success, bool serverError, bool isProcessingReward)>;
+    using CollectCallback = std::function<void(bool success)>;
+    using NameCallback = std::function<void(bool success, System::DateTime nextReset)>;
+    // Sends the points not yet accepted, with the record's score index, after checking the week (a week
+    // that rolled took its points with it). Nothing to send answers (true, false) at once. A failed upload
+    // keeps the points for the next sync under the same index. A sync asked for while another waits for
+    // its reply runs after that reply, so two uploads never share an index.
+    void SyncPlayer(SyncCallback done);
+    // Asks the server for the prize of a finished week, unless one is already pending (then (true, false,
+    // false) at once). A prize received becomes pending, with its rank row as CurrentReward, and is saved.
+    void SyncCurrentPrize(PrizeCallback callback);
+    // Claims the pending prize; once the server agrees, grants CurrentReward and clears both. Without a
+    // pending prize it answers false at once. A pending prize without a rank row is not paid and stays.
+    void CollectCurrentPrize(CollectCallback callback);
+    // The rank row of the pending prize (its Position the prize's), none without one.
+    TournamentReward* CurrentReward() const;
+    // Registers the identity's name; the record takes the server's score and index. Answers (the
+    // identity's registration flag, server error): the registration reply itself does not set the flag.
+    void RegisterPlayer(SyncCallback done);
+    // Renames the player on the server; answers the time the next rename is allowed.
+    void ChangePlayerName(const std::string& newName, NameCallback done);
+
     const TournamentRewardResource* PendingReward() const { return _pendingReward.get(); }
-    void SetPendingReward(std::unique_ptr<TournamentRewardResource> reward) { _pendingReward = std::move(reward); }
+    // Sets the pending prize and, from the repository, its rank row.
+    void SetPendingReward(std::unique_ptr<TournamentRewardResource> reward);
     // The pending prize's position, -1 without one.
     int32_t LastPosition() const { return _pendingReward ? _pendingReward->Position : -1; }
 
@@ -177,8 +212,13 @@ private:
     void CreateWeekData(int32_t id);
     void WireLevels();
 
+    void SendDiff(SyncCallback done);
+
     std::unique_ptr<TournamentPlayer> _player;
     std::unique_ptr<TournamentRewardResource> _pendingReward;
+    Engine::Ref<TournamentReward> _currentReward;
+    bool _syncWaiting = false;
+    std::vector<SyncCallback> _queuedSyncs;
     int32_t _lastGivenPrizeIndex = -1;
     int32_t _playCount = 0;
     int32_t _totalPlayCount = 0;

@@ -7,6 +7,7 @@
 #include "framework/save/save_object.hpp"
 #include "framework/save/save_utils.hpp"
 #include "game/state/app/app.hpp"
+#include "liveops/tournament/identity/flag_manager.hpp"
 
 using HVFramework::Core::SaveObject;
 using HVFramework::Core::SaveUtils;
@@ -21,8 +22,29 @@ int32_t TournamentPlayer::Score() const {
 }
 
 std::string TournamentPlayer::Id() const {
-    App* hub = App::Instance();
-    return hub ? hub->UserId() : std::string();
+    Hub::INetworkUser* user = App::NetworkUser();
+    return user ? user->Id() : std::string();
+}
+
+std::string TournamentPlayer::Name() const {
+    Hub::INetworkUser* user = App::NetworkUser();
+    return user ? user->UserName() : std::string();
+}
+
+bool TournamentPlayer::Registered() const {
+    Hub::INetworkUser* user = App::NetworkUser();
+    return user && user->Registered();
+}
+
+void TournamentPlayer::SetRegistered(bool value) {
+    if (Hub::INetworkUser* user = App::NetworkUser()) user->SetRegistered(value);
+}
+
+FlagData TournamentPlayer::FlagData() const {
+    Hub::INetworkUser* user = App::NetworkUser();
+    FlagManager* flags = FlagManager::Current();
+    if (!flags) return {};
+    return flags->GetFlagByCountryCode(user ? user->FlagCountryCode() : std::string());
 }
 
 void TournamentPlayer::ResetWeek() {

@@ -1,7 +1,8 @@
 #pragma once
 // TournamentPlayer: the player's tournament record kept by the tournament manager: the score the
 // server accepted this week, the points earned and not yet accepted, the index that makes each score
-// upload unique, and the last rank the server reported.
+// upload unique, and the last rank the server reported. The id, name, registration and country flag are
+// the online identity's, read through the hub.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 #include "framework/save/save_document.hpp"
 #include "framework/save/save_value.hpp"
 #include "framework/system/date_time.hpp"
+#include "liveops/tournament/identity/flag_data.hpp"
 
 class TournamentPlayer {
 public:
@@ -43,8 +45,14 @@ public:
     void SetScoreIndex(int64_t value) { _scoreIndex = value; }
     System::DateTime NextEnergyDate() const { return _nextEnergyTime; }
     void SetNextEnergyDate(System::DateTime value) { _nextEnergyTime = value; }
-    // The player's id on the tournament server: the hub's user id ("" without a hub).
+    // The identity's id on the tournament server, display name and registration flag ("", "" and false
+    // without an identity).
     std::string Id() const;
+    std::string Name() const;
+    bool Registered() const;
+    void SetRegistered(bool value);
+    // The flag of the identity's country (the default flag before the country is known).
+    ::FlagData FlagData() const;
 
     // A week roll: score, unsynced points and index back to 0; the rank stays.
     void ResetWeek();

@@ -12,15 +12,18 @@
 // override items up in) and again after every remote configuration change while the component is
 // enabled. The rows are shared assets, so an override holds for the rest of the run.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/scene/behaviour.hpp"
+#include "framework/json/json_helper.hpp"
 #include "liveops/tournament/rewards/ranking_reward.hpp"
 #include "liveops/tournament/rewards/tournament_reward_config.hpp"
 #include "liveops/tournament/rewards/tournament_score_reward.hpp"
+#include "liveops/tournament/tournament_reward_resource.hpp"
 
 namespace User {
 class Inventory;
@@ -38,6 +41,9 @@ public:
     // prize naming a row then stays unpaid).
     TournamentReward* RewardForPosition(int32_t index) const;
     TournamentReward* RewardForClanPosition(int32_t index) const;
+    // The pending prize of a server's "prize" member {"id", "index", "rank"} (integers as numbers or
+    // texts of digits); none, with an error line, unless all three are there and both integers read.
+    static std::unique_ptr<TournamentRewardResource> CreateRewardResource(const HVFramework::Utilities::JsonValue& dictionary);
     // The weapon of every rank row that has one, in row order, and their unique ids: the weapons the
     // tournament keeps available while it runs.
     std::vector<WeaponDatas::WeaponData*> AllWeapons() const;
