@@ -351,6 +351,20 @@ TEST_F(NetworkUserTest, TheRecordIsSavedInOrderAndLoadsNamesOrDefaults) {
     EXPECT_EQ(user->CountryCode(), "de") << "a value that is no record changes nothing";
 }
 
+TEST_F(NetworkUserTest, AnAcceptedRegistrationIsSavedAtOnceAndTheNameWorkedOutAgain) {
+    user->SetUserName("Ann");
+    user->SetCountryCode("de");
+    ASSERT_TRUE(Register());
+    RestartEngineOn(dataDir());
+    TestSupport::Driver::StepFrames(1);
+    NetworkUser* next = NetworkUser::Current();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->Registered());
+    EXPECT_EQ(next->CountryCode(), "de");
+    EXPECT_FALSE(next->Dirty());
+    EXPECT_NE(next->UserName(), "Ann") << "the display name is not saved";
+}
+
 TEST_F(NetworkUserTest, TheFlagIsLookedUpAtTheFirstReadAndKeptForTheRun) {
     FlagManager* flags = FlagManager::Current();
     ASSERT_NE(flags, nullptr);
