@@ -123,19 +123,22 @@ TEST_F(NetworkUserTest, ARegisteredOrOfflineIdentityAnswersAtOnceWithoutARequest
         bool registered;
         Engine::NetworkReachability network;
         Outcome expected;
+        bool waitsAFrame;  // the routine's first step does not end it
     };
     const std::vector<Case> cases = {
-        {"registered", true, Engine::NetworkReachability::ReachableViaCarrierDataNetwork, {true, false}},
-        {"no network", false, Engine::NetworkReachability::NotReachable, {false, false}},
-        {"registered and no network", true, Engine::NetworkReachability::NotReachable, {true, false}},
+        {"registered", true, Engine::NetworkReachability::ReachableViaCarrierDataNetwork, {true, false}, true},
+        {"no network", false, Engine::NetworkReachability::NotReachable, {false, false}, false},
+        {"registered and no network", true, Engine::NetworkReachability::NotReachable, {true, false}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         outcomes_.clear();
         user->SetRegistered(c.registered);
         Engine::Application::set_internetReachability(c.network);
-        user->StartCoroutine(user->RegisterPlayer());
-        EXPECT_EQ(outcomes_, std::vector<Outcome>{c.expected}) << "raised before the first frame";
+        Engine::IEnumerator routine = user->RegisterPlayer();
+        EXPECT_EQ(routine.MoveNext(), c.waitsAFrame);
+        EXPECT_EQ(outcomes_, std::vector<Outcome>{c.expected}) << "raised in the first step";
+        EXPECT_FALSE(routine.MoveNext()) << "ended by the second step";
         Settle();
         EXPECT_EQ(outcomes_.size(), 1u);
         EXPECT_TRUE(server->Requests().empty());
