@@ -6,6 +6,8 @@
 #include "liveops/dailybonus/ui_daily_bonus_popup.hpp"
 #include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
 #include "liveops/tournament/identity/flag_manager.hpp"
+#include "liveops/tournament/identity/network_user.hpp"
+#include "liveops/tournament/identity/ui_player_name.hpp"
 #include "liveops/tournament/net/tournament_client.hpp"
 #include "liveops/tournament/ranking/tournament_rank_controller.hpp"
 #include "liveops/tournament/rewards/ranking_reward.hpp"
@@ -39,6 +41,10 @@ void RegisterLiveOpsTypes() {
     Engine::RegisterType<TournamentDifficultyData>("TournamentDifficultyData");
     Engine::RegisterType<FlagManager>("FlagManager");
     Engine::RegisterType<TournamentRankController>("TournamentRankController");
+    Engine::RegisterType<NetworkUser>("NetworkUser");
+    Engine::RegisterType<Kestrova::UI::Menus::UIPlayerNameController>("Kestrova.UI.Menus.UIPlayerNameController");
+    Engine::RegisterType<Kestrova::UI::Menus::PlayerNameInteractor>("Kestrova.UI.Menus.PlayerNameInteractor");
+    Engine::RegisterType<Kestrova::UI::Menus::UIPlayerNamePopup>("Kestrova.UI.Menus.UIPlayerNamePopup");
     Engine::RegisterType<HVFramework::Services::Wheel::WheelManager>("HVFramework.Services.Wheel.WheelManager");
     Engine::RegisterType<HVFramework::Services::Wheel::WheelSpinPack>("HVFramework.Services.Wheel.WheelSpinPack");
     Engine::RegisterType<Kestrova::UI::Menus::UIDailyBonusPopup>("Kestrova.UI.Menus.UIDailyBonusPopup");

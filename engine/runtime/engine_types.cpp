@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/mesh/mesh.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_surface.hpp"
@@ -59,6 +60,7 @@ void RegisterEngineTypes() {
     RegisterType<UI::Toggle>("Engine.UI.Toggle", true);
     RegisterType<UI::ToggleGroup>("Engine.UI.ToggleGroup", true);
     RegisterType<UI::Slider>("Engine.UI.Slider", true);
+    RegisterType<UI::InputField>("Engine.UI.InputField", true);
     RegisterType<UI::ScrollRect>("Engine.UI.ScrollRect", true);
     RegisterType<UI::HorizontalLayoutGroup>("Engine.UI.HorizontalLayoutGroup", true);
     RegisterType<UI::VerticalLayoutGroup>("Engine.UI.VerticalLayoutGroup", true);

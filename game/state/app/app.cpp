@@ -73,7 +73,7 @@ void App::Awake() {
     _faces = std::make_unique<AppFaces::Faces>();
 
     if (Hub::ISocialManager* social = SocialManager()) {
-        _connections.push_back(social->OnUserChanged.Subscribe([](const std::string& id) { SetUserId(id); }));
+        _connections.push_back(social->OnUserChanged.Subscribe([](const Hub::SocialUser& user) { SetUserId(user.id); }));
     }
     HVFramework::Framework::AppFramework::DemoDelegate = [] { return false; };
     HVFramework::Framework::AppFramework::Editor = [] { return false; };

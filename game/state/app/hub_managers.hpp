@@ -155,6 +155,15 @@ public:
     Engine::Event<> DataSaveRequest;
 };
 
+// A user of a social service as the services hand it over: the service's id and the display name.
+// `authenticated` tells whether the game services signed this user in (the social network's records
+// always carry true).
+struct SocialUser {
+    std::string id;
+    std::string name;
+    bool authenticated = true;
+};
+
 // The social-network session.
 class IFacebookManager {
 public:
@@ -162,19 +171,25 @@ public:
     virtual bool IsLoggedIn() const = 0;
     // The logged-in user's name; empty without one.
     virtual std::string LocalUserName() const = 0;
+    // The user id of the session's access token; empty without one.
+    virtual std::string UserId() const = 0;
+    // The local user's record, made at the first login and kept after a logout; none before.
+    virtual std::optional<SocialUser> LocalUser() const = 0;
     // Ends the session; SessionStateChanged follows.
     virtual void Logout() = 0;
     // Raised on every login and logout.
     Engine::Event<> SessionStateChanged;
+    // A user record (the local user or a friend) was added or changed.
+    Engine::Event<const SocialUser&> UserChanged;
 };
 
-// The game-services sign-in: the local user's id after every successful sign-in.
+// The game-services sign-in: the local user (id and name) after every successful sign-in.
 class ISocialManager {
 public:
     virtual ~ISocialManager() = default;
     // The authenticated local user's name; empty when nobody is signed in.
     virtual std::string LocalUserName() const = 0;
-    Engine::Event<const std::string&> OnUserChanged;
+    Engine::Event<const SocialUser&> OnUserChanged;
 };
 
 // The menu music: the loading page's music and dialog sound, releasing content no longer needed, the

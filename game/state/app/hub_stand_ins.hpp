@@ -184,22 +184,41 @@ public:
     // Signs a user in as the platform would report it.
     void SignIn(const std::string& id, const std::string& name) {
         localUserName = name;
-        OnUserChanged.Invoke(id);
+        OnUserChanged.Invoke(SocialUser{id, name, true});
     }
     std::string localUserName;
 };
 
+// Nobody is logged in until a test or the runner says so; the local user's record stays after a logout.
 class StandInFacebookManager final : public Engine::Behaviour, public IFacebookManager {
 public:
     bool IsLoggedIn() const override { return loggedIn; }
     std::string LocalUserName() const override { return loggedIn ? localUserName : std::string(); }
+    std::string UserId() const override { return loggedIn ? userId : std::string(); }
+    std::optional<SocialUser> LocalUser() const override {
+        if (!hasLocalUser) return std::nullopt;
+        return SocialUser{userId, localUserName, true};
+    }
     void Logout() override {
         ++logouts;
         loggedIn = false;
         SessionStateChanged.Invoke();
     }
+    // Logs a user in and announces their record, as the session's first queries do.
+    void LogIn(const std::string& id, const std::string& name) {
+        loggedIn = true;
+        hasLocalUser = true;
+        userId = id;
+        localUserName = name;
+        SessionStateChanged.Invoke();
+        UserChanged.Invoke(SocialUser{id, name, true});
+    }
+    // Announces a user record (a friend's when the id is not the session's).
+    void AnnounceUser(const std::string& id, const std::string& name) { UserChanged.Invoke(SocialUser{id, name, true}); }
     bool loggedIn = false;
+    bool hasLocalUser = false;
     int logouts = 0;
+    std::string userId;
     std::string localUserName;
 };
 

@@ -191,16 +191,16 @@ TEST_F(AppHubTest, AManagerDestroyedDuringTheRunIsSkippedWhenSaving) {
 TEST_F(AppHubTest, AStandInKeepsTheRecordItWasLoadedWith) {
     Hub();
     ASSERT_TRUE(App::SaveGame());
-    // A save written by a build whose network user has a record of its own.
+    // A save written by a build whose daily objectives have a record of their own.
     auto document = SavedDocument();
     auto user = std::make_shared<HVFramework::Core::SaveObject>();
     user->Set("Spins", 3);
-    document->Root()->Set("NetworkUser", user);
+    document->Root()->Set("DailyObjectivesManager", user);
     ASSERT_TRUE(document->Save(HVFramework::Util::FileSystemFinder::SaveFilePath(),
                                Framework::SaveGameKeys::ForUserId(App::Instance()->UserId())));
     NextRun();
     Hub();
-    auto saved = SavedDocument()->Root()->Get("NetworkUser");
+    auto saved = SavedDocument()->Root()->Get("DailyObjectivesManager");
     ASSERT_NE(saved, nullptr);
     ASSERT_EQ(saved->GetSaveValueType(), HVFramework::Core::SaveValueType::Object);
     EXPECT_EQ(HVFramework::Core::SaveValue::AsInt(static_cast<const HVFramework::Core::SaveObject&>(*saved).Get("Spins")), 3);
