@@ -111,6 +111,8 @@ void Rigidbody::Sleep() {
     body_->setAngularVelocity(btVector3(0, 0, 0));
     body_->clearForces();
     body_->forceActivationState(ISLAND_SLEEPING);
+    if (auto* world = detail::PhysicsWorld::Existing(); world != nullptr && worldIndex_ >= 0 && worldRun_ == detail::PhysicsWorld::Run())
+        world->RefreshSleeper(*body_);
 }
 void Rigidbody::WakeUp() {
     if (body_) body_->activate(true);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/behaviour.hpp"
@@ -164,6 +166,22 @@ const TypeMatches& MatchesOf() {
         UpdateTypeMatches(matches, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
     return matches;
 }
+// Whether a component is a T, cast once per exact type: a dynamic_cast that fails walks the class's
+// whole tree comparing names, and GetComponent asks it of every component before the one it finds.
+template <class T>
+bool IsA(const Component* c) {
+    struct Seen {
+        const std::type_info* exact;
+        bool is;
+    };
+    static std::vector<Seen> seen;
+    const std::type_info* exact = &typeid(*c);
+    for (const Seen& s : seen)
+        if (s.exact == exact) return s.is;
+    const bool is = dynamic_cast<const T*>(c) != nullptr;
+    seen.push_back({exact, is});
+    return is;
+}
 // In a loaded scene (not a template) and, unless inactive ones are asked for, on an active object.
 bool Findable(const Component* c, bool includeInactive);
 // Scene order (loaded scenes in load order, then the kept scene), then hierarchy pre-order, then order
@@ -192,8 +210,9 @@ T* GameObject::AddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
     for (Component* c : components_) {
-        if (!IsAlive(c)) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (!IsAlive(c) || !detail::IsA<T>(c)) continue;
+        if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
+        else return dynamic_cast<T*>(c);  // an interface: a cross cast
     }
     return nullptr;
 }

@@ -29,6 +29,44 @@ int& RunCounter() {
 const bool kResetRegistered = RegisterResetHook("Physics.World", [] { PhysicsWorld::Destroy(); });
 
 
+// Bullet predicts every body's motion each step, asleep or not. A sleeping body at rest would be
+// predicted where it is, and nothing reads that prediction: Bullet refreshes only active bodies' boxes,
+// a body woken in the step integrates from its own pose, and one moved by the sync gets its pose as
+// the prediction too. So resting bodies are left out; a sleeper that still has a velocity (put to sleep
+// by game code) keeps Bullet's damping and prediction.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject()) continue;
+            if (!body->isActive() && body->getLinearVelocity().isZero() && body->getAngularVelocity().isZero()) continue;
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+};
+
+// Bullet pairs any two overlapping objects whose groups and masks agree and only asks later, every
+// step, whether the two can touch. Two static colliders never do (both always sleep), nor does a body
+// without a collider (its empty shape meets nothing); such pairs, a person's own colliders with each
+// other and with the ground, were most of the pairs, so they are not made.
+struct PairFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 || (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0)
+            return false;
+        const auto* first = static_cast<const btCollisionObject*>(a->m_clientObject);
+        const auto* second = static_cast<const btCollisionObject*>(b->m_clientObject);
+        if (first->isStaticObject() && second->isStaticObject()) return false;
+        return first->getCollisionShape()->getShapeType() != EMPTY_SHAPE_PROXYTYPE &&
+               second->getCollisionShape()->getShapeType() != EMPTY_SHAPE_PROXYTYPE;
+    }
+};
+PairFilter pairFilter;
+
 Vector3 ScaledCenter(Vector3 scale, Vector3 center) {
     return Vector3(center.x * scale.x, center.y * scale.y, center.z * scale.z);
 }
@@ -77,8 +115,14 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(ToBt(gravity));
+    // Bullet refreshes the boxes of active objects only: static colliders and sleeping bodies keep
+    // theirs until the sync moves them, and resting objects leave the broad phase's moving tree. A body
+    // Bullet puts to sleep rests where its box was made (it is not moved in that step); one put to sleep
+    // between steps gets its box at once (RefreshSleeper).
+    world_->setForceUpdateAllAabbs(false);
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
     layerMasks_.fill(~0);
 }
 
@@ -390,6 +434,13 @@ void PhysicsWorld::SyncTransforms(bool layersToo) {
     OptimizeIfNeeded();
 }
 
+void PhysicsWorld::RefreshSleeper(btRigidBody& body) {
+    if (body.getBroadphaseHandle() == nullptr) return;
+    // At rest its prediction is its pose (the box spans both).
+    body.setInterpolationWorldTransform(body.getWorldTransform());
+    world_->updateSingleAabb(&body);
+}
+
 void PhysicsWorld::BeforeStep() {
     world_->setGravity(ToBt(gravity));
     float dt = Time::fixedDeltaTime();
@@ -410,6 +461,7 @@ void PhysicsWorld::BeforeStep() {
             body.setAngularVelocity(btVector3(0, 0, 0));
             body.clearForces();
             body.setActivationState(ISLAND_SLEEPING);
+            RefreshSleeper(body);
             continue;
         }
         // Drag as a factor per step, so a drag of 5 stops a body in a fifth of a second.

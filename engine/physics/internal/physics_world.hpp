@@ -38,6 +38,9 @@ public:
     void RefreshBodyColliders(Rigidbody& b);
 
     void SyncTransforms(bool layersToo);
+    // Gives a body just put to sleep between steps the box of its pose: it was made at the last step's
+    // start, before the body moved, and Bullet does not refresh a sleeper's box.
+    void RefreshSleeper(btRigidBody& body);
     // Rebuilds the broad phase's trees after many objects came or went (a scene load), so queries
     // made before the next steps' incremental upkeep do not walk a tree in insertion order.
     void OptimizeIfNeeded();

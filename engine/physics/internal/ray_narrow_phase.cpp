@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -204,28 +205,32 @@ void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to
     const btVector3 hi(std::max(from.x(), to.x()), std::max(from.y(), to.y()), std::max(from.z(), to.z()));
     const btVector3 d = to - from;
     const bool alongAxis = (d.x() == 0) + (d.y() == 0) + (d.z() == 0) >= 2;
+    const auto meets = [&](const btDbvtNode* node) {
+        const btVector3& mins = node->volume.Mins();
+        const btVector3& maxs = node->volume.Maxs();
+        if (mins.x() > hi.x() || mins.y() > hi.y() || mins.z() > hi.z() || maxs.x() < lo.x() || maxs.y() < lo.y() ||
+            maxs.z() < lo.z())
+            return false;
+        if (alongAxis) return true;
+        btVector3 bounds[2] = {mins, maxs};
+        btScalar tmin = 1, lambdaMin = 0;
+        return btRayAabb2(from, walk.m_rayDirectionInverse, walk.m_signs, bounds, tmin, lambdaMin, walk.m_lambda_max);
+    };
+    // Only nodes that meet the ray go on the stack, so none is pushed only to be dropped. A walk holds
+    // at most one node per level and one more, so the tree's leaf count bounds the stack.
     thread_local std::vector<const btDbvtNode*> stack;
     for (const btDbvt& tree : dbvt->m_sets) {
-        if (tree.m_root == nullptr) continue;
-        stack.clear();
-        stack.push_back(tree.m_root);
-        while (!stack.empty()) {
-            const btDbvtNode* node = stack.back();
-            stack.pop_back();
-            const btVector3& mins = node->volume.Mins();
-            const btVector3& maxs = node->volume.Maxs();
-            if (mins.x() > hi.x() || mins.y() > hi.y() || mins.z() > hi.z() || maxs.x() < lo.x() ||
-                maxs.y() < lo.y() || maxs.z() < lo.z())
-                continue;
-            if (!alongAxis) {
-                btVector3 bounds[2] = {mins, maxs};
-                btScalar tmin = 1, lambdaMin = 0;
-                if (!btRayAabb2(from, walk.m_rayDirectionInverse, walk.m_signs, bounds, tmin, lambdaMin, walk.m_lambda_max))
-                    continue;
-            }
+        if (tree.m_root == nullptr || !meets(tree.m_root)) continue;
+        const auto need = static_cast<std::size_t>(tree.m_leaves) + 1;
+        if (stack.size() < need) stack.resize(need);
+        const btDbvtNode** const bottom = stack.data();
+        const btDbvtNode** top = bottom;
+        *top++ = tree.m_root;
+        while (top != bottom) {
+            const btDbvtNode* node = *--top;
             if (node->isinternal()) {
-                stack.push_back(node->childs[0]);
-                stack.push_back(node->childs[1]);
+                if (meets(node->childs[0])) *top++ = node->childs[0];
+                if (meets(node->childs[1])) *top++ = node->childs[1];
             } else {
                 walk.process(static_cast<const btBroadphaseProxy*>(node->data));
             }

@@ -189,6 +189,73 @@ TEST_F(RigidbodyTest, TriggersHearEnterStayAndExitAsABodyMovesThrough) {
     EXPECT_GT(ball->transform()->position().z, 6.0f) << "a trigger does not stop the body";
 }
 
+// How the thing crossing a zone was made decides whether the zone hears it, not when its parts came or
+// how it moves: a body with its collider (added before or after the body, moved by its velocity or, if
+// kinematic, by its transform) is heard; a collider without a body moved by its transform is not. All
+// cross side by side, each through its own zone.
+TEST_F(RigidbodyTest, AZoneHearsWhatCrossesItByHowItWasMade) {
+    enum class Make { BallByVelocity, ColliderAddedAfterTheBody, KinematicByTransform, ColliderWithoutBody };
+    struct Case {
+        const char* name;
+        Make make;
+        int heard;
+    };
+    const Case cases[] = {
+        {"a ball moved by its velocity", Make::BallByVelocity, 1},
+        {"a collider added after its body", Make::ColliderAddedAfterTheBody, 1},
+        {"a kinematic ball moved by its transform", Make::KinematicByTransform, 1},
+        {"a collider without a body moved by its transform", Make::ColliderWithoutBody, 0},
+    };
+    constexpr int kCases = sizeof(cases) / sizeof(cases[0]);
+    std::vector<Transform*> movers;
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < kCases; ++i) {
+        const float x = static_cast<float>(i) * 10.0f;
+        const std::string n = std::to_string(i);
+        auto* zone = Box("zone" + n, {x, 0, 5}, {2, 2, 2});
+        zone->set_isTrigger(true);
+        zone->gameObject()->AddComponent<ContactProbe>();
+        Rigidbody* body = nullptr;
+        switch (cases[i].make) {
+            case Make::BallByVelocity:
+            case Make::KinematicByTransform:
+                body = Ball("mover" + n, {x, 0, 0}, 0.25f);
+                break;
+            case Make::ColliderAddedAfterTheBody:
+                body = Place<Rigidbody>("mover" + n, {x, 0, 0});
+                break;
+            case Make::ColliderWithoutBody:
+                Place<SphereCollider>("mover" + n, {x, 0, 0})->set_radius(0.25f);
+                break;
+        }
+        if (body != nullptr) {
+            body->set_useGravity(false);
+            body->set_isKinematic(cases[i].make == Make::KinematicByTransform);
+        }
+        movers.push_back(GameObject::Find("mover" + n)->transform());
+        bodies.push_back(body);
+    }
+    Driver::StepFrames(2);
+    for (int i = 0; i < kCases; ++i) {
+        if (cases[i].make == Make::ColliderAddedAfterTheBody) movers[i]->gameObject()->AddComponent<SphereCollider>()->set_radius(0.25f);
+        if (cases[i].make == Make::BallByVelocity || cases[i].make == Make::ColliderAddedAfterTheBody) bodies[i]->set_velocity({0, 0, 5});
+    }
+    constexpr float kFrame = 1.0f / 30.0f;
+    for (int frame = 0; frame < 60; ++frame) {  // 2 s at 5 m/s
+        for (int i = 0; i < kCases; ++i)
+            if (cases[i].make == Make::KinematicByTransform || cases[i].make == Make::ColliderWithoutBody)
+                movers[i]->set_position(movers[i]->position() + Vector3(0, 0, 5.0f * kFrame));
+        Driver::StepFrames(1, kFrame);
+    }
+    for (int i = 0; i < kCases; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const std::string n = std::to_string(i);
+        EXPECT_GT(movers[i]->position().z, 8.0f) << "it crossed its zone";
+        EXPECT_EQ(recorder.Count("OnTriggerEnter zone" + n + " mover" + n), cases[i].heard);
+        EXPECT_EQ(recorder.Count("OnTriggerExit zone" + n + " mover" + n), cases[i].heard);
+    }
+}
+
 TEST_F(RigidbodyTest, APairEndedByADisabledColliderSaysExitAndOneEndedByADestroyedColliderSaysNothing) {
     auto* zone = Box("zone", {0, 0, 0}, {4, 4, 4});
     zone->set_isTrigger(true);

@@ -168,6 +168,41 @@ TEST_F(KernelTest, PauseFocusAndQuitNoticesReachEveryActiveBehaviour) {
     EXPECT_TRUE(IsQuitting());
 }
 
+// A lookup by class or interface answers each exact type on its own, whatever was asked before and
+// whichever base comes first in the class.
+TEST_F(KernelTest, ALookupByBaseOrInterfaceAnswersEachExactTypeOnItsOwn) {
+    struct IDamageable {
+        virtual ~IDamageable() = default;
+        virtual int Armor() const = 0;
+    };
+    struct Plain : Behaviour {};
+    struct Body : Behaviour, IDamageable {
+        int Armor() const override { return 3; }
+    };
+    struct Shield : IDamageable, Behaviour {  // the interface first: the component sits further in
+        int Armor() const override { return 7; }
+    };
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<Plain>();
+    Body* body = a->AddComponent<Body>();
+    GameObject* b = GameObject::Create("B");
+    Shield* shield = b->AddComponent<Shield>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first asked" : "asked again");
+        ASSERT_NE(a->GetComponent<IDamageable>(), nullptr);
+        EXPECT_EQ(a->GetComponent<IDamageable>()->Armor(), 3);
+        ASSERT_NE(b->GetComponent<IDamageable>(), nullptr);
+        EXPECT_EQ(b->GetComponent<IDamageable>()->Armor(), 7);
+        EXPECT_EQ(a->GetComponent<Body>(), body);
+        EXPECT_EQ(b->GetComponent<Shield>(), shield);
+        EXPECT_EQ(b->GetComponent<Behaviour>(), static_cast<Behaviour*>(shield));
+        EXPECT_EQ(b->GetComponent<Body>(), nullptr);
+        EXPECT_EQ(a->GetComponent<Shield>(), nullptr);
+        EXPECT_NE(a->GetComponent<Plain>(), nullptr);
+        EXPECT_EQ(b->GetComponent<Plain>(), nullptr);
+    }
+}
+
 TEST_F(KernelTest, LookupsFindByClassInterfaceNameAndTag) {
     struct IDamageable {
         virtual ~IDamageable() = default;
