@@ -16,6 +16,7 @@
 #include "game/state/timed/time_utils.hpp"
 #include "liveops/tournament/analytics/tournament_analystics.hpp"
 #include "liveops/tournament/tournament_manager.hpp"
+#include "liveops/tournament/tournament_results.hpp"
 #include "liveops/tournament/ui_tournament_end_screen.hpp"
 
 using Kestrova::UI::Game::GameScreen::UIHUD;
@@ -23,6 +24,9 @@ using Kestrova::UI::Game::GameScreen::UIScreenManager;
 using Kestrova::UI::Game::GameScreen::UITournamentEndScreen;
 
 namespace {
+
+// The end flow's results of the level: the manager's, while a run lives.
+TournamentResults gResults;
 
 std::string WeekText(const TournamentManager& manager) { return std::to_string(manager.TournamentId()); }
 
@@ -49,6 +53,7 @@ void TournamentInGameController::Awake() {
     _instance = this;
     Player::Mod::SetTournamentInGameInstance(this);
     Kestrova::UI::Game::GameScreen::TournamentRunSlot::Install(this);
+    Mission::InstallTournamentResults(&gResults);
     if (LevelController* controller = _levelController.get()) {
         _levelConnections.push_back(controller->LevelLoaded.Subscribe([this] { OnLevelLoaded(); }));
         _levelConnections.push_back(controller->OnLevelQuit.Subscribe([this] { OnMissionFinished("UserQuit", 0); }));
@@ -105,6 +110,7 @@ void TournamentInGameController::OnDestroy() {
     if (&Player::Mod::TournamentInGameInstance() == this) Player::Mod::SetTournamentInGameInstance(nullptr);
     if (&Kestrova::UI::Game::GameScreen::TournamentRunSlot::Current() == this)
         Kestrova::UI::Game::GameScreen::TournamentRunSlot::Install(nullptr);
+    if (&Mission::TournamentResults() == &gResults) Mission::InstallTournamentResults(nullptr);
 }
 
 // ---- the run ----

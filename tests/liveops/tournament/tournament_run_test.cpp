@@ -19,6 +19,7 @@
 #include "liveops/tournament/tournament_in_game_controller.hpp"
 #include "liveops/tournament/tournament_manager.hpp"
 #include "liveops/tournament/tournament_target_reward.hpp"
+#include "liveops/tournament/ui_tournament_end_screen.hpp"
 #include "mods/kinds/tournament_run.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/scene/transform.hpp"
@@ -318,6 +319,27 @@ TEST_F(TournamentTutorialTest, TheFlagSetKeepsTheDialogShut) {
     Engine::Localization::Set("TournamentScoreTutorial1", "One|first");
     Play(false);
     EXPECT_NE(Shown(), "first");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TournamentRunTest, AFinishedRunFillsTheLevelsEndScreenWithTheRunsPoints) {
+    // The level the mission plays counts as a tournament level, so its end flow takes the tournament's road.
+    App::CurrentLevel()->SetLevelType(LevelData::Type::WorldTour);
+    Play();
+    run->Scored(80, 0.0f, true);
+    TestSupport::Driver::StepSeconds(91.0f);
+    auto* screen = Engine::FindObjectOfType<Kestrova::UI::Game::GameScreen::UITournamentEndScreen>(true);
+    ASSERT_NE(screen, nullptr) << "the interface scene carries the end screen";
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return screen->gameObject()->activeInHierarchy(); }, 300));
+    Engine::Transform* points = screen->transform()->Find("Root/Points");
+    ASSERT_NE(points, nullptr);
+    auto* label = points->gameObject()->GetComponent<Kestrova::UI::Game::GameScreen::UIAnimatedNumericalText>();
+    ASSERT_NE(label, nullptr);
+    TestSupport::Driver::StepSeconds(3.0f);
+    EXPECT_EQ(label->CurrentValue(), 80);
 }
 
 }  // namespace
