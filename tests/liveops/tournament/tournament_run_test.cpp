@@ -225,6 +225,14 @@ TEST_F(TournamentRunTest, PausedHitsCountNothingAndTheCountdownStops) {
     EXPECT_EQ(run->Points(), 10);
 }
 
+TEST_F(TournamentRunTest, HitsDuringTheKillCameraCountNothing) {
+    Play();
+    controller->SetState(LevelController::LevelState::KillCam);
+    Engine::GameObject::Find("Robot")->GetComponent<TournamentTargetReward>()->OnKill();
+    run->Scored(10, 0.0f, true);
+    EXPECT_EQ(run->Points(), 0);
+}
+
 TEST_F(TournamentRunTest, QuitAndRetryReportZeroPointsAndSendNothing) {
     for (const char* way : {"UserQuit", "UserRetry"}) {
         SCOPED_TRACE(way);
