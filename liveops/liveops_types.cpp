@@ -13,7 +13,10 @@
 #include "liveops/tournament/rewards/ranking_reward.hpp"
 #include "liveops/tournament/rewards/tournament_reward_repository.hpp"
 #include "liveops/tournament/time_rechargeable_item_data.hpp"
+#include "liveops/tournament/tournament_energy_pack_data.hpp"
+#include "liveops/tournament/tournament_in_game_controller.hpp"
 #include "liveops/tournament/tournament_manager.hpp"
+#include "liveops/tournament/ui_tournament_end_screen.hpp"
 #include "liveops/tournament/tournament_target_reward.hpp"
 #include "liveops/wheel/kit/finite_state_machine.hpp"
 #include "liveops/wheel/kit/fly_wheel_ro.hpp"
@@ -29,6 +32,9 @@
 void RegisterLiveOpsTypes() {
     Engine::RegisterType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>("DailyObjective.UI.UIDailyObjectiveBannerPopUp");
     Engine::RegisterType<TournamentTargetReward>("TournamentTargetReward");
+    Engine::RegisterType<TournamentInGameController>("TournamentInGameController");
+    Engine::RegisterType<TournamentEnergyPackData>("TournamentEnergyPackData");
+    Engine::RegisterType<Kestrova::UI::Game::GameScreen::UITournamentEndScreen>("Kestrova.UI.Game.GameScreen.UITournamentEndScreen");
     Engine::RegisterType<RankingReward>("RankingReward");
     Engine::RegisterType<TournamentReward>("TournamentReward");
     Engine::RegisterType<TimeRechargeableItemData>("TimeRechargeableItemData");

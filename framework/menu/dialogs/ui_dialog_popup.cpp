@@ -20,8 +20,11 @@ void UIDialogPopup::SetTexts(const std::string& title, const std::string& body) 
 }
 
 void UIDialogPopup::SetInfo(const std::string& contentKey, bool split, std::function<void()> eventTrigger) {
+    SetInfoText(DialogSteps::Localized(contentKey), split, std::move(eventTrigger));
+}
+
+void UIDialogPopup::SetInfoText(const std::string& text, bool split, std::function<void()> eventTrigger) {
     EventClose = std::move(eventTrigger);
-    const std::string text = DialogSteps::Localized(contentKey);
     if (split) {
         std::vector<std::string> parts = DialogSteps::Split(text);
         SetTexts(parts[0], parts.size() > 1 ? parts[1] : parts[0]);

@@ -43,6 +43,8 @@ public:
     // the body (a text without '|' is both); without it the title is empty and the text is the body.
     // Replaces EventClose with `eventTrigger` (none allowed).
     void SetInfo(const std::string& contentKey, bool split, std::function<void()> eventTrigger);
+    // As SetInfo, for a text already localized (and formatted) by the caller.
+    void SetInfoText(const std::string& text, bool split, std::function<void()> eventTrigger);
     // Title and body are the localized texts of the two keys; EventClose stays.
     void SetInfo(const std::string& titleKey, const std::string& contentKey);
     void OnClose();

@@ -78,11 +78,14 @@ protected:
         };
         screen("WinScreen", {"Kestrova.UI.Game.GameScreen.UIWinChooser", "Kestrova.UI.Game.GameScreen.UIWinMission"});
         screen("LostScreen", {"Kestrova.UI.Game.GameScreen.UILostMission"});
-        screen("TournamentEnd", {"Mission.StandInTournamentEndScreen"});
-        // The recording piggy-bank end screen stands in for the shipped one, whose bank these tests leave out.
+        // The recording tournament and piggy-bank end screens stand in for the shipped ones, whose
+        // tournament and bank these tests leave out.
         auto& shippedScreens = (*screens)["children"];
-        for (auto it = shippedScreens.begin(); it != shippedScreens.end();)
-            it = it->value("id", "") == "piggyEndScreen" ? shippedScreens.erase(it) : it + 1;
+        for (auto it = shippedScreens.begin(); it != shippedScreens.end();) {
+            const std::string id = it->value("id", "");
+            it = id == "piggyEndScreen" || id == "tournamentEnd" ? shippedScreens.erase(it) : it + 1;
+        }
+        screen("TournamentEnd", {"Mission.StandInTournamentEndScreen"});
         screen("PiggyEnd", {"Mission.StandInPiggyBankEndScreen"});
         // The recording offer and rating popups stand in for the shipped ones, whose store flows and
         // prompt rules these tests leave out.

@@ -12,12 +12,11 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
 #include "game/state/items/item_data_pack.hpp"
+#include "game/state/rewards/reward_cell.hpp"
 
-enum class RewardClass { SoftCurrency = 0, HardCurrency = 1, Energy = 2, Xp = 3, PvpCurrency = 4, Other = 5 };
-
-class UIRewardItem : public Engine::Behaviour {
+class UIRewardItem : public Engine::Behaviour, public IRewardCell {
 public:
-    RewardClass RewardType() const { return _rewardType; }
+    RewardClass RewardType() const override { return _rewardType; }
     // For code that builds the cell instead of a description.
     void Setup(RewardClass type, ItemData* item, Engine::UI::Text* amountLbl) {
         _rewardType = type;
@@ -26,9 +25,9 @@ public:
     }
 
     // Shows the pack's amount when it holds this cell's item.
-    bool UpdateUI(const ItemDataPack& itemDataPack);
+    bool UpdateUI(const ItemDataPack& itemDataPack) override;
     // Shows a positive amount of this cell's kind, in the big-number form.
-    bool UpdateUI(RewardClass type, int64_t amount);
+    bool UpdateUI(RewardClass type, int64_t amount) override;
 
     static void Reflect(auto& t) {
         t.Field("_rewardType", &UIRewardItem::_rewardType).Field("_item", &UIRewardItem::_item).Field("_amountLbl", &UIRewardItem::_amountLbl);
@@ -39,8 +38,3 @@ private:
     Engine::Ref<ItemData> _item;
     Engine::Ref<Engine::UI::Text> _amountLbl;
 };
-
-namespace Engine {
-template <>
-struct FieldIO<RewardClass> : detail::RangedEnumIO<RewardClass, 5> {};
-}  // namespace Engine
