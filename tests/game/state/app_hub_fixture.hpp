@@ -20,16 +20,12 @@
 #include "ui/framework/menu_framework_types.hpp"
 #include "store/store.hpp"
 #include "tests/support/hosted_database_fixture.hpp"
-#include "tests/support/hub_social_stand_ins.hpp"
 #include "tests/support/shipped_types.hpp"
 
 namespace AppHubTests {
 
 class AppHubTest : public TestSupport::HostedDatabaseTest {
 protected:
-    // These tests script the sign-in and the social session through the hub's stand-ins.
-    TestSupport::ScopedHubSocialStandIns socialStandIns;
-
     void SetUp() override {
         HostedDatabaseTest::SetUp();
         TestSupport::RegisterShippedTypes();
