@@ -4,6 +4,8 @@
 #include "framework/menu/i_menu_navigator.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/app/hub_managers.hpp"
+#include "services/facebook/facebook_manager.hpp"
+#include "services/signin/cross_promotion_icon.hpp"
 
 namespace Kestrova::UI::Menus {
 
@@ -14,6 +16,11 @@ void UISocialWindow::OpenOptionsWindow() {
     if (Hub::IMenuMusic* music = App::MenuMusic()) music->PlayOpenOptionsSound();
 }
 
-void RegisterSocialTypes() { Engine::RegisterType<UISocialWindow>("Kestrova.UI.Menus.UISocialWindow"); }
+void RegisterSocialTypes() {
+    Engine::RegisterType<UISocialWindow>("Kestrova.UI.Menus.UISocialWindow");
+    // The sign-in and the social network's session live on the hub's template beside the social screens.
+    RegisterSignInTypes();
+    HVFramework::Services::SocialNetworking::Facebook::RegisterFacebookTypes();
+}
 
 }  // namespace Kestrova::UI::Menus

@@ -24,6 +24,7 @@ private:
     Engine::Ref<Engine::Component> _optionsScreen;
 };
 
+// Also registers the game-services sign-in, the cross-promotion icon and the social network's session.
 void RegisterSocialTypes();
 
 }  // namespace Kestrova::UI::Menus

@@ -1,4 +1,5 @@
 #include "tests/support/engine_driver.hpp"
+#include "tests/support/engine_start_hook.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -70,6 +71,12 @@ void EngineTest::InitializeEngineOn(const std::filesystem::path& folder) {
     settings.persistentFolder = folder.string();
     settings.seed = 12345;
     Engine::Initialize(settings);
+    if (const std::function<void()>& after = AfterEngineStart()) after();
+}
+
+std::function<void()>& AfterEngineStart() {
+    static std::function<void()> after;
+    return after;
 }
 
 void EngineTest::TearDown() {

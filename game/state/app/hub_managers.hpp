@@ -175,9 +175,10 @@ public:
     virtual std::string UserId() const = 0;
     // The local user's record, made at the first login and kept after a logout; none before.
     virtual std::optional<SocialUser> LocalUser() const = 0;
-    // Ends the session; SessionStateChanged follows.
+    // Ends the session at the service only: no event follows and the local user's record stays; the
+    // caller refreshes its own display.
     virtual void Logout() = 0;
-    // Raised on every login and logout.
+    // Raised when a session begins (a login, or a session kept from an earlier run).
     Engine::Event<> SessionStateChanged;
     // A user record (the local user or a friend) was added or changed.
     Engine::Event<const SocialUser&> UserChanged;

@@ -14,8 +14,17 @@
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "tests/game/state/app_hub_fixture.hpp"
+#include "tests/support/hub_social_stand_ins.hpp"
 
 using namespace AppHubTests;
+
+namespace {
+// The hub with its recording stand-ins of the sign-in and the social session, scripted directly.
+class AppHubSocialTest : public AppHubTest {
+protected:
+    TestSupport::ScopedHubSocialStandIns socialStandIns;
+};
+}  // namespace
 
 TEST_F(AppHubTest, SelectedAndCurrentLevelsFallBackToTheRegionList) {
     Hub();
@@ -52,7 +61,7 @@ TEST_F(AppHubTest, SwitchesConstantsAndTheWeaponTierRule) {
     EXPECT_FALSE(App::IsLevelBanned(*App::SelectedLevel()));
 }
 
-TEST_F(AppHubTest, TheDisplayNameComesFromTheFirstSourceThatHasOne) {
+TEST_F(AppHubSocialTest, TheDisplayNameComesFromTheFirstSourceThatHasOne) {
     App* hub = Hub();
     auto* facebook = hub->GetComponent<Hub::StandInFacebookManager>();
     auto* social = hub->GetComponent<Hub::StandInSocialManager>();
@@ -89,7 +98,7 @@ TEST_F(AppHubTest, TheDisplayNameComesFromTheFirstSourceThatHasOne) {
     }
 }
 
-TEST_F(AppHubTest, ASignInChangesTheUserIdAndSavesAtOnceUnderItsKey) {
+TEST_F(AppHubSocialTest, ASignInChangesTheUserIdAndSavesAtOnceUnderItsKey) {
     App* hub = Hub();
     App::User()->SetSoftCurrency(1234);
     hub->GetComponent<Hub::StandInSocialManager>()->SignIn("g.99", "Ada");

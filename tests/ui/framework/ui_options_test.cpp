@@ -25,6 +25,7 @@
 #include "platform/native_activity.hpp"
 #include "platform/online_service_settings.hpp"
 #include "tests/support/hosted_database_server.hpp"
+#include "tests/support/hub_social_stand_ins.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
 #include "ui/framework/options/ui_option_button.hpp"
 #include "ui/framework/options/ui_options.hpp"
@@ -43,6 +44,8 @@ constexpr const char* kWindow = "Menus/Windows/OptionsWindow/";
 class OptionsTest : public MenusSceneTest {
 protected:
     OptionsTest() : database("test-only-database-secret") {}
+    // The login panel is scripted through the hub's stand-in of the social session.
+    TestSupport::ScopedHubSocialStandIns socialStandIns;
 
     void BeforeHub() override {
         database.Start();

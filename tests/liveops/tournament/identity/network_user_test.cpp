@@ -23,6 +23,7 @@
 #include "liveops/tournament/identity/ui_player_name.hpp"
 #include "tests/liveops/tournament/net/tournament_client_fixture.hpp"
 #include "tests/support/loopback_http_server.hpp"
+#include "tests/support/hub_social_stand_ins.hpp"
 
 namespace TournamentTests {
 namespace {
@@ -35,6 +36,9 @@ using TestSupport::LoopbackRequest;
 
 class NetworkUserTest : public TournamentClientTest {
 protected:
+    // The identity follows the sign-ins, scripted here through the hub's stand-ins.
+    TestSupport::ScopedHubSocialStandIns socialStandIns;
+
     void SetUp() override {
         TournamentClientTest::SetUp();
         savedReachability = Engine::Application::internetReachability();
