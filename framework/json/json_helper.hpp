@@ -50,5 +50,13 @@ JsonValue ListFromJson(std::string_view text);
 // rather than "0.10000000149011612").
 JsonValue FloatValue(float value);
 
+// Reads the member `key` of an object into `field` when it is there, leaving the field's value
+// otherwise; a member of the wrong type throws as nlohmann's get_to does, for the caller's section
+// reader to turn into its "keeps the built-in record" answer.
+template <class Json, class T>
+void ReadIfPresent(const Json& j, const char* key, T& field) {
+    if (auto found = j.find(key); found != j.end()) found->get_to(field);
+}
+
 }  // namespace JsonHelper
 }  // namespace HVFramework::Utilities

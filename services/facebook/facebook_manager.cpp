@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/reset_hooks.hpp"
+#include "framework/json/json_helper.hpp"
 #include "framework/services/remote_config/remote_config.hpp"
 #include "services/facebook/facebook_replies.hpp"
 #include "services/facebook/social_networking_analystic.hpp"
@@ -27,12 +28,9 @@ bool Contains(const std::vector<std::string>& items, const std::string& item) {
     return std::find(items.begin(), items.end(), item) != items.end();
 }
 
-template <class T>
-void ReadIfPresent(const nlohmann::json& j, const char* key, T& field) {
-    if (auto found = j.find(key); found != j.end()) found->get_to(field);
-}
-
 }  // namespace
+
+using HVFramework::Utilities::JsonHelper::ReadIfPresent;
 
 void from_json(const nlohmann::json& j, FacebookManager::Config& config) {
     if (!j.is_object()) throw std::invalid_argument("the section is not an object");

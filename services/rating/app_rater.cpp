@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.hpp"
 #include "framework/menu/ui_window_manager.hpp"
 #include "framework/network/form_url_encoded_content.hpp"
+#include "framework/json/json_helper.hpp"
 #include "framework/services/remote_config/remote_config.hpp"
 #include "services/rating/show_rater.hpp"
 #include "services/rating/ui_rating_buttons.hpp"
@@ -58,12 +59,9 @@ public:
     Engine::Event<>& OnPupupDismissed() override { return AppRater::OnPupupDismissed(); }
 };
 
-template <class T>
-void ReadIfPresent(const nlohmann::json& j, const char* key, T& field) {
-    if (auto found = j.find(key); found != j.end()) found->get_to(field);
-}
-
 }  // namespace
+
+using HVFramework::Utilities::JsonHelper::ReadIfPresent;
 
 const char* AppRater::Name(SaveTag tag) {
     switch (tag) {
