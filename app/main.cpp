@@ -30,6 +30,8 @@
 #include "app/mission_report.hpp"
 #include "app/notifications_report.hpp"
 #include "app/road_report.hpp"
+#include "app/runner_clock.hpp"
+#include "app/tournament_server_option.hpp"
 #include "platform/ad_mediation.hpp"
 #include "services/ads/control.hpp"
 #include "services/ads/native/native_ads_types.hpp"
@@ -173,6 +175,8 @@ int main(int argc, char** argv) {
     int lose = 0;
     bool verbose = false;
     bool watchedVideos = false;
+    std::string tournamentServer;
+    std::string clockStart;
     cli.add_option("--seconds", seconds, "how long to play, in game seconds")
         ->check(kFiniteNumber)
         ->check(CLI::Range(0.0, 86400.0));
@@ -197,6 +201,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--watched-videos", watchedVideos,
                  "the ad-mediation stand-in always has a rewarded video ready and every one is watched to the end "
                  "(without it no video is ever ready: no ad network runs headless)");
+    cli.add_option("--tournament-server", tournamentServer,
+                   "the tournament server's base address (http:// or https://) for the hub's tournament client "
+                   "(the shipped game has none)");
+    cli.add_option("--clock-start", clockStart,
+                   "a device clock starting at this UTC time (yyyy-MM-ddTHH:mm:ssZ) and moving on with the frames "
+                   "(without it the machine's clock)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -223,6 +233,21 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!tournamentServer.empty()) {
+        if (std::optional<std::string> problem = Runner::TournamentServerProblem(tournamentServer)) {
+            std::fprintf(stderr, "kestrova: --tournament-server \"%s\" %s\n", tournamentServer.c_str(), problem->c_str());
+            return 1;
+        }
+    }
+    std::optional<System::DateTime> clockStartTime;
+    if (!clockStart.empty()) {
+        clockStartTime = Runner::RunnerClock::ParseStart(clockStart);
+        if (!clockStartTime) {
+            std::fprintf(stderr, "kestrova: --clock-start \"%s\" is not a UTC time as yyyy-MM-ddTHH:mm:ssZ\n",
+                         clockStart.c_str());
+            return 1;
+        }
+    }
     const bool paced = realtime || !offline;
 
     if (dataDir.empty()) dataDir = (fs::temp_directory_path() / "kestrova").string();
@@ -239,12 +264,26 @@ int main(int argc, char** argv) {
         std::printf("[%s] %s\n", Engine::Debug::TypeName(e.type), e.message.c_str());
     });
 
+    // The clock comes before the engine, so nothing reads the machine's clock first.
+    std::optional<Runner::RunnerClock> clock;
+    if (clockStartTime) clock.emplace(*clockStartTime);
+
     Engine::Settings settings;
     settings.contentFolder = contentDir;
     settings.persistentFolder = dataDir;
     settings.seed = seed;
     Engine::Initialize(settings);
     Engine::Application::set_version(KESTROVA_VERSION);
+    if (clock) clock->FollowFrames();
+    if (!tournamentServer.empty()) {
+        std::string problem;
+        if (!Runner::UseTournamentServer(contentDir, tournamentServer, problem)) {
+            std::fprintf(stderr, "kestrova: %s\n", problem.c_str());
+            Engine::Reset();
+            Engine::Debug::RemoveSink(sink);
+            return 1;
+        }
+    }
     Engine::Application::set_internetReachability(offline ? Engine::NetworkReachability::NotReachable
                                                           : Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     RegisterAppTypes();

@@ -44,6 +44,14 @@ refuses "a file as the content folder" "$work/a-file" --content "$work/a-file"
 refuses "a mission to lose past those played" "--lose 3" --missions 2 --lose 3
 refuses "a mission to lose without missions to play" "--lose 1" --lose 1
 refuses "a negative mission count" "-1" --missions -1
+refuses "a tournament server without a scheme" "127.0.0.1:8080" --tournament-server 127.0.0.1:8080
+refuses "a tournament server of another scheme" "file:///etc" --tournament-server file:///etc
+refuses "a tournament server without a host" "http:///week" --tournament-server http:///week
+refuses "a tournament server with a space" "http://a b/" --tournament-server "http://a b/"
+refuses "a content folder without the hub's template for the tournament server" "$work/folder/resources/App.json" \
+  --content "$work/folder" --tournament-server http://127.0.0.1:1/
+refuses "a clock start in local time" "2018-09-10T00:00:00" --clock-start 2018-09-10T00:00:00
+refuses "a clock start that is no time" "next monday" --clock-start "next monday"
 
 if [ "$failed" -ne 0 ]; then
   echo "FAIL (folder kept: $work)"
