@@ -135,23 +135,23 @@ void FacebookGiftsManager::ClearPastRequests() {
 // ---- claims ----
 
 void FacebookGiftsManager::ClaimRequest(const std::string& facebookId) {
-    const Request* request = _requests.Find(facebookId);
+    const Request* request = _record.requests.Find(facebookId);
     if (!request || request->Id.empty()) return;
     const std::string id = request->Id;
     _record.claimedRequestIds.push_back(id);
     DeleteAtService(id);
-    _requests.Erase(facebookId);
+    _record.requests.Erase(facebookId);
     DataSaveRequest.Invoke();
 }
 
 std::optional<Gift> FacebookGiftsManager::ClaimGift(const std::string& facebookId) {
-    const Request* request = _gifts.Find(facebookId);
+    const Request* request = _record.gifts.Find(facebookId);
     if (!request) return std::nullopt;
     const std::string id = request->Id;
     const RequestType kind = request->requesType;
     _record.claimedRequestIds.push_back(id);
     DeleteAtService(id);
-    _gifts.Erase(facebookId);
+    _record.gifts.Erase(facebookId);
     const Config config = Current();
     Gift gift;
     switch (kind) {
@@ -303,7 +303,7 @@ void FacebookGiftsManager::TakeRequests(const nlohmann::json& data) {
         if (!read) continue;
         Request& request = *read;
         if (claimed.count(request.Id)) continue;
-        RequestMap& map = request.IsAskfor() ? _requests : _gifts;
+        RequestMap& map = request.IsAskfor() ? _record.requests : _record.gifts;
         if (map.Find(request.fromId)) {
             DeleteAtService(request.Id);
         } else {
@@ -317,8 +317,8 @@ void FacebookGiftsManager::TakeRequests(const nlohmann::json& data) {
     kept.erase(std::remove_if(kept.begin(), kept.end(), [&](const std::string& id) { return !listed.count(id); }), kept.end());
     for (const std::string& id : kept) DeleteAtService(id);
 
-    Engine::Debug::Log("Request:" + Joined(_requests.Ids()));
-    Engine::Debug::Log("Gifts: " + Joined(_gifts.Ids()));
+    Engine::Debug::Log("Request:" + Joined(_record.requests.Ids()));
+    Engine::Debug::Log("Gifts: " + Joined(_record.gifts.Ids()));
     Engine::Debug::Log("Ids: " + Joined(ids));
 
     RequestsUpdated.Invoke();

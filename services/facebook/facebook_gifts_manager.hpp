@@ -81,13 +81,13 @@ public:
     void ClearPastRequests();
 
     // ---- pending asks and gifts ----
-    std::vector<Request> Requests() const { return _requests.Values(); }
-    std::vector<Request> Gifts() const { return _gifts.Values(); }
-    int32_t RequestCount() const { return static_cast<int32_t>(_requests.Size()); }
-    int32_t GiftCount() const { return static_cast<int32_t>(_gifts.Size()); }
+    std::vector<Request> Requests() const { return _record.requests.Values(); }
+    std::vector<Request> Gifts() const { return _record.gifts.Values(); }
+    int32_t RequestCount() const { return static_cast<int32_t>(_record.requests.Size()); }
+    int32_t GiftCount() const { return static_cast<int32_t>(_record.gifts.Size()); }
     int32_t TotalRequestCount() const { return RequestCount() + GiftCount(); }
-    bool IsRequestAvailable(const std::string& facebookId) const { return _requests.Find(facebookId) != nullptr; }
-    bool IsGiftAvailable(const std::string& facebookId) const { return _gifts.Find(facebookId) != nullptr; }
+    bool IsRequestAvailable(const std::string& facebookId) const { return _record.requests.Find(facebookId) != nullptr; }
+    bool IsGiftAvailable(const std::string& facebookId) const { return _record.gifts.Find(facebookId) != nullptr; }
     void ClaimRequest(const std::string& facebookId);
     std::optional<Gift> ClaimGift(const std::string& facebookId);
     // The amount shown for a kind: 2 diamonds, 1 energy, 100 coins (fixed), 0 otherwise.
@@ -134,8 +134,6 @@ private:
     int32_t _referralGift = 5;
     float _refreshInterval = 0.0f;
     GiftRecord _record;
-    RequestMap& _requests = _record.requests;
-    RequestMap& _gifts = _record.gifts;
     Engine::Ref<FacebookManager> _facebook;
     bool _facebookGiven = false;
     Engine::Connection _sessionChanged;
