@@ -5,6 +5,7 @@
 #include "engine/core/reset_hooks.hpp"
 #include "framework/json/json_helper.hpp"
 #include "framework/services/remote_config/remote_config.hpp"
+#include "services/facebook/facebook_gifts_manager.hpp"
 #include "services/facebook/facebook_replies.hpp"
 #include "services/facebook/social_networking_analystic.hpp"
 
@@ -395,6 +396,7 @@ void FacebookManager::API(const std::string& query, Platform::SocialHttpMethod m
 
 void RegisterFacebookTypes() {
     Engine::RegisterType<FacebookManager>("HVFramework.Services.SocialNetworking.Facebook.FacebookManager");
+    RegisterFacebookGiftsTypes();
 }
 
 }  // namespace HVFramework::Services::SocialNetworking::Facebook
