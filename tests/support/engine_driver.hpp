@@ -3,9 +3,11 @@
 // recorder for the events a test asserts on (in order).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/event.hpp"
@@ -46,6 +48,19 @@ public:
             Engine::Step(seconds);
         }
         return pred();
+    }
+    // Steps frames, sleeping a little of real time between them, until the predicate holds or `limit` of
+    // real time passed: for waits on what another thread answers (the network), whose real time the
+    // stepped frames do not measure. Answers whether it held.
+    template <class Pred>
+    static bool AwaitReal(Pred&& pred, std::chrono::milliseconds limit = std::chrono::seconds(5), float seconds = kFrame) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Engine::Step(seconds);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
 };
 

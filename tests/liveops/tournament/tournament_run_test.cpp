@@ -346,7 +346,9 @@ TEST_F(TournamentRunTest, AFinishedRunFillsTheLevelsEndScreenWithTheRunsPoints) 
     ASSERT_NE(points, nullptr);
     auto* label = points->gameObject()->GetComponent<Kestrova::UI::Game::GameScreen::UIAnimatedNumericalText>();
     ASSERT_NE(label, nullptr);
-    TestSupport::Driver::StepSeconds(3.0f);
+    // The points count up once the score sync has answered, and its answer comes from the network's
+    // thread (the shipped client has no address, so it fails, but in real time).
+    EXPECT_TRUE(TestSupport::Driver::AwaitReal([&] { return label->CurrentValue() == 80; }, std::chrono::seconds(10)));
     EXPECT_EQ(label->CurrentValue(), 80);
 }
 

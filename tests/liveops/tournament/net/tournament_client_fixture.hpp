@@ -57,13 +57,7 @@ protected:
     // Steps frames (sleeping a little of real time between them, as the network works in real time)
     // until `done` holds; false after `limit` of real time.
     static bool Await(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            TestSupport::Driver::StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return TestSupport::Driver::AwaitReal(done, limit);
     }
 
     // The header names a request carried, less the transport's own framing and the server's notes.
