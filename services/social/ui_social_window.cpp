@@ -100,7 +100,7 @@ void UISocialWindow::UpdateUI() {
 
 void UISocialWindow::SlideTo(float x) {
     if (!_animation) return;
-    _slideFrom = _animation->localPosition().x;
+    _slideFrom = SocialScreens::LocalPosition(*_animation).x;
     _slideTo = x;
     _slideElapsed = 0.0f;
     _sliding = true;
@@ -110,9 +110,9 @@ void UISocialWindow::SlideTo(float x) {
 void UISocialWindow::StandAt(float x) {
     _sliding = false;
     if (!_animation) return;
-    Engine::Vector3 at = _animation->localPosition();
+    Engine::Vector3 at = SocialScreens::LocalPosition(*_animation);
     at.x = x;
-    _animation->set_localPosition(at);
+    SocialScreens::SetLocalPosition(*_animation, at);
 }
 
 void UISocialWindow::Update() {
@@ -126,9 +126,9 @@ void UISocialWindow::Update() {
                 StandAt(_slideTo);
             } else {
                 const float eased = 1.0f - std::cos(t * std::numbers::pi_v<float> / 2.0f);
-                Engine::Vector3 at = _animation->localPosition();
+                Engine::Vector3 at = SocialScreens::LocalPosition(*_animation);
                 at.x = _slideFrom + (_slideTo - _slideFrom) * eased;
-                _animation->set_localPosition(at);
+                SocialScreens::SetLocalPosition(*_animation, at);
             }
         }
     }

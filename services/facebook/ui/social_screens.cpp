@@ -41,6 +41,21 @@ void ResetListCentre(Engine::Component* centre) {
     if (centre) centre->SendMessage("ResetChildPos", {}, Engine::SendMessageOptions::DontRequireReceiver);
 }
 
+Engine::Vector3 LocalPosition(const Engine::Transform& node) {
+    if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(&node)) {
+        return {rect->anchoredPosition.x, rect->anchoredPosition.y, node.localPosition().z};
+    }
+    return node.localPosition();
+}
+
+void SetLocalPosition(Engine::Transform& node, Engine::Vector3 position) {
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&node)) {
+        rect->anchoredPosition = {position.x, position.y};
+        return;
+    }
+    node.set_localPosition(position);
+}
+
 void ShowReward(Engine::Component* popup, const RewardsData::Info& reward) {
     if (auto* face = dynamic_cast<ISocialRewardPopup*>(popup)) face->ShowReward(reward);
 }

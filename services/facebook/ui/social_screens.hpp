@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/vector3.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/transform.hpp"
 #include "game/state/rewards/rewards_data.hpp"
 
 namespace HVFramework::Services::SocialNetworking::Facebook {
@@ -38,6 +40,10 @@ void ShowMessage(const std::string& text);
 std::string SentMessage(bool gift);
 // Lets the list-centring component recompute its children's positions; nothing without one.
 void ResetListCentre(Engine::Component* centre);
+// Where a node stands in its parent: the anchored position of a UI node (what its layout and its
+// screen rectangle read), else the local position.
+Engine::Vector3 LocalPosition(const Engine::Transform& node);
+void SetLocalPosition(Engine::Transform& node, Engine::Vector3 position);
 // The reward popup's face on the component, when it has one.
 void ShowReward(Engine::Component* popup, const RewardsData::Info& reward);
 

@@ -27,7 +27,7 @@ void UIFacebookButton::Refresh() {
     User::Profile* profile = SocialScreens::HubUp() ? App::User() : nullptr;
     if (_reward && _connectPosition && profile && profile->HasReceivedFacebookGems) {
         _reward->SetActive(false);
-        _connectPosition->set_localPosition({_connectPosition->localPosition().x, 0.0f, 0.0f});
+        SocialScreens::SetLocalPosition(*_connectPosition, {SocialScreens::LocalPosition(*_connectPosition).x, 0.0f, 0.0f});
     }
     auto* session = SocialScreens::Session();
     const bool loggedIn = session && session->Service().IsLoggedIn();
