@@ -332,7 +332,8 @@ void FacebookGiftsManager::TakeRequests(const nlohmann::json& data) {
         if (map.Find(request.fromId)) {
             DeleteAtService(request.Id);
         } else {
-            map.Set(request.fromId, std::move(request));
+            std::string sender = request.fromId;
+            map.Set(std::move(sender), std::move(request));
         }
     }
 

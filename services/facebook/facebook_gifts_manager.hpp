@@ -129,8 +129,8 @@ private:
     void DeleteAtService(const std::string& requestId);
     void Subscribe();
 
-    int32_t _dailyGifts = 3;
-    int32_t _dailyRequest = 3;
+    int32_t _dailyGifts = 5;
+    int32_t _dailyRequest = 5;
     int32_t _referralGift = 5;
     float _refreshInterval = 0.0f;
     GiftRecord _record;

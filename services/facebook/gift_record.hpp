@@ -35,15 +35,16 @@ public:
         auto it = index_.find(id);
         return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
-    // Stores under a new id at the end, or replaces the value in place.
-    void Set(const std::string& id, V value) {
+    // Stores under a new id at the end, or replaces the value in place. The id is taken by value: it
+    // may be a member of the value moved in.
+    void Set(std::string id, V value) {
         auto it = index_.find(id);
         if (it != index_.end()) {
             entries_[it->second].second = std::move(value);
             return;
         }
         index_.emplace(id, entries_.size());
-        entries_.emplace_back(id, std::move(value));
+        entries_.emplace_back(std::move(id), std::move(value));
     }
     bool Erase(const std::string& id) {
         auto it = index_.find(id);
