@@ -56,21 +56,26 @@ TEST_F(MailScreenTest, TwentyFiveEntriesShowTwentyRowsGiftsFirstAndTheAllButtons
     EXPECT_TRUE(Visible("Menus/Windows/MailWindow/MailInfo/SendAll"));
     EXPECT_FALSE(Visible("Menus/Windows/MailWindow/EmptyInfo"));
 
-    // Collecting every gift leaves the asks: 12 rows, the collect button gone with the gifts.
+    // Collecting every gift leaves the asks, less those the gifts sent back answered (one per sender
+    // within the gift quota): the collect button goes with the gifts.
+    const int answered = Gifts()->AvailablesGiftCount();
+    ASSERT_GT(answered, 0);
+    ASSERT_LT(answered, 12);
     ASSERT_TRUE(Click("Menus/Windows/MailWindow/MailInfo/CollectAll/Button"));
     Driver::StepFrames(2);
     EXPECT_EQ(Gifts()->GiftCount(), 0);
-    EXPECT_EQ(Window()->Rows().size(), 12u);
-    for (int i = 12; i < Grid()->childCount(); ++i) EXPECT_FALSE(Grid()->GetChild(i)->gameObject()->activeSelf()) << i;
+    EXPECT_EQ(Gifts()->RequestCount(), 12 - answered);
+    EXPECT_EQ(Window()->Rows().size(), static_cast<size_t>(12 - answered));
+    for (int i = 12 - answered; i < Grid()->childCount(); ++i) EXPECT_FALSE(Grid()->GetChild(i)->gameObject()->activeSelf()) << i;
     EXPECT_FALSE(Visible("Menus/Windows/MailWindow/MailInfo/CollectAll"));
     EXPECT_TRUE(Visible("Menus/Windows/MailWindow/MailInfo/SendAll"));
 }
 
 TEST_F(MailScreenTest, AnAskAnsweredWhileTheFriendIsInItsGiftWindowIsRefusedAndStays) {
+    Gifts()->SendCoins("B");  // B's gift window runs from now (a gift sent later would answer the ask)
+    Driver::StepFrames(3);
     Receive("B", RequestType::AskForEnergy, "Please give me energy");
     Refresh();
-    Gifts()->SendCoins("B");  // B's gift window runs from now
-    Driver::StepFrames(3);
     ShowMail();
     ASSERT_EQ(Window()->Rows().size(), 1u);
     UIMailCell* row = Window()->Rows()[0];
@@ -158,10 +163,10 @@ TEST_F(MailQuotaTest, CollectingThreeGiftsPaysAllOfThemAndSendsBackOnlyWhatTheQu
     EXPECT_EQ(profile->SoftCurrency(), soft + 100 * App::SoftCurrencyRewardsMultipler);
     EXPECT_EQ(profile->HardCurrency(), hard + 2);
     EXPECT_EQ(profile->Energy(), 1);
-    EXPECT_TRUE(Visible("Menus/Popups/GiftConfirmationPopup"));
     EXPECT_EQ(Gifts()->GiftCount(), 0);
 
     Driver::StepFrames(3);
+    EXPECT_TRUE(Visible("Menus/Popups/GiftConfirmationPopup"));
     EXPECT_EQ(SentByA(), (std::vector<std::string>{"B \"SentCoins\"", "C \"SentDiamonds\""}));
     EXPECT_EQ(Toast(), Engine::Localization::Get("FriendMenuRequestSuccess") + " " +
                            Engine::Localization::Get("FriendsSentGiftLimitReachedAlert"));
