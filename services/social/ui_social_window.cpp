@@ -37,8 +37,12 @@ void UISocialWindow::Awake() {
     _closeClicked = HVFramework::Menu::BindButton(_closeButton, [this] { CloseClick(); });
 }
 
-void UISocialWindow::OnEnable() {
+void UISocialWindow::OnLateEnable() {
+    // The end of the showing: the hierarchy under the window is active by now.
     if (_rewardIconMaterial && _rewardIconMaterial->gameObject()->activeInHierarchy()) MaterialFlow();
+}
+
+void UISocialWindow::OnEnable() {
     if (auto* gifts = SocialScreens::Gifts()) _requestsUpdated = gifts->RequestsUpdated.Subscribe([this] { UpdateUI(); });
     UpdateUI();
 }

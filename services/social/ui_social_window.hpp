@@ -10,7 +10,7 @@
 // The attention mark shows while asks or gifts wait in the gifts manager, or while the options screen
 // was never opened (the in-save preference "OptionAct" is 0). While shown it follows `RequestsUpdated`.
 //
-// The shine: while shown (and when the reward icon was active in the scene at the showing), a value runs
+// The shine: while shown (when the reward icon was active in the scene once the showing ran), a value runs
 // from 1 down by the frame's scaled time x `_speed`, written as "_Timer" to the icon's material while the
 // icon has one and is active in the scene; at -1 or below it waits 2 seconds and starts again at 1.
 //
@@ -75,6 +75,7 @@ public:
     const Engine::Material& ShineMaterial() const { return _shineMaterial; }
 
 protected:
+    void OnLateEnable() override;
     void OnWillDismiss() override;
 
 private:

@@ -37,6 +37,22 @@ TEST_F(SocialPanelTest, TheMarkShowsForANewPlayerUntilTheOptionsOpenedAndWhileAs
     EXPECT_FALSE(MarkShown());
 }
 
+TEST_F(SocialPanelTest, TheShineSweepsFromOneToMinusOneAtItsSpeedThenRestsTwoSeconds) {
+    ASSERT_TRUE(Window()->ShineRunning());
+    const float start = Window()->ShineMaterial().GetFloat(UISocialWindow::kShineProperty);
+    Driver::StepSeconds(0.5f);
+    const float swept = start - Window()->ShineMaterial().GetFloat(UISocialWindow::kShineProperty);
+    EXPECT_NEAR(swept, 0.5f, 0.05f) << "one unit per second of game time";
+    EXPECT_EQ(Window()->ShineMaterial().name, "UI/Shine");
+    auto shine = [] { return Window()->ShineMaterial().GetFloat(UISocialWindow::kShineProperty); };
+    ASSERT_TRUE(Driver::StepUntil([&] { return shine() <= -1.0f; }, 300));
+    const float resting = shine();
+    Driver::StepSeconds(1.9f);
+    EXPECT_EQ(shine(), resting) << "the two seconds' rest writes nothing";
+    Driver::StepSeconds(0.2f);
+    EXPECT_GT(shine(), 0.8f) << "the next sweep began at 1";
+}
+
 TEST_F(SocialPanelTest, ThePanelSlidesOpenInPointFourSecondsOfRealTimeAndBackWhenHidden) {
     Engine::Time::set_timeScale(0.0f);
     ASSERT_EQ(PanelX(), 0.0f);
