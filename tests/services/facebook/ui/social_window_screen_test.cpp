@@ -37,6 +37,19 @@ TEST_F(SocialPanelTest, TheMarkShowsForANewPlayerUntilTheOptionsOpenedAndWhileAs
     EXPECT_FALSE(MarkShown());
 }
 
+TEST_F(SocialPanelTest, ThePanelsMailButtonMarksWaitingMailAndOpensTheMailScreen) {
+    const std::string mail = "Menus/" + std::string(kPanel) + "/Content/MailButton";
+    ASSERT_TRUE(Click("Menus/" + std::string(kPanel) + "/Handle/Open"));
+    Driver::StepSeconds(0.5f);
+    EXPECT_FALSE(Visible(mail + "/Mark"));
+    Receive("C", RequestType::AskForCoins);
+    Refresh();
+    EXPECT_TRUE(Visible(mail + "/Mark"));
+    ASSERT_TRUE(Click(mail));
+    Settle();
+    EXPECT_EQ(CurrentName(), "Mail");
+}
+
 TEST_F(SocialPanelTest, TheShineSweepsFromOneToMinusOneAtItsSpeedThenRestsTwoSeconds) {
     ASSERT_TRUE(Window()->ShineRunning());
     const float start = Window()->ShineMaterial().GetFloat(UISocialWindow::kShineProperty);
