@@ -36,12 +36,6 @@ void DropEnded(WindowMap& windows) {
     windows.KeepIf([&](const std::string&, const DateTime& end) { return end > now; });
 }
 
-// The kind read from an app request's data text: every double quote removed, the rest a kind's name.
-std::optional<RequestType> KindOfData(std::string data) {
-    data.erase(std::remove(data.begin(), data.end(), '"'), data.end());
-    return ParseRequestType(data);
-}
-
 }  // namespace
 
 // ---- lifecycle ----
@@ -305,28 +299,9 @@ void FacebookGiftsManager::TakeRequests(const nlohmann::json& data) {
     for (const nlohmann::json& item : data) {
         if (!item.is_object()) continue;
         ids.push_back(Replies::Text(item, "id"));
-        const std::string dataText = Replies::Text(item, "data");
-        if (dataText.empty()) continue;  // invitations carry no data
-        const std::optional<RequestType> kind = KindOfData(dataText);
-        if (!kind) continue;
-        Request request;
-        request.Id = ids.back();
-        request.message = Replies::Text(item, "message");
-        request.requesType = *kind;
-        if (item.contains("created_time")) {
-            const std::string text = Replies::Text(item, "created_time");
-            if (std::optional<DateTime> parsed = ParseRequestTime(text)) {
-                request.SetCreatedTime(*parsed);
-            } else {
-                Engine::Debug::LogWarning("FacebookGiftsManager: request " + request.Id + " has the created time \"" + text +
-                                          "\", which is not a date; taken as now");
-                request.SetCreatedTime(Core::AppDateTime::LocalNow());
-            }
-        }
-        if (auto from = item.find("from"); from != item.end() && from->is_object()) {
-            request.fromId = Replies::Text(*from, "id");
-            request.fromName = Replies::Text(*from, "name");
-        }
+        std::optional<Request> read = IncomingRequest(item);
+        if (!read) continue;
+        Request& request = *read;
         if (claimed.count(request.Id)) continue;
         RequestMap& map = request.IsAskfor() ? _requests : _gifts;
         if (map.Find(request.fromId)) {

@@ -1,5 +1,6 @@
 #include "services/facebook/gift_record.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "framework/save/save_array.hpp"
 #include "framework/save/save_object.hpp"
 #include "framework/save/save_utils.hpp"
+#include "services/facebook/facebook_replies.hpp"
 
 namespace HVFramework::Services::SocialNetworking::Facebook {
 namespace {
@@ -77,6 +79,34 @@ void ReadWindows(const SaveValuePtr& value, WindowMap& map) {
 }
 
 }  // namespace
+
+std::optional<Request> IncomingRequest(const nlohmann::json& item) {
+    if (!item.is_object()) return std::nullopt;
+    std::string data = Replies::Text(item, "data");
+    if (data.empty()) return std::nullopt;
+    data.erase(std::remove(data.begin(), data.end(), '"'), data.end());
+    const std::optional<RequestType> kind = ParseRequestType(data);
+    if (!kind) return std::nullopt;
+    Request request;
+    request.Id = Replies::Text(item, "id");
+    request.message = Replies::Text(item, "message");
+    request.requesType = *kind;
+    if (item.contains("created_time")) {
+        const std::string text = Replies::Text(item, "created_time");
+        if (std::optional<System::DateTime> parsed = ParseRequestTime(text)) {
+            request.SetCreatedTime(*parsed);
+        } else {
+            Engine::Debug::LogWarning("FacebookGiftsManager: request " + request.Id + " has the created time \"" + text +
+                                      "\", which is not a date; taken as now");
+            request.SetCreatedTime(Core::AppDateTime::LocalNow());
+        }
+    }
+    if (auto from = item.find("from"); from != item.end() && from->is_object()) {
+        request.fromId = Replies::Text(*from, "id");
+        request.fromName = Replies::Text(*from, "name");
+    }
+    return request;
+}
 
 std::string RequestToJson(const Request& request) {
     // ordered_json keeps the field order of the record.

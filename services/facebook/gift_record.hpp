@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/save/save_value.hpp"
 #include "framework/system/date_time.hpp"
 #include "services/facebook/request.hpp"
@@ -129,6 +131,11 @@ struct GiftRecord {
     // collection, an unreadable entry is skipped with a warning.
     void Load(const Core::SaveValuePtr& saveValue, Core::SaveDocument& document);
 };
+
+// The request of one item of an incoming-requests list: none for an item that is not an object, carries
+// no data (invitations) or whose data, every double quote removed, names no kind. Missing texts read as
+// empty; a "created_time" that does not read as a date counts as now, with a warning.
+std::optional<Request> IncomingRequest(const nlohmann::json& item);
 
 // The request's JSON text (keys in field order, the kind as its number).
 std::string RequestToJson(const Request& request);

@@ -49,6 +49,11 @@ TEST_F(GiftsTest, EachAskAndGiftSendsItsAppRequestStartsItsWindowAndNotifiesTheF
         EXPECT_EQ(sent.title, c.title);
         EXPECT_EQ(sent.message, c.message);
         EXPECT_EQ(sent.data, c.data);
+        ASSERT_FALSE(analytics->Events().empty());
+        const auto& event = analytics->Events().back();
+        EXPECT_EQ(event.eventId, c.ask ? "SocialRequestedGift" : "SocialSentGift");
+        EXPECT_EQ(event.parameters.at("friendId"), c.to);
+        EXPECT_EQ("\"" + event.parameters.at("giftType").get<std::string>() + "\"", c.data) << "the kind's name";
         expectedNotices.insert(std::string("{\"userId\":\"") + c.to + "\",\"from\":\"Ann Archer\",\"giftType\":\"" + c.notice + "\"}");
     }
     EXPECT_EQ(a.gifts->RequestSentCount(), 3);
@@ -63,7 +68,6 @@ TEST_F(GiftsTest, AGiftOfCoinsIsStoredByTheFriendsRefreshAndClaimedOnce) {
     Device b = LoggedIn("B");
     a.gifts->SendCoins("B");
     Driver::StepFrames(3);
-    EXPECT_EQ(Notices(1), std::vector<std::string>{R"({"userId":"B","from":"Ann Archer","giftType":"Gift"})"});
     ASSERT_EQ(graph->Requests().size(), 1u);
     const std::string requestId = graph->Requests()[0].id;
 
@@ -89,6 +93,8 @@ TEST_F(GiftsTest, AGiftOfCoinsIsStoredByTheFriendsRefreshAndClaimedOnce) {
     EXPECT_EQ(b.gifts->ClaimGift("A"), std::nullopt) << "nothing is left to claim";
     Driver::StepFrames(3);
     EXPECT_TRUE(graph->Requests().empty()) << "the claimed request is deleted at the service";
+    // Last: waiting for the network plays frames, and with them the periodic refreshes.
+    EXPECT_EQ(Notices(1), std::vector<std::string>{R"({"userId":"B","from":"Ann Archer","giftType":"Gift"})"});
 }
 
 TEST_F(GiftsTest, TheQuotasComeFromTheSettingsAboveZeroElseFromTheAuthoredValues) {

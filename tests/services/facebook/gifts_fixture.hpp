@@ -69,6 +69,7 @@ protected:
     }
 
     // Every gift notice received so far, once `count` of them arrived (the notice goes over the network).
+    // Waiting plays frames as fast as it can, and engine time with them: tests wait last.
     std::vector<std::string> Notices(std::size_t count) {
         auto notices = [&] {
             std::vector<std::string> bodies;
