@@ -99,6 +99,21 @@ TEST_F(MailScreenTest, AnAskAnsweredWhileTheFriendIsInItsGiftWindowIsRefusedAndS
     ASSERT_EQ(Window()->Rows().size(), 1u);
 }
 
+TEST_F(MailScreenTest, SendAllAnswersEveryAskWithTheAskedKindAndEmptiesTheList) {
+    Receive("B", RequestType::AskForCoins);
+    Receive("C", RequestType::AskForEnergy);
+    Receive("D", RequestType::AskForDiamonds);
+    Refresh();
+    ShowMail();
+    EXPECT_FALSE(Visible("Menus/Windows/MailWindow/MailInfo/CollectAll")) << "no gift waits";
+    ASSERT_TRUE(Click("Menus/Windows/MailWindow/MailInfo/SendAll/Button"));
+    Driver::StepFrames(3);
+    EXPECT_EQ(SentByA(), (std::vector<std::string>{"B \"SentCoins\"", "C \"SentEnergy\"", "D \"SentDiamonds\""}));
+    EXPECT_EQ(Gifts()->RequestCount(), 0) << "each gift answered its sender's ask";
+    EXPECT_TRUE(Visible("Menus/Windows/MailWindow/EmptyInfo"));
+    EXPECT_FALSE(Visible("Menus/Windows/MailWindow/MailInfo"));
+}
+
 TEST_F(MailScreenTest, AMailShowsItsAgeTodayUnderADayElseInDays) {
     Receive("B", RequestType::SentCoins);
     AdvanceHours(27);
