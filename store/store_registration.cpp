@@ -23,7 +23,6 @@
 #include "store/ui/ui_not_enough_energy.hpp"
 #include "store/ui/ui_no_ads_popup.hpp"
 #include "store/ui/ui_free_video_popup.hpp"
-#include "store/ui/ui_friends_menu.hpp"
 #include "store/ui/ui_video_bonus_popup.hpp"
 #include "store/ui/packages/best_sale_goods_manager.hpp"
 #include "store/ui/packages/packages_neighbours.hpp"
@@ -69,7 +68,6 @@ void RegisterStoreTypes() {
     Engine::RegisterType<Kestrova::UI::Menus::UIWeaponSalesPin>("Kestrova.UI.Menus.UIWeaponSalesPin");
     Engine::RegisterType<Kestrova::UI::Menus::UISaleWeaponAnimation>("Kestrova.UI.Menus.UISaleWeaponAnimation");
     Engine::RegisterType<Kestrova::UI::Menus::UIWeaponCategory>("Kestrova.UI.Menus.UIWeaponCategory");
-    Engine::RegisterType<Kestrova::UI::Menus::UIFriendsMenu>("Kestrova.UI.Menus.UIFriendsMenu");
     Engine::RegisterType<Kestrova::UI::Menus::UINoAdsPopup>("Kestrova.UI.Menus.UINoAdsPopup");
     Engine::RegisterType<Kestrova::UI::Menus::UIFreeVideoPopUp>("Kestrova.UI.Menus.UIFreeVideoPopUp");
     Engine::RegisterType<PiggyBank::UIPiggyBankCard>("Store.PiggyBank.UIPiggyBankCard");

@@ -13,7 +13,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/menu/ui_popup_window.hpp"
-#include "store/ui/ui_friends_menu.hpp"
+#include "services/facebook/ui/ui_friends_menu.hpp"
 
 namespace Kestrova::UI::Menus {
 

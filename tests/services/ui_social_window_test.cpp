@@ -72,8 +72,8 @@ protected:
 };
 
 TEST_F(SocialWindowTest, OpeningTheOptionsShowsTheirScreenWithTheOptionsSoundAndNeedsBothReferences) {
-    constexpr const char* kMenus = R"("_menus": "#nav:Tests.RecordingNavigator")";
-    constexpr const char* kScreen = R"("_optionsScreen": "#opt:Tests.Screen")";
+    constexpr const char* kMenus = R"("_menu": "#nav:Tests.RecordingNavigator")";
+    constexpr const char* kScreen = R"("_optionScreen": "#opt:Tests.Screen")";
     UISocialWindow* window = Page(kMenus, kScreen);
     ASSERT_NE(window, nullptr);
     window->OpenOptionsWindow();
@@ -84,7 +84,7 @@ TEST_F(SocialWindowTest, OpeningTheOptionsShowsTheirScreenWithTheOptionsSoundAnd
 
     // Without a screen, without a navigator, or with a component that navigates nothing, nothing opens.
     for (auto [menus, screen] : {std::pair{kMenus, ""}, std::pair{"", kScreen},
-                                 std::pair{R"("_menus": "#opt:Tests.Screen")", kScreen}}) {
+                                 std::pair{R"("_menu": "#opt:Tests.Screen")", kScreen}}) {
         UISocialWindow* lacking = Page(menus, screen);
         ASSERT_NE(lacking, nullptr);
         lacking->OpenOptionsWindow();

@@ -9,7 +9,7 @@
 
 #include "engine/math/vector3.hpp"
 #include "engine/scene/behaviour.hpp"
-#include "store/ui/ui_friends_menu.hpp"
+#include "services/facebook/ui/ui_friends_menu.hpp"
 
 namespace WeaponDatas {
 class WeaponData;

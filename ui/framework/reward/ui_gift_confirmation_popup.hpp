@@ -34,6 +34,7 @@
 #include "game/state/rewards/reward.hpp"
 #include "game/state/rewards/rewards_data.hpp"
 #include "game/state/weapons/weapon_data.hpp"
+#include "services/facebook/ui/social_screens.hpp"
 #include "store/reward_popup.hpp"
 #include "store/ui_buy_weapon_thanks.hpp"
 #include "ui/framework/reward/reward_type.hpp"
@@ -41,7 +42,7 @@
 
 namespace Kestrova::UI::Menus {
 
-class UIGiftConfirmationPopup : public HVFramework::Menu::UIPopupWindow, public Store::IRewardPopup {
+class UIGiftConfirmationPopup : public HVFramework::Menu::UIPopupWindow, public Store::IRewardPopup, public ISocialRewardPopup {
 public:
     using ButtonClick = std::function<void()>;
 
@@ -68,7 +69,7 @@ public:
     void Show(const RewardsData::Info* info, ButtonClick buttonClick);
     // One power-up cell when the id is a power-up's; an empty id shows nothing, another id an empty list.
     void Show(const std::string& itemId, float mount, ButtonClick buttonClick);
-    // The store's face: the bundle, with no button action.
+    // The store's face and the social screens': the bundle, with no button action.
     void ShowReward(const RewardsData::Info& reward) override { Show(&reward, nullptr); }
     // The store's face for packs: the entries, with the button action.
     void ShowItems(const std::vector<ItemDataPack>& items, std::function<void()> buttonClick) override {
