@@ -399,7 +399,12 @@ void PhysicsWorld::SyncTransforms(bool layersToo) {
         }
         if (!c.object_) continue;
         Vector3 pos = t->position() + t->rotation() * ScaledCenter(scale, c.localCenter());
-        c.object_->setWorldTransform(ToBt(pos, t->rotation()));
+        const btTransform pose = ToBt(pos, t->rotation());
+        // A transform flagged changed but back at the very same pose (an animated bone rewritten with
+        // its value) leaves Bullet as it is: any new box, even an equal one, takes a resting object out
+        // of the broad phase's resting tree and puts it back by a single insertion two steps later.
+        if (pose == c.object_->getWorldTransform()) continue;
+        c.object_->setWorldTransform(pose);
         world_->updateSingleAabb(c.object_.get());
     }
     for (Rigidbody* b : bodies_) {

@@ -3,10 +3,14 @@
 // camera-turning blocker and the shooter's pooled shells.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <ostream>
+#include <string>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/image.hpp"
@@ -277,6 +281,76 @@ TEST_F(BlobShadowTest, AShadowWhoseRendererIsReplacedSwitchesTheNewOne) {
     Driver::StepFrames(10);
     EXPECT_TRUE(shadows[0]->GetComponent<Engine::Renderer>()->enabled()) << "the new renderer shows over the ground";
     EXPECT_FALSE(shadows[4]->GetComponent<Engine::Renderer>()->enabled()) << "the new renderer hides with no ground below";
+}
+
+// Without the quality settings every shadow snaps every frame, and a still one may keep its last answer.
+class EveryFrameBlobShadowTest : public BlobShadowTest {
+protected:
+    void SetUp() override {
+        BlobShadowTest::SetUp();
+        Engine::DestroyImmediate(App::Quality());
+        ASSERT_EQ(App::Quality(), nullptr);
+        Driver::StepFrames(3);
+    }
+
+public:
+    Engine::Transform* Shadow() const { return shadows[0]->transform(); }
+    Engine::Renderer* ShadowRenderer() const { return shadows[0]->GetComponent<Engine::Renderer>(); }
+};
+
+struct StillShadowChange {
+    const char* name;
+    std::function<void(EveryFrameBlobShadowTest&)> change;
+    Engine::Vector3 expected;    // where the shadow is one frame later
+    Engine::Vector3 expectedUp;  // and its up direction
+    bool shown;
+};
+void PrintTo(const StillShadowChange& change, std::ostream* os) { *os << change.name; }
+
+class StillShadowChangeTest : public EveryFrameBlobShadowTest, public ::testing::WithParamInterface<StillShadowChange> {};
+
+TEST_P(StillShadowChangeTest, AStillShadowCastsAgainInTheFrameAfterAChange) {
+    ASSERT_NEAR(Shadow()->position().y, 0.08f, 1e-4f);
+    GetParam().change(*this);
+    Driver::StepFrames(1);
+    if (GetParam().shown) {
+        const Engine::Vector3 at = Shadow()->position();
+        EXPECT_NEAR(at.x, GetParam().expected.x, 1e-4f);
+        EXPECT_NEAR(at.y, GetParam().expected.y, 1e-4f);
+        EXPECT_NEAR(at.z, GetParam().expected.z, 1e-4f);
+        EXPECT_NEAR(Engine::Vector3::Dot(Shadow()->up(), GetParam().expectedUp), 1.0f, 1e-4f);
+    }
+    EXPECT_EQ(ShadowRenderer()->enabled(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BlobShadow, StillShadowChangeTest,
+    ::testing::Values(
+        StillShadowChange{"PersonWalksOn", [](auto&) { Engine::GameObject::Find("Walker0")->transform()->set_position({0, 1, 2}); },
+                          {0, 0.08f, 2}, Engine::Vector3::forward(), true},
+        StillShadowChange{"PersonTurns",
+                          [](auto&) { Engine::GameObject::Find("Walker0")->transform()->set_rotation(Engine::Quaternion::Euler(0, 90, 0)); },
+                          {0, 0.08f, 0}, Engine::Vector3::right(), true},
+        StillShadowChange{"GroundSinks", [](auto&) { Engine::GameObject::Find("Ground")->transform()->set_position({0, -1.5f, 0}); },
+                          {0, -0.92f, 0}, Engine::Vector3::forward(), true},
+        StillShadowChange{"GroundSwitchedOff",
+                          [](auto&) { Engine::GameObject::Find("Ground")->GetComponent<Engine::BoxCollider>()->set_enabled(false); },
+                          {}, {}, false},
+        StillShadowChange{"GroundRemoved", [](auto&) { Engine::DestroyImmediate(Engine::GameObject::Find("Ground")); }, {}, {}, false},
+        StillShadowChange{"ShadowMovedAway", [](auto& t) { t.Shadow()->set_position({0, 50, 0}); },
+                          {0, 0.08f, 0}, Engine::Vector3::forward(), true},
+        StillShadowChange{"ShadowHiddenByOtherCode", [](auto& t) { t.ShadowRenderer()->set_enabled(false); },
+                          {0, 0.08f, 0}, Engine::Vector3::forward(), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EveryFrameBlobShadowTest, GroundThatAppearsUnderAStillPersonShowsItsShadowWithinTheBound) {
+    ASSERT_FALSE(shadows[4]->GetComponent<Engine::Renderer>()->enabled()) << "nothing below the far walker";
+    Engine::GameObject* island = Engine::GameObject::Create("Island");
+    island->transform()->set_position({500, -0.5f, 0});
+    island->AddComponent<Engine::BoxCollider>()->set_size({10, 1, 10});
+    Driver::StepFrames(BlobShadow::kKeptSnaps + 1);
+    EXPECT_TRUE(shadows[4]->GetComponent<Engine::Renderer>()->enabled());
+    EXPECT_NEAR(shadows[4]->transform()->position().y, 0.08f, 1e-4f);
 }
 
 // A person as the shipped missions author it: its body's capsule stands over the shadow's ray start,
