@@ -117,8 +117,10 @@ void UITournamentMenu::Register() {
     _registered = user->UserRegiestered.Subscribe([self](bool success, bool serverError) {
         if (self) self->OnRegistered(success, serverError);
     });
-    StartCoroutine(user->RegisterPlayer());
+    // The overlay goes up before the routine starts: a routine that answers in its first step (no
+    // network, already registered) must find it up to take it down.
     if (ITournamentNavigator* navigator = Navigator()) navigator->SetLoadingShown(true);
+    StartCoroutine(user->RegisterPlayer());
 }
 
 void UITournamentMenu::OnRegistered(bool success, bool serverError) {

@@ -1,10 +1,10 @@
 #include "liveops/tournament/ui/ui_tournament_mission_info_view.hpp"
 
-#include <cmath>
 
 #include <fmt/format.h>
 
 #include "engine/localization/localization.hpp"
+#include "engine/math/mathf.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/levels/level_data.hpp"
 #include "game/state/profile/profile.hpp"
@@ -58,8 +58,8 @@ void UITournamentMissionInfoView::SetMissionScoreValue(const std::string& score,
         }
     }
     if (_capBonusGroup) _capBonusGroup->SetActive(true);
-    // Halves go to the even neighbour, as every rounding of the game does.
-    const auto bonus = static_cast<int64_t>(std::nearbyint(static_cast<double>(targetScore) * mod->PointMult()));
+    // The same product and rounding (halves to even) as the run's own cap bonus, so the badge shows it.
+    const int32_t bonus = Engine::Mathf::RoundToInt(static_cast<float>(targetScore) * mod->PointMult());
     SetLabel(_labelCapbonus, fmt::format("+ {:02}", bonus));
 }
 

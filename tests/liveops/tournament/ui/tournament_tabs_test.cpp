@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/localization/localization.hpp"
 #include "engine/scene/game_object.hpp"
 #include "framework/clock/app_date_time.hpp"
 #include "liveops/tournament/ui/ui_tab_button.hpp"
