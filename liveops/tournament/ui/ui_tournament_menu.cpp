@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/localization/localization.hpp"
+#include "framework/menu/button_binding.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/profile/profile.hpp"
 #include "game/state/timed/time_utils.hpp"
@@ -47,6 +48,8 @@ void UITournamentMenu::Awake() {
             if (self && self->Navigator()) self->Navigator()->ShowScreenOf(self->_tournamentPerkScreen.get());
         });
     }
+    _rankClick = HVFramework::Menu::BindButton(_rankButton, [self] { if (self) self->OnRankButtonClicked(); });
+    _mileStoneClick = HVFramework::Menu::BindButton(_mileStoneButton, [self] { if (self) self->OnMileStoneButtonClicked(); });
     // Going back waits while the loading overlay covers the screen. The guard stays with the navigator.
     if (ITournamentNavigator* navigator = Navigator()) {
         Engine::Ref<Engine::Component> control = _control;
@@ -66,6 +69,8 @@ void UITournamentMenu::OnDestroy() {
     _pinSelection = {};
     _slotClicked = {};
     _registered = {};
+    _rankClick = {};
+    _mileStoneClick = {};
 }
 
 void UITournamentMenu::UpdateTimer() {

@@ -14,7 +14,8 @@
 // navigator, an ITournamentNavigator), "_tournamentPins" (by difficulty), "_missionView",
 // "_modEquippedList", "_mySkullCoinLbl", "_myRankLbl", "_tournamentTimeLeftLabel", "_dialogPopup",
 // "_tournamentTimeLeftKey" (format with {0} = time left), "_errorConnectionTitle", "_errorConnectionText",
-// "_errorMaintenanceTitle", "_errorMaintenanceText", "_errorBetaModeTitle", "_errorBetaModeText".
+// "_errorMaintenanceTitle", "_errorMaintenanceText", "_errorBetaModeTitle", "_errorBetaModeText", and the
+// buttons "_rankButton" and "_mileStoneButton" (bound to OnRankButtonClicked and OnMileStoneButtonClicked).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/tasks/task.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/menu/dialogs/ui_dialog_popup.hpp"
 #include "framework/menu/ui_window.hpp"
@@ -57,7 +59,9 @@ public:
             .Field("_errorMaintenanceTitle", &UITournamentMenu::_errorMaintenanceTitle)
             .Field("_errorMaintenanceText", &UITournamentMenu::_errorMaintenanceText)
             .Field("_errorBetaModeTitle", &UITournamentMenu::_errorBetaModeTitle)
-            .Field("_errorBetaModeText", &UITournamentMenu::_errorBetaModeText);
+            .Field("_errorBetaModeText", &UITournamentMenu::_errorBetaModeText)
+            .Field("_rankButton", &UITournamentMenu::_rankButton)
+            .Field("_mileStoneButton", &UITournamentMenu::_mileStoneButton);
         t.Method("TryStartMission", &UITournamentMenu::TryStartMission)
             .Method("OnRankButtonClicked", &UITournamentMenu::OnRankButtonClicked)
             .Method("OnMileStoneButtonClicked", &UITournamentMenu::OnMileStoneButtonClicked);
@@ -88,6 +92,8 @@ public:
     Engine::Ref<::Player::Mod::UI::UIModEquippedList> _modEquippedList;
     Engine::Ref<Engine::UI::Text> _mySkullCoinLbl, _myRankLbl, _tournamentTimeLeftLabel;
     Engine::Ref<UIDialogPopup> _dialogPopup;
+    // The ranking and milestone buttons, bound to their operations at creation (optional).
+    Engine::Ref<Engine::UI::Button> _rankButton, _mileStoneButton;
     std::string _tournamentTimeLeftKey, _errorConnectionTitle, _errorConnectionText, _errorMaintenanceTitle,
         _errorMaintenanceText, _errorBetaModeTitle, _errorBetaModeText;
 
@@ -108,7 +114,7 @@ private:
 
     Engine::Ref<TournamentDifficultyData> _selectedDifficultyData;
     Engine::Ref<LevelData> _currentSelectedTournamentLevel;
-    Engine::Connection _pinSelection, _slotClicked, _registered;
+    Engine::Connection _pinSelection, _slotClicked, _registered, _rankClick, _mileStoneClick;
 };
 
 }  // namespace Kestrova::UI::Menus::Tournament

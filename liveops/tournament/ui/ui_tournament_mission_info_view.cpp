@@ -5,6 +5,7 @@
 
 #include "engine/localization/localization.hpp"
 #include "engine/math/mathf.hpp"
+#include "framework/menu/button_binding.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/levels/level_data.hpp"
 #include "game/state/profile/profile.hpp"
@@ -104,7 +105,13 @@ void UITournamentMissionInfoView::TryStartTournamentMission() {
     if (_tournament) _tournament->TryStartMission();
 }
 
+void UITournamentMissionInfoView::Awake() {
+    Engine::Ref<UITournamentMissionInfoView> self(this);
+    _startClick = HVFramework::Menu::BindButton(_startButton, [self] { if (self) self->StartTournamentMission(); });
+}
+
 void UITournamentMissionInfoView::OnDestroy() {
+    _startClick = {};
     _missionStartCall = {};
     _buyEnergyDismiss = {};
 }

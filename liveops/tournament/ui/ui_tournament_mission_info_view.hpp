@@ -12,7 +12,7 @@
 // Authored: "_tournament" (the UITournamentMenu that starts the mission), "_labelScoreValue",
 // "_labelDifficulty", "_labelEnergyCost", "_labelMissionTitle", "_labelCapbonus", "_recommendedInfo",
 // "_capBonusBg", "_capBonusIcon", "_capBonusGroup", "_buyEnergyView", "_tournamentTargetScoreKey" (format
-// with {0} = target score), "_notEnoughEnergyKey".
+// with {0} = target score), "_notEnoughEnergyKey", "_startButton" (bound to StartTournamentMission).
 #include <cstdint>
 #include <string>
 
@@ -21,6 +21,7 @@
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "liveops/tournament/ui/tournament_menu_faces.hpp"
 
@@ -46,7 +47,8 @@ public:
             .Field("_capBonusGroup", &UITournamentMissionInfoView::_capBonusGroup)
             .Field("_buyEnergyView", &UITournamentMissionInfoView::_buyEnergyView)
             .Field("_tournamentTargetScoreKey", &UITournamentMissionInfoView::_tournamentTargetScoreKey)
-            .Field("_notEnoughEnergyKey", &UITournamentMissionInfoView::_notEnoughEnergyKey);
+            .Field("_notEnoughEnergyKey", &UITournamentMissionInfoView::_notEnoughEnergyKey)
+            .Field("_startButton", &UITournamentMissionInfoView::_startButton);
         t.Method("StartTournamentMission", &UITournamentMissionInfoView::StartTournamentMission);
     }
 
@@ -61,9 +63,12 @@ public:
     // The plain start panel on this object, none when it has none.
     IMissionStartPanel* StartPanel() const;
 
+    void Awake() override;
     void OnDestroy() override;
 
     Engine::Ref<UITournamentMenu> _tournament;
+    // The start button, bound to StartTournamentMission at creation (optional).
+    Engine::Ref<Engine::UI::Button> _startButton;
     Engine::Ref<Engine::UI::Text> _labelScoreValue, _labelDifficulty, _labelEnergyCost, _labelMissionTitle, _labelCapbonus;
     Engine::Ref<Engine::Behaviour> _recommendedInfo;
     Engine::Ref<Engine::UI::RawImage> _capBonusBg, _capBonusIcon;
@@ -75,7 +80,7 @@ private:
     void TryStartTournamentMission();
     void OnBuyEnergyWillDismiss();
 
-    Engine::Connection _missionStartCall, _buyEnergyDismiss;
+    Engine::Connection _missionStartCall, _buyEnergyDismiss, _startClick;
 };
 
 }  // namespace Kestrova::UI::Menus::Tournament
