@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.hpp"
 #include "liveops/dailybonus/daily_bonus.hpp"
+#include "liveops/tournament/ui/tournament_window_types.hpp"
 #include "liveops/dailybonus/ui_daily_bonus_card.hpp"
 #include "liveops/dailybonus/ui_daily_bonus_popup.hpp"
 #include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
@@ -31,6 +32,7 @@
 #include "liveops/wheel/wheel_spin_pack.hpp"
 
 void RegisterLiveOpsTypes() {
+    RegisterTournamentWindowTypes();
     Engine::RegisterType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>("DailyObjective.UI.UIDailyObjectiveBannerPopUp");
     Engine::RegisterType<TournamentTargetReward>("TournamentTargetReward");
     Engine::RegisterType<TournamentInGameController>("TournamentInGameController");
