@@ -18,6 +18,7 @@
 #include "liveops/tournament/tournament_in_game_controller.hpp"
 #include "liveops/tournament/tournament_manager.hpp"
 #include "liveops/tournament/ui_tournament_end_screen.hpp"
+#include "liveops/tournament/ui/tournament_view_types.hpp"
 #include "liveops/tournament/tournament_target_reward.hpp"
 #include "liveops/wheel/kit/finite_state_machine.hpp"
 #include "liveops/wheel/kit/fly_wheel_ro.hpp"
@@ -69,4 +70,5 @@ void RegisterLiveOpsTypes() {
     Engine::RegisterType<Kestrova::UI::Menus::UIWheelButton>("Kestrova.UI.Menus.UIWheelButton");
     Engine::RegisterType<Kestrova::UI::Menus::Wheel::UIWheelArrow>("Kestrova.UI.Menus.Wheel.UIWheelArrow");
     Engine::RegisterType<Kestrova::UI::Menus::Wheel::UIWheelActiveElement>("Kestrova.UI.Menus.Wheel.UIWheelActiveElement");
+    RegisterTournamentViewTypes();
 }
