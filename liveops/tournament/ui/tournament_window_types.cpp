@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.hpp"
 #include "liveops/tournament/ui/ui_tab_button.hpp"
 #include "liveops/tournament/ui/ui_tournament.hpp"
+#include "liveops/tournament/ui/ui_tournament_controller.hpp"
 #include "liveops/tournament/ui/ui_tournament_menu.hpp"
 #include "liveops/tournament/ui/ui_tournament_mile_stone_card_view.hpp"
 #include "liveops/tournament/ui/ui_tournament_mission_info_view.hpp"
@@ -17,5 +18,6 @@ void RegisterTournamentWindowTypes() {
     Engine::RegisterType<UITournamentMenu>("Kestrova.UI.Menus.Tournament.UITournamentMenu");
     Engine::RegisterType<UITournamentPin>("Kestrova.UI.Menus.Tournament.UITournamentPin");
     Engine::RegisterType<UITournamentMissionInfoView>("Kestrova.UI.Menus.Tournament.UITournamentMissionInfoView");
+    Engine::RegisterType<UITournamentController>("Kestrova.UI.Menus.Tournament.UITournamentController");
     Engine::RegisterType<UITournamentMileStoneCardView>("Kestrova.UI.Menus.Tournament.UITournamentMileStoneCardView");
 }

@@ -23,6 +23,8 @@
 #include "framework/menu/ui_window.hpp"
 #include "framework/system/date_time.hpp"
 #include "liveops/tournament/ui/ui_tab_button.hpp"
+#include "liveops/tournament/ui/ui_tournament_rank_view.hpp"
+#include "liveops/tournament/ui/ui_tournament_reward_per_tier_view.hpp"
 #include "store/ui/ui_not_enough_energy.hpp"
 
 namespace Kestrova::UI::Menus::Tournament {
@@ -77,10 +79,10 @@ public:
             .Method("SetRankingTabEnabled", &UITournament::SetRankingTabEnabled);
     }
 
-    Engine::Behaviour* RankView() const { return _rankView.get(); }
+    UITournamentRankView* RankView() const { return _rankView.get(); }
     UITournamentMissionInfoView* MissionView() const;
     UITournamentBuyEnergyView* BuyEnergy() const { return _buyEnergyView.get(); }
-    Engine::Behaviour* RewardPerTierView() const { return _rewardPerTierView.get(); }
+    UITournamentRewardPerTierView* RewardPerTierView() const { return _rewardPerTierView.get(); }
 
     void SetIsStartMissionButtonEnabled(bool value);
     bool IsStartMissionButtonEnabled() const;
@@ -93,12 +95,12 @@ public:
     // The decrease button is pressable for difficulty > 0, the increase one below the highest.
     void OnChangedDifficulty(int32_t difficulty, int32_t maxDifficulty);
 
-    Engine::Ref<Engine::Behaviour> _rankView;
+    Engine::Ref<UITournamentRankView> _rankView;
     Engine::Ref<Engine::Behaviour> _missionView;
     Engine::Ref<UITournamentBuyEnergyView> _buyEnergyView;
     Engine::Ref<UITabButton> _tabRanking, _tabReward;
     std::vector<Engine::Ref<UITabButton>> _tabBtns;
-    Engine::Ref<Engine::Behaviour> _rewardPerTierView;
+    Engine::Ref<UITournamentRewardPerTierView> _rewardPerTierView;
     std::vector<Engine::Ref<Engine::GameObject>> _tabViews;
     Engine::Ref<Engine::UI::Text> _labelTournamentTimeLeft, _labelZevadEreReturnLabel;
     Engine::Ref<Engine::UI::Button> _startMissionButton, _buttonDecreaseDifficutly, _buttonIncreaseDifficulty;

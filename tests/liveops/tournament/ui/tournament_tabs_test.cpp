@@ -133,8 +133,8 @@ TEST_F(TournamentTabsTest, TheWindowsTabsAreLeftPressableExceptTheSelectedOneAnd
     window->_tabBtns = {window->_tabRanking, window->_tabReward};
     Engine::GameObject* rankView = Engine::GameObject::Create("RankView", true);
     Engine::GameObject* tierView = Engine::GameObject::Create("TierView", true);
-    window->_rankView = rankView->AddComponent<Engine::UI::Text>();
-    window->_rewardPerTierView = tierView->AddComponent<Engine::UI::Text>();
+    window->_rankView = rankView->AddComponent<Kestrova::UI::Menus::Tournament::UITournamentRankView>();
+    window->_rewardPerTierView = tierView->AddComponent<Kestrova::UI::Menus::Tournament::UITournamentRewardPerTierView>();
     window->_tabViews = {rankView, tierView};
     window->_buttonDecreaseDifficutly = Engine::GameObject::Create("Down", true)->AddComponent<Engine::UI::Button>();
     window->_buttonIncreaseDifficulty = Engine::GameObject::Create("Up", true)->AddComponent<Engine::UI::Button>();
