@@ -54,7 +54,9 @@ const std::vector<std::string>& FacebookManager::Permissions() {
     return permissions;
 }
 
-FacebookManager::Config FacebookManager::Current() { return RemoteConfig::Get<Config>(RemoteSettingKey, Config{}); }
+FacebookManager::Config FacebookManager::Current() {
+    return RemoteConfig::Get<Config>(RemoteSettingKey, ModuleData::AuthoredConfig<FacebookData>());
+}
 
 Platform::SocialService& FacebookManager::Service() const {
     return _service ? *_service : Platform::CurrentSocialService();

@@ -30,6 +30,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/type_builder.hpp"
 #include "framework/core/singleton.hpp"
+#include "framework/services/module_data/module_data.hpp"
 #include "game/state/app/hub_managers.hpp"
 #include "platform/social_service.hpp"
 #include "services/facebook/user.hpp"
@@ -127,5 +128,24 @@ private:
 };
 
 void RegisterFacebookTypes();
+
+// The "Facebook" section's reading: a member left out keeps its default; a section that is not an
+// object throws, for the remote configuration to log and keep the default record.
+void from_json(const nlohmann::json& j, FacebookManager::Config& config);
+void to_json(nlohmann::json& j, const FacebookManager::Config& config);
+
+// The settings asset "FacebookData" that holds the "Facebook" section's default record.
+class FacebookData : public HVFramework::Services::ModuleData {
+public:
+    FacebookManager::Config Config;
+
+    std::string Key() const override { return FacebookManager::RemoteSettingKey; }
+    Utilities::JsonValue configObject() const override {
+        nlohmann::json j = Config;
+        return Utilities::JsonValue::parse(j.dump());
+    }
+
+    static void Reflect(auto& t) { t.Field("Config", &FacebookData::Config); }
+};
 
 }  // namespace HVFramework::Services::SocialNetworking::Facebook

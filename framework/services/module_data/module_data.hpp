@@ -1,10 +1,14 @@
 #pragma once
 // The base of the module settings assets: authored data assets in the application's resources, one per
 // module, found by the short name of their type ("RemoteConfigData").
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/log.hpp"
+#include "engine/core/reset_hooks.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/resources/resources.hpp"
 #include "framework/json/json_helper.hpp"
@@ -31,6 +35,22 @@ public:
         T* typed = dynamic_cast<T*>(asset);
         if (!typed) Engine::Debug::LogError("ModuleData: the resource \"" + name + "\" is not a " + info.fullName);
         return typed;
+    }
+
+    // The settings record `Config` of T's asset, read once per run and kept until the engine is reset;
+    // the record's own defaults when the resources hold no such asset.
+    template <class T>
+    static const auto& AuthoredConfig() {
+        using Record = std::remove_cvref_t<decltype(std::declval<T&>().Config)>;
+        static std::optional<Record> cache;
+        static const Engine::TypeInfo& info = Engine::RegisterType<T>();
+        [[maybe_unused]] static const bool reset =
+            Engine::RegisterResetHook(info.fullName + ".AuthoredConfig", [] { cache.reset(); });
+        if (!cache) {
+            const T* asset = Engine::Resources::Exists(ShortName(info.fullName)) ? Load<T>() : nullptr;
+            cache = asset ? asset->Config : Record{};
+        }
+        return *cache;
     }
 
 private:
