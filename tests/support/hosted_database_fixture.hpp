@@ -15,6 +15,7 @@
 #include "framework/services/remote_config/remote_config.hpp"
 #include "platform/online_service_settings.hpp"
 #include "tests/support/engine_driver.hpp"
+#include "tests/support/remote_sections.hpp"
 #include "tests/support/hosted_database_server.hpp"
 
 namespace TestSupport {
@@ -55,12 +56,7 @@ protected:
     }
     // Puts a configuration section in place, as a fetched configuration would.
     static void UseSection(const std::string& key, const HVFramework::Utilities::JsonValue& section) {
-        using HVFramework::Services::RemoteConfig;
-        RemoteConfig::Initialize();
-        RemoteConfig* config = HVFramework::Core::Singleton<RemoteConfig>::Instance();
-        HVFramework::Utilities::JsonValue configs = config->Configs();
-        configs[key] = HVFramework::Utilities::JsonHelper::ToJson(section);
-        config->SetConfigs(configs);
+        TestSupport::UseRemoteSection(key, section);
     }
 
     // Plays frames until the condition holds (answers come from the network thread); false after 10 s.

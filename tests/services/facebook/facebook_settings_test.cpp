@@ -7,15 +7,13 @@
 
 #include "engine/content/content_source.hpp"
 #include "engine/content/memory_source.hpp"
-#include "framework/json/json_helper.hpp"
-#include "framework/services/remote_config/remote_config.hpp"
 #include "services/facebook/facebook_gifts_data.hpp"
 #include "services/facebook/facebook_manager.hpp"
 #include "tests/support/engine_driver.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace {
 
-using HVFramework::Services::RemoteConfig;
 using HVFramework::Services::SocialNetworking::Facebook::FacebookGiftsConfig;
 using HVFramework::Services::SocialNetworking::Facebook::FacebookManager;
 
@@ -24,14 +22,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Engine::Content::AddSource(source, 10);
-    }
-    void SetRemote(const std::string& key, const HVFramework::Utilities::JsonValue& section) {
-        RemoteConfig::Initialize();
-        RemoteConfig* config = HVFramework::Core::Singleton<RemoteConfig>::Instance();
-        ASSERT_NE(config, nullptr);
-        HVFramework::Utilities::JsonValue configs = config->Configs();
-        configs[key] = HVFramework::Utilities::JsonHelper::ToJson(section);
-        config->SetConfigs(configs);
     }
     std::shared_ptr<Engine::MemorySource> source = std::make_shared<Engine::MemorySource>();
 };
@@ -62,8 +52,8 @@ TEST_F(FacebookSettingsTest, AnAuthoredAssetIsTheDefaultForTheRunAndARemoteSecti
         "fields": {"Config": {"SoftCurrencyGiftCount": 7}}})");
     EXPECT_EQ(FacebookGiftsConfig::Current().SoftCurrencyGiftCount, 250);
 
-    SetRemote("Facebook", HVFramework::Utilities::JsonValue{{"Enabled", true}});
-    SetRemote("FacebookGifts", HVFramework::Utilities::JsonValue{{"EnergyGiftCount", 3}});
+    TestSupport::UseRemoteSection("Facebook", HVFramework::Utilities::JsonValue{{"Enabled", true}});
+    TestSupport::UseRemoteSection("FacebookGifts", HVFramework::Utilities::JsonValue{{"EnergyGiftCount", 3}});
     EXPECT_TRUE(FacebookManager::Current().Enabled);
     EXPECT_EQ(FacebookGiftsConfig::Current().EnergyGiftCount, 3);
 }

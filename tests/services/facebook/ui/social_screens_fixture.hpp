@@ -19,6 +19,7 @@
 #include "services/facebook/facebook_gifts_manager.hpp"
 #include "services/facebook/facebook_manager.hpp"
 #include "tests/support/fake_clock.hpp"
+#include "tests/support/remote_sections.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
 
 namespace SocialScreensTests {
@@ -93,12 +94,7 @@ protected:
         return sent;
     }
     static void UseSection(const std::string& key, const HVFramework::Utilities::JsonValue& section) {
-        using HVFramework::Services::RemoteConfig;
-        RemoteConfig::Initialize();
-        RemoteConfig* config = HVFramework::Core::Singleton<RemoteConfig>::Instance();
-        HVFramework::Utilities::JsonValue configs = config->Configs();
-        configs[key] = HVFramework::Utilities::JsonHelper::ToJson(section);
-        config->SetConfigs(configs);
+        TestSupport::UseRemoteSection(key, section);
     }
     static std::string Toast() {
         auto* toast = Kestrova::UI::Menus::UIMessagePopup::Instance();
