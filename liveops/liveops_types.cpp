@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.hpp"
 #include "liveops/dailybonus/daily_bonus.hpp"
+#include "liveops/tournament/ui/tournament_window_types.hpp"
 #include "liveops/dailybonus/ui_daily_bonus_card.hpp"
 #include "liveops/dailybonus/ui_daily_bonus_popup.hpp"
 #include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
@@ -17,6 +18,7 @@
 #include "liveops/tournament/tournament_in_game_controller.hpp"
 #include "liveops/tournament/tournament_manager.hpp"
 #include "liveops/tournament/ui_tournament_end_screen.hpp"
+#include "liveops/tournament/ui/tournament_view_types.hpp"
 #include "liveops/tournament/tournament_target_reward.hpp"
 #include "liveops/wheel/kit/finite_state_machine.hpp"
 #include "liveops/wheel/kit/fly_wheel_ro.hpp"
@@ -30,6 +32,7 @@
 #include "liveops/wheel/wheel_spin_pack.hpp"
 
 void RegisterLiveOpsTypes() {
+    RegisterTournamentWindowTypes();
     Engine::RegisterType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>("DailyObjective.UI.UIDailyObjectiveBannerPopUp");
     Engine::RegisterType<TournamentTargetReward>("TournamentTargetReward");
     Engine::RegisterType<TournamentInGameController>("TournamentInGameController");
@@ -67,4 +70,5 @@ void RegisterLiveOpsTypes() {
     Engine::RegisterType<Kestrova::UI::Menus::UIWheelButton>("Kestrova.UI.Menus.UIWheelButton");
     Engine::RegisterType<Kestrova::UI::Menus::Wheel::UIWheelArrow>("Kestrova.UI.Menus.Wheel.UIWheelArrow");
     Engine::RegisterType<Kestrova::UI::Menus::Wheel::UIWheelActiveElement>("Kestrova.UI.Menus.Wheel.UIWheelActiveElement");
+    RegisterTournamentViewTypes();
 }

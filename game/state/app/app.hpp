@@ -238,7 +238,9 @@ public:
     static constexpr bool AllowSubscriber = false;
     static constexpr bool BlockUseWeaponByCategory = true;
     static constexpr bool ShowSuperiorTierWeaponsLock = true;
-    static constexpr bool ZevadEreEnabled = false;
+    // The tournament screens open only while this is on. The shipped game keeps it off; only tests and the
+    // runner's developer switch turn it on (not saved, back to off at every start of the program).
+    static inline bool ZevadEreEnabled = false;
     static constexpr bool PVPEnabled = false;
     static constexpr bool PVEEnabled = false;
     static constexpr bool DisableBallistics = false;

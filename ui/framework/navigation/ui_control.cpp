@@ -11,6 +11,8 @@
 #include "engine/scene/transform.hpp"
 #include "framework/core/singleton.hpp"
 #include "framework/menu/dialogs/ui_small_popups.hpp"
+#include "framework/menu/app_menus_navigation_info.hpp"
+#include "ui/framework/top_bar/ui_top_bar.hpp"
 #include "game/state/profile/profile.hpp"
 
 namespace Kestrova::UI::Menus {
@@ -39,7 +41,7 @@ Engine::IEnumerator UIControl::Startup() {
         _popupTracking.push_back(
             _popupWindowsManager->OnPopupDismiss.Subscribe([this](UIPopupWindow* popup) { OnPopupDismiss(popup); }));
     }
-    ScreenChanged.Invoke(_currentScreen.get());
+    RaiseScreenChanged(_currentScreen.get());
     co_await Engine::NextFrame{};
     OpenStartupScreen();
 }
@@ -149,7 +151,7 @@ void UIControl::ShowScreen(UIScreen* screen) {
     _currentScreen = screen;
     Engine::Ref<UIScreen> shown(screen);
     if (_windowsManager) _windowsManager->ShowWindows(screen->Windows());
-    if (shown) ScreenChanged.Invoke(shown.get());
+    if (shown) RaiseScreenChanged(shown.get());
 }
 
 void UIControl::ShowModeDialog(const std::string& titleKey, const std::string& contentKey) {
@@ -168,7 +170,7 @@ void UIControl::ShowCurrentOrInitial() {
     UIScreen* shown = _currentScreen ? _currentScreen.get() : _initialScreen.get();
     Engine::Ref<UIScreen> ref(shown);
     if (_windowsManager) _windowsManager->ShowWindows(shown ? shown->Windows() : HVFramework::Menu::UIWindowManager::WindowList{});
-    ScreenChanged.Invoke(ref.get());
+    RaiseScreenChanged(ref.get());
 }
 
 void UIControl::PopToCurrent() {
@@ -226,6 +228,26 @@ void UIControl::HideLoading() {
 }
 
 bool UIControl::IsShowLoading() const { return _loadingGo && _loadingGo->activeInHierarchy(); }
+
+void UIControl::RaiseScreenChanged(UIScreen* screen) {
+    Engine::Ref<UIScreen> shown(screen);
+    ScreenChanged.Invoke(shown.get());
+    ScreenComponentChanged.Invoke(shown.get());
+}
+
+UILoadingPopup* UIControl::LoadingPopup() const { return GetPopup<UILoadingPopup>(); }
+
+void UIControl::SetTopBarView(TopBarView view) {
+    UITopBar::SetViewState(view == TopBarView::Tournament ? UITopBar::CurrentTopBarViewState::Tournament
+                                                          : UITopBar::CurrentTopBarViewState::Default);
+}
+
+void UIControl::RememberScreenForReturn(Engine::Component* screen) {
+    auto* shown = dynamic_cast<UIScreen*>(screen);
+    AppMenusNavigationInfo& info = App::MenusNavigationInfo();
+    info.HasScreenToShowFromGame = true;
+    if (shown) info.SetNextScreenToShow(*shown);
+}
 
 void UIControl::OnPopupShow(UIPopupWindow* popup) {
     std::erase_if(_popupStack, [popup](const auto& p) { return !p || p.get() == popup; });

@@ -43,12 +43,16 @@
 #include "game/state/app/app.hpp"
 #include "game/state/app/hub_managers.hpp"
 #include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
+#include "liveops/tournament/ui/tournament_menu_faces.hpp"
 #include "ui/framework/navigation/back_guard.hpp"
 #include "ui/framework/navigation/ui_screen.hpp"
 
 namespace Kestrova::UI::Menus {
 
-class UIControl : public Engine::Behaviour, public Hub::IMenusNavigator, public HVFramework::Menu::IMenuNavigator {
+class UIControl : public Engine::Behaviour,
+                  public Hub::IMenusNavigator,
+                  public HVFramework::Menu::IMenuNavigator,
+                  public Tournament::ITournamentNavigator {
 public:
     using Screen = Engine::Ref<UIScreen>;
 
@@ -147,6 +151,18 @@ public:
     int GetStartupScreen() const override { return static_cast<int>(_startupScreen); }
     // HVFramework::Menu::IMenuNavigator
     void ShowScreenComponent(Engine::Component* screen) override { ShowScreen(dynamic_cast<UIScreen*>(screen)); }
+    // Tournament::ITournamentNavigator (ScreenComponentChanged is raised with every ScreenChanged)
+    void ShowScreenOf(Engine::Component* screen) override { ShowScreenComponent(screen); }
+    void NavigateBack() override { GoBack(); }
+    void SetLoadingShown(bool shown) override {
+        if (shown) ShowLoading();
+        else HideLoading();
+    }
+    bool LoadingShown() const override { return IsShowLoading(); }
+    void AddBackGuard(std::function<bool()> predicate) override { _canGoBack.Add(std::move(predicate)); }
+    UILoadingPopup* LoadingPopup() const override;
+    void SetTopBarView(TopBarView view) override;
+    void RememberScreenForReturn(Engine::Component* screen) override;
 
     void Awake() override;
     void Start() override;
@@ -155,6 +171,7 @@ public:
 private:
     Engine::IEnumerator Startup();
     void ShowModeDialog(const std::string& titleKey, const std::string& contentKey);
+    void RaiseScreenChanged(UIScreen* screen);
     // Shows the current screen's windows, or the initial screen's, and raises ScreenChanged with it.
     void ShowCurrentOrInitial();
     // The top of the stack becomes current (none from an empty stack).

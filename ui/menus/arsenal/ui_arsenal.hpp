@@ -37,13 +37,15 @@
 #include "ui/menus/arsenal/weapon_strip.hpp"
 #include "ui/menus/rifle_view/ui_rifle_view.hpp"
 #include "ui/menus/weapon/ui_weapon_info.hpp"
+#include "liveops/tournament/ui/tournament_menu_faces.hpp"
 
 namespace Kestrova::UI::Menus::Arsenal {
 
 class UIArsenal : public HVFramework::Menu::UIWindow,
                   public IWeaponTipPage,
                   public IArsenalStartup,
-                  public Store::Offer::StartupBanner::UI::IBannerArsenal {
+                  public Store::Offer::StartupBanner::UI::IBannerArsenal,
+                  public Tournament::IArsenalWeaponView {
 public:
     using Category = WeaponDatas::Category;
 
@@ -81,6 +83,11 @@ public:
     UIRifleView* RifleView() const { return _rifleView.get(); }
     const std::vector<WeaponDatas::WeaponData*>& WeaponShowList() const { return _weaponShowList; }
     void SetWeaponShowList(std::vector<WeaponDatas::WeaponData*> list) { _weaponShowList = std::move(list); }
+    // Tournament::IArsenalWeaponView: the weapon selected, the list shown.
+    void ShowWeaponAmong(WeaponDatas::WeaponData* weapon, std::vector<WeaponDatas::WeaponData*> list) override {
+        SetSelectWeapon(weapon);
+        SetWeaponShowList(std::move(list));
+    }
     WeaponDatas::WeaponData* SelectWeapon() const { return _selectWeapon.get(); }
     void SetSelectWeapon(WeaponDatas::WeaponData* weapon) override;
     Category SelecetedCategory() const { return _selectWeaponCategory; }

@@ -19,6 +19,7 @@
 #include "engine/ui/text.hpp"
 #include "framework/bundles/bundles_download_state.hpp"
 #include "framework/bundles/i_bundle_downloader.hpp"
+#include "liveops/tournament/ui/i_weapon_texture_download_view.hpp"
 
 namespace Kestrova::Menus {
 
@@ -37,7 +38,8 @@ struct DownloadStateWidgets {
 // Raises a one-shot completion: each handler present now is called once, then all are dropped.
 void RaiseOnce(Engine::Event<>& done);
 
-class UIBundleDownloaderStateView : public Engine::Behaviour {
+// It is also the download view of the tournament reward rows' weapon pictures.
+class UIBundleDownloaderStateView : public Engine::Behaviour, public Kestrova::UI::Menus::Tournament::IWeaponTextureDownloadView {
 public:
     using Downloader = HVFramework::Core::AssetBundles::IBundleDownloader;
 
@@ -62,6 +64,8 @@ public:
     // Kept shared: the owner may drop its own handle while the view still polls.
     void SetSelectedBundle(std::shared_ptr<Downloader> downloader) { _selectedBundle = std::move(downloader); }
     Downloader* SelectedBundle() const { return _selectedBundle.get(); }
+    void ShowDownloader(std::shared_ptr<Downloader> downloader) override { SetSelectedBundle(std::move(downloader)); }
+    Engine::Event<>& DownloadDone() override { return OnDownloadDone; }
     bool IsDownloading() const;
     void SetShowDownloadButton(bool value);
     void HideError();

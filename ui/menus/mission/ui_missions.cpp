@@ -28,6 +28,10 @@ bool LockedRegionLevel(const LevelData& level) {
 
 WeaponDatas::WeaponData* UIMissions::MissionWeapon() { return App::MissionWeapon(); }
 
+void UIMissions::ShowUpgradeRecommendedPopup() {
+    if (_recommendPopup) _recommendPopup->Show();
+}
+
 void UIMissions::Awake() {
     UIWindow::Awake();
     if (User::Profile* profile = App::User()) {

@@ -31,12 +31,13 @@
 #include "game/state/levels/level_data.hpp"
 #include "game/state/levels/level_kinds.hpp"
 #include "game/state/weapons/weapon_data.hpp"
+#include "liveops/tournament/ui/tournament_menu_faces.hpp"
 #include "store/ui/ui_not_enough_energy.hpp"
 #include "ui/menus/weapon/ui_weapon_info_recommended_popup.hpp"
 
 namespace Kestrova::UI::Menus::Mission {
 
-class UIMissions : public HVFramework::Menu::UIWindow {
+class UIMissions : public HVFramework::Menu::UIWindow, public Tournament::IMissionStartPanel {
 public:
     static void Reflect(auto& t) {
         UIWindow::Reflect(t);
@@ -69,6 +70,11 @@ public:
     void TryStartMission();
     void StartMission();
     void CheckStartMission();
+    // Tournament::IMissionStartPanel
+    Engine::Event<>& WillStartMissionEvent() override { return WillStartMission; }
+    Engine::Event<>& MissionStartCallEvent() override { return MissionStartCall; }
+    void StartPanelMission() override { StartMission(); }
+    void ShowUpgradeRecommendedPopup() override;
     void NextMission();
     void PrevMission();
     static void ChangeMission(LevelData& level);
@@ -109,7 +115,7 @@ private:
 
 namespace Kestrova::UI::Menus {
 
-class UIMissionWindow : public Engine::Behaviour {
+class UIMissionWindow : public Engine::Behaviour, public Tournament::IMissionStartPanel {
 public:
     static void Reflect(auto& t) {
         t.Field("_missionStartButton", &UIMissionWindow::_missionStartButton)
@@ -127,6 +133,11 @@ public:
     virtual void StartMission();
     // The argument is not used.
     void ShowUpgradeRecommended(bool startMission);
+    // Tournament::IMissionStartPanel
+    Engine::Event<>& WillStartMissionEvent() override { return WillStartMission; }
+    Engine::Event<>& MissionStartCallEvent() override { return MissionStartCall; }
+    void StartPanelMission() override { UIMissionWindow::StartMission(); }
+    void ShowUpgradeRecommendedPopup() override { ShowUpgradeRecommended(false); }
     static WeaponDatas::WeaponData* MissionWeapon();
 
 protected:

@@ -1,0 +1,80 @@
+// The tournament menu in the shipped menus scene, with the tournament switch on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/application.hpp"
+#include "engine/localization/localization.hpp"
+#include "game/state/app/app.hpp"
+#include "liveops/tournament/tournament_manager.hpp"
+#include "liveops/tournament/ui/ui_tournament_menu.hpp"
+#include "liveops/tournament/ui/ui_tournament_pin.hpp"
+#include "tests/ui/framework/menus_scene_fixture.hpp"
+
+namespace MenusSceneTests {
+namespace {
+
+using Kestrova::UI::Menus::Tournament::UITournamentMenu;
+using Kestrova::UI::Menus::Tournament::UITournamentPin;
+
+constexpr const char* kDialog = "Menus/Popups/DialogPopup";
+
+class TournamentMenusSceneTest : public MenusSceneTest {
+protected:
+    void SetUp() override {
+        MenusSceneTest::SetUp();
+        App::ZevadEreEnabled = true;
+        UITournamentMenu::SelectedDifficultyLevel() = -1;
+        Engine::Application::set_internetReachability(Engine::NetworkReachability::NotReachable);
+    }
+    void TearDown() override {
+        App::ZevadEreEnabled = false;
+        UITournamentMenu::SelectedDifficultyLevel() = -1;
+        MenusSceneTest::TearDown();
+    }
+};
+
+TEST_F(TournamentMenusSceneTest, TheFirstVisitShowsTheMenuWithTheChosenDifficultyAndALaterOfflineVisitGoesBack) {
+    TournamentManager* manager = TournamentManager::Current();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_FALSE(manager->HasShowedTutorial());
+    OpenMenus();
+    UIControl* menus = Menus();
+    menus->ShowScreen(App::MenusScreen::TournamentMenu);
+    Settle();
+    EXPECT_EQ(CurrentName(), "TournamentMenu");
+    EXPECT_TRUE(Visible("Menus/Windows/TournamentMenuWindow"));
+    EXPECT_TRUE(manager->HasShowedTutorial());
+    EXPECT_FALSE(Visible(kDialog)) << "the first visit registers nothing";
+    ASSERT_NE(UITournamentPin::Current(), nullptr);
+    EXPECT_EQ(UITournamentPin::Current()->Index(), 0) << "only the first difficulty is open to a new player";
+    EXPECT_EQ(Text("Menus/Windows/TournamentMenuWindow/MissionPanel/TargetScore"),
+              Engine::Localization::Format("TournamentTargetScore", {manager->GetDifficultyData(0)->TargetScore()}));
+    EXPECT_EQ(Text("Menus/Windows/TournamentMenuWindow/Rank"), "-");
+
+    // Offline, the next visit cannot register: the connection dialog, and back to the hub.
+    menus->GoBack();
+    Settle();
+    menus->ShowScreen(App::MenusScreen::TournamentMenu);
+    Settle();
+    EXPECT_TRUE(Visible(kDialog));
+    EXPECT_EQ(Text(std::string(kDialog) + "/Panel/Title"), Engine::Localization::Get("TournamentErrorConnectionTitle"));
+    EXPECT_EQ(CurrentName(), "Hub");
+    EXPECT_FALSE(menus->IsShowLoading());
+}
+
+TEST_F(TournamentMenusSceneTest, TheRankingButtonOpensTheRankScreen) {
+    TournamentManager::Current()->SetHasShowedTutorial(true);
+    OpenMenus();
+    auto* menu = Engine::FindObjectOfType<UITournamentMenu>(true);
+    ASSERT_NE(menu, nullptr);
+    menu->OnRankButtonClicked();
+    Settle();
+    EXPECT_EQ(CurrentName(), "TournamentRank");
+    EXPECT_TRUE(Visible("Menus/Windows/TournamentRankWindow"));
+    EXPECT_FALSE(Visible(kDialog));
+}
+
+}  // namespace
+}  // namespace MenusSceneTests
