@@ -1,6 +1,7 @@
 #include "liveops/tournament/ui/tournament_view_types.hpp"
 
 #include "engine/core/type_builder.hpp"
+#include "liveops/tournament/ui/ui_tournament_rank_controller.hpp"
 #include "liveops/tournament/ui/ui_tournament_rank_list_item.hpp"
 #include "liveops/tournament/ui/ui_tournament_rank_view.hpp"
 #include "liveops/tournament/ui/ui_tournament_reward_per_rank_list_item.hpp"
@@ -17,5 +18,6 @@ void RegisterTournamentViewTypes() {
     Engine::RegisterType<Tournament::UITournamentRewardView>("Kestrova.UI.Menus.Tournament.UITournamentRewardView");
     Engine::RegisterType<UIMultiplayerRankingBehaviour>("Kestrova.UI.Menus.UIMultiplayerRankingBehaviour");
     Engine::RegisterType<Tournament::UITournamentRankView>("Kestrova.UI.Menus.Tournament.UITournamentRankView");
+    Engine::RegisterType<Tournament::UITournamentRankController>("Kestrova.UI.Menus.Tournament.UITournamentRankController");
     Engine::RegisterType<Tournament::UITournamentRankListItem>("Kestrova.UI.Menus.Tournament.UITournamentRankListItem");
 }

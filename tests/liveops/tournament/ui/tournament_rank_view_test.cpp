@@ -38,27 +38,9 @@ protected:
         TestSupport::RegisterShippedTypes();
         source = std::make_shared<Engine::MemorySource>();
         Engine::Content::AddSource(source, 10);
-        const Json fields = {{"_scrollView", "#scroll:Engine.UI.ScrollRect"},
-                             {"_grid", "#grid:Engine.RectTransform"},
-                             {"_listItemInstance", "#tierRow"},
-                             {"_playerRankListItemInstance", "#rankRow"},
-                             {"_listItemInterval", "#gapRow"},
-                             {"_listItemLoading", "#loadingRow"},
-                             {"_retryButton", "#retry"},
-                             {"_reloadMaskRoot", "#hint"},
-                             {"_rankFormatKey", "TournamentRankFormat"},
-                             {"_scoreFormatKey", "TournamentScoreFormat"}};
-        Json grid = Empty("grid", {{"rectTransform", {{"anchorMin", {0, 1}}, {"anchorMax", {1, 1}}, {"pivot", {0.5, 1}}, {"sizeDelta", {0, 2000}}}}});
-        Json scroll = Object("scroll",
-                             {{{"type", "Engine.UI.ScrollRect"}, {"fields", {{"content", "#grid:Engine.RectTransform"}, {"horizontal", false}, {"inertia", false}}}},
-                              {{"type", "Kestrova.UI.Menus.Tournament.UITournamentRankView"}, {"fields", fields}}},
-                             {{"rectTransform", {{"sizeDelta", {400, 300}}}}, {"children", {grid}}});
-        Json loading = Empty("loadingRow", {{"active", false}});
-        loading["name"] = "Loading Item";
-        const Json scene = {{"objects", {Object("canvas", {{{"type", "Engine.UI.Canvas"}}}, {{"children", {scroll}}}),
-                                          TierRowTemplate("tierRow", "Kestrova.UI.Menus.Tournament.UITournamentRewardPerRankListItem"),
-                                          RankRowTemplate("rankRow"), Empty("gapRow", {{"active", false}}), loading,
-                                          Empty("retry"), Empty("hint", {{"active", false}})}}};
+        Json objects = Json::array({Object("canvas", {{{"type", "Engine.UI.Canvas"}}}, {{"children", {RankListObject()}}})});
+        for (Json& t : RankListTemplates()) objects.push_back(std::move(t));
+        const Json scene = {{"objects", objects}};
         source->Set("scenes/RankViewTest.json", scene.dump());
         ASSERT_TRUE(Engine::SceneManager::LoadScene("RankViewTest", Engine::LoadSceneMode::Additive));
         view = Engine::FindObjectOfType<UITournamentRankView>(true);

@@ -70,6 +70,33 @@ inline Json RankRowTemplate(const std::string& id) {
                   {{"active", false}, {"rectTransform", {{"sizeDelta", {400, 40}}}}, {"children", {container}}});
 }
 
+// A ranking list "scroll" (400 x 300) over its grid, with `extra` fields for the list, and the row
+// templates it names (to be put in the scene beside it).
+inline Json RankListObject(Json extra = Json::object()) {
+    Json fields = {{"_scrollView", "#scroll:Engine.UI.ScrollRect"},
+                   {"_grid", "#grid:Engine.RectTransform"},
+                   {"_listItemInstance", "#tierRow"},
+                   {"_playerRankListItemInstance", "#rankRow"},
+                   {"_listItemInterval", "#gapRow"},
+                   {"_listItemLoading", "#loadingRow"},
+                   {"_retryButton", "#retry"},
+                   {"_reloadMaskRoot", "#hint"},
+                   {"_rankFormatKey", "TournamentRankFormat"},
+                   {"_scoreFormatKey", "TournamentScoreFormat"}};
+    fields.update(extra);
+    Json grid = Empty("grid", {{"rectTransform", {{"anchorMin", {0, 1}}, {"anchorMax", {1, 1}}, {"pivot", {0.5, 1}}, {"sizeDelta", {0, 2000}}}}});
+    return Object("scroll",
+                  {{{"type", "Engine.UI.ScrollRect"}, {"fields", {{"content", "#grid:Engine.RectTransform"}, {"horizontal", false}, {"inertia", false}}}},
+                   {{"type", "Kestrova.UI.Menus.Tournament.UITournamentRankView"}, {"fields", fields}}},
+                  {{"rectTransform", {{"sizeDelta", {400, 300}}}}, {"children", {grid}}});
+}
+inline std::vector<Json> RankListTemplates() {
+    Json loading = Empty("loadingRow", {{"active", false}});
+    loading["name"] = "Loading Item";
+    return {TierRowTemplate("tierRow", "Kestrova.UI.Menus.Tournament.UITournamentRewardPerRankListItem"), RankRowTemplate("rankRow"),
+            Empty("gapRow", {{"active", false}}), loading, Empty("retry"), Empty("hint", {{"active", false}})};
+}
+
 // A reward row made in code; the test owns it.
 inline std::unique_ptr<TournamentReward> PositionReward(std::vector<int32_t> range, int64_t soft = 100, int32_t hard = 0) {
     auto reward = std::make_unique<TournamentReward>();

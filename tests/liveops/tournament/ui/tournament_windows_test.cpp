@@ -17,6 +17,7 @@
 #include "mods/kinds/point_mods.hpp"
 #include "mods/mod_item.hpp"
 #include "mods/mod_owner.hpp"
+#include "liveops/tournament/ui/ui_tournament_screen.hpp"
 #include "tests/liveops/tournament/ui/tournament_windows_fixture.hpp"
 
 namespace TournamentTests {
@@ -220,6 +221,21 @@ TEST_F(TournamentMenuTest, TheTimeLeftIsRefreshedEverySecond) {
     TestSupport::Driver::StepSeconds(1.1f);
     EXPECT_NE(TextOf("timeLeft"), first);
     EXPECT_EQ(TextOf("timeLeft"), Engine::Localization::Format("TournamentTimeLeft", {TimeUtils::FormatTimeSpanShorter(manager->TournamentTimeLeft())}));
+}
+
+TEST_F(TournamentMenuTest, TheRankingAndMilestoneButtonsOpenTheRankScreenTheMilestoneOneOnItsMilestoneTab) {
+    Engine::Component* rankScreen = menu->_tournamentRankScreen.get();
+    ASSERT_NE(rankScreen, nullptr);
+    ASSERT_EQ(RankWindowDefaultScreen(), UITournamentScreen::Ranking);
+    menu->OnRankButtonClicked();
+    ASSERT_EQ(nav->shown.size(), 1u);
+    EXPECT_EQ(nav->shown.back().get(), rankScreen);
+    EXPECT_EQ(RankWindowDefaultScreen(), UITournamentScreen::Ranking);
+    menu->OnMileStoneButtonClicked();
+    ASSERT_EQ(nav->shown.size(), 2u);
+    EXPECT_EQ(nav->shown.back().get(), rankScreen);
+    EXPECT_EQ(RankWindowDefaultScreen(), UITournamentScreen::MileStone) << "the rank window's next showing opens the milestones";
+    RankWindowDefaultScreen() = UITournamentScreen::Ranking;
 }
 
 class TournamentMissionPanelTest : public TournamentMenuTest {
