@@ -10,6 +10,7 @@
 #include "liveops/tournament/tournament_manager.hpp"
 #include "liveops/tournament/ui/ui_tournament_menu.hpp"
 #include "liveops/tournament/ui/ui_tournament_pin.hpp"
+#include "liveops/tournament/ui/ui_tournament_screen.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
 
 namespace MenusSceneTests {
@@ -62,6 +63,26 @@ TEST_F(TournamentMenusSceneTest, TheFirstVisitShowsTheMenuWithTheChosenDifficult
     EXPECT_EQ(Text(std::string(kDialog) + "/Panel/Title"), Engine::Localization::Get("TournamentErrorConnectionTitle"));
     EXPECT_EQ(CurrentName(), "Hub");
     EXPECT_FALSE(menus->IsShowLoading());
+}
+
+TEST_F(TournamentMenusSceneTest, TheMilestoneButtonOpensTheRankWindowOnItsMilestonesOnceAndTheTabsSwitchViews) {
+    TournamentManager::Current()->SetHasShowedTutorial(true);
+    OpenMenus();
+    auto* menu = Engine::FindObjectOfType<UITournamentMenu>(true);
+    ASSERT_NE(menu, nullptr);
+    menu->OnMileStoneButtonClicked();
+    Settle();
+    constexpr const char* kRank = "Menus/Windows/TournamentRankWindow";
+    EXPECT_EQ(CurrentName(), "TournamentRank");
+    EXPECT_TRUE(Visible(std::string(kRank) + "/MilestonesView"));
+    EXPECT_FALSE(Visible(std::string(kRank) + "/RankingView"));
+    EXPECT_EQ(Kestrova::UI::Menus::Tournament::RankWindowDefaultScreen(), Kestrova::UI::Menus::Tournament::UITournamentScreen::Ranking);
+
+    // The ranking tab, pressed as a player would.
+    EXPECT_TRUE(Click(std::string(kRank) + "/RankingTab")) << ::testing::PrintToString(events.lines());
+    Settle();
+    EXPECT_TRUE(Visible(std::string(kRank) + "/RankingView"));
+    EXPECT_FALSE(Visible(std::string(kRank) + "/MilestonesView"));
 }
 
 TEST_F(TournamentMenusSceneTest, TheRankingButtonOpensTheRankScreen) {
