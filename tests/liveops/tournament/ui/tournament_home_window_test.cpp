@@ -90,8 +90,14 @@ protected:
         missions = Engine::FindObjectOfType<StandInMissionStartPanel>(true);
         ASSERT_TRUE(controller && home && nav && missions);
         home->Show();
-        ASSERT_TRUE(Await([&] { return !controller->IsLoadingRanking() && server->PendingPrize(Id()) == std::nullopt; }));
+        ASSERT_TRUE(Await([&] { return PrizeChecks() == 1; })) << "the showing checks for a prize";
         TestSupport::Driver::StepFrames(2);
+    }
+    int PrizeChecks() const {
+        int n = 0;
+        for (const auto& request : server->Requests())
+            if (request.path.size() >= 6 && request.path.compare(request.path.size() - 6, 6, "/prize") == 0) ++n;
+        return n;
     }
     std::string Id() const { return App::Instance()->UserId(); }
     int RankFetches() const {
@@ -190,6 +196,29 @@ TEST_F(TournamentHomeWindowTest, StartingTheMissionRecordsTheTournamentScreenAnd
     missions->StartPanelMission();
     EXPECT_EQ(manager->PlayCount(), plays + 1);
     EXPECT_EQ(nav->remembered.size(), 1u);
+}
+
+TEST_F(TournamentHomeWindowTest, TheTutorialShowsOnceAndItsDismissalChecksForAPrizeAndSetsTheFlag) {
+    auto prizeChecks = [&] { return PrizeChecks(); };
+    const int before = prizeChecks();
+    manager->SetHasShowedTutorial(false);
+    home->Dismiss(true);
+    home->Show();
+    TestSupport::Driver::StepFrames(2);
+    auto* tutorial = Find("dialog")->GetComponent<Kestrova::UI::Menus::UIDialogPopup>();
+    EXPECT_TRUE(tutorial->gameObject()->activeSelf());
+    EXPECT_FALSE(manager->HasShowedTutorial());
+    EXPECT_EQ(prizeChecks(), before) << "the prize waits for the tutorial";
+
+    tutorial->Dismiss(true);
+    EXPECT_TRUE(manager->HasShowedTutorial());
+    ASSERT_TRUE(Await([&] { return prizeChecks() == before + 1; }));
+
+    // The next showing goes straight to the prize check.
+    home->Dismiss(true);
+    home->Show();
+    ASSERT_TRUE(Await([&] { return prizeChecks() == before + 2; }));
+    EXPECT_FALSE(tutorial->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "liveops/tournament/ui/ui_tournament_pin.hpp"
 #include "liveops/tournament/ui/ui_tournament_screen.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
+#include "ui/framework/top_bar/ui_top_bar.hpp"
 
 namespace MenusSceneTests {
 namespace {
@@ -95,6 +96,40 @@ TEST_F(TournamentMenusSceneTest, TheRankingButtonOpensTheRankScreen) {
     EXPECT_EQ(CurrentName(), "TournamentRank");
     EXPECT_TRUE(Visible("Menus/Windows/TournamentRankWindow"));
     EXPECT_FALSE(Visible(kDialog));
+}
+
+TEST_F(TournamentMenusSceneTest, TheNavigatorAnswersTheTournamentWindowsFace) {
+    using Kestrova::UI::Menus::Tournament::ITournamentNavigator;
+    OpenMenus();
+    UIControl* menus = Menus();
+    ITournamentNavigator& face = *menus;
+    std::vector<Engine::Component*> changed;
+    Engine::Connection hook = face.ScreenComponentChanged.Subscribe([&](Engine::Component* screen) { changed.push_back(screen); });
+    menus->ShowScreen(App::MenusScreen::TournamentRank);
+    Settle();
+    ASSERT_EQ(changed.size(), 1u) << "raised with every screen change";
+    EXPECT_EQ(changed[0], ScreenNamed("TournamentRank"));
+
+    face.SetTopBarView(ITournamentNavigator::TopBarView::Tournament);
+    EXPECT_EQ(Kestrova::UI::Menus::UITopBar::ViewState(), Kestrova::UI::Menus::UITopBar::CurrentTopBarViewState::Tournament);
+    face.SetTopBarView(ITournamentNavigator::TopBarView::Default);
+    EXPECT_EQ(Kestrova::UI::Menus::UITopBar::ViewState(), Kestrova::UI::Menus::UITopBar::CurrentTopBarViewState::Default);
+
+    face.RememberScreenForReturn(ScreenNamed("TournamentMenu"));
+    EXPECT_TRUE(App::MenusNavigationInfo().HasScreenToShowFromGame);
+    EXPECT_EQ(App::MenusNavigationInfo().NextScreenToShow.gameObjctName, "TournamentMenu");
+    EXPECT_FALSE(App::MenusNavigationInfo().NextScreenToShow.windowTypeList.empty());
+    App::MenusNavigationInfo().HasScreenToShowFromGame = false;
+
+    // While the overlay covers the screen, a guard member that asks for it keeps the screen.
+    face.AddBackGuard([&face] { return !face.LoadingShown(); });
+    face.SetLoadingShown(true);
+    face.NavigateBack();
+    EXPECT_EQ(CurrentName(), "TournamentRank");
+    face.SetLoadingShown(false);
+    face.NavigateBack();
+    EXPECT_EQ(CurrentName(), "Hub");
+    EXPECT_NE(face.LoadingPopup(), nullptr);
 }
 
 }  // namespace

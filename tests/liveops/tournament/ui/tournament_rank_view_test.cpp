@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/time.hpp"
+#include "engine/resources/resources.hpp"
+#include "game/state/weapons/weapon_data.hpp"
 #include "engine/ui/canvas.hpp"
 #include "liveops/tournament/ui/i_tournament_rank_host.hpp"
 #include "liveops/tournament/ui/ui_tournament_rank_view.hpp"
@@ -152,6 +154,18 @@ TEST_F(TournamentRankViewTest, TheCurrentTierAndTheNextCarryTheirMarkers) {
             }
         }
     }
+}
+
+TEST_F(TournamentRankViewTest, ATierRowHandsItsWeaponToTheWindowAndARowWithoutOneNothing) {
+    auto* weapon = Engine::Resources::Load<WeaponDatas::WeaponData>("Items/WeaponSidearm");
+    ASSERT_NE(weapon, nullptr);
+    owned[0]->_weapon = Engine::Ref<ItemData>(weapon);
+    Fill({}, Player(0), -1, -2);
+    const auto tiers = view->TierRows();
+    ASSERT_EQ(tiers.size(), 6u);
+    tiers[0]->OpenArsenal();
+    tiers[1]->OpenArsenal();
+    EXPECT_EQ(host->shown, (std::vector<WeaponDatas::WeaponData*>{weapon}));
 }
 
 TEST_F(TournamentRankViewTest, AGapInThePositionsGivesOneGapRowAtTheJump) {

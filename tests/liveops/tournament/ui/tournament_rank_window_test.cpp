@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/app/player_prefs.hpp"
+#include "engine/localization/localization.hpp"
+#include "game/state/timed/time_utils.hpp"
 #include "liveops/tournament/ui/tournament_rank_fetch_throttle.hpp"
 #include "liveops/tournament/ui/ui_tournament_rank_controller.hpp"
 #include "tests/liveops/tournament/tournament_server_fixture.hpp"
@@ -60,7 +62,10 @@ protected:
                                     {{"type", "TournamentRankController"}}},
                                    {{"active", false},
                                     {"children", {Tab("tabRanking"), Tab("tabMilestones"), Tab("tabClan"),
-                                                  RankListObject({{"_tournamentController", "#rankWindow:Kestrova.UI.Menus.Tournament.UITournamentRankController"}}),
+                                                  RankListObject({{"_tournamentController", "#rankWindow:Kestrova.UI.Menus.Tournament.UITournamentRankController"},
+                                                                  {"_labelTimeLeft", "#timeLeft:Engine.UI.Text"},
+                                                                  {"_tournamentTimeLeftKey", "TournamentRankTimeLeft"}}),
+                                                  Label("timeLeft"),
                                                   milestones, clan}}});
         Json objects = Json::array({Object("canvas", {{{"type", "Engine.UI.Canvas"}}}, {{"children", {window}}}), milestoneRow});
         for (Json& t : RankListTemplates()) objects.push_back(std::move(t));
@@ -150,6 +155,22 @@ TEST_F(TournamentRankWindowTest, TheMilestoneButtonOpensThatTabOnceAndFillsIt) {
     EXPECT_TRUE(Shown("scroll")) << "the next showing opens the ranking tab";
     EXPECT_FALSE(Shown("milestones"));
     EXPECT_EQ(RankRequests(), 1);
+}
+
+TEST_F(TournamentRankWindowTest, TheTimeLeftReadsTheWeeksRemainderAndFollowsItEverySecond) {
+    auto expected = [&] {
+        return Engine::Localization::Format("TournamentRankTimeLeft", {TimeUtils::FormatTimeSpanShorter(manager->TournamentTimeLeft())});
+    };
+    server->ForceStatus(Op::Rank, 200, R"({"top":[],"player":{"rank":0,"reward":0,"nextPrizeScore":0}})");
+    ShowWindow();
+    Engine::UI::Text* label = Find("timeLeft")->GetComponent<Engine::UI::Text>();
+    const std::string first = label->text();
+    EXPECT_EQ(first, expected());
+    EXPECT_EQ(first.rfind("ENDS IN ", 0), 0u) << first;
+    SetNow(startTime + TimeSpan::FromHours(2));
+    TestSupport::Driver::StepSeconds(1.1f);
+    EXPECT_EQ(label->text(), expected());
+    EXPECT_NE(label->text(), first);
 }
 
 TEST_F(TournamentRankWindowTest, TheClanTabShowsItsViewAlone) {

@@ -34,8 +34,8 @@ inline Json Cell(const std::string& id, int kind) {
 
 // The rank reward tier row: four rank backgrounds, the current and next markers, a soft and a hard
 // currency cell.
-inline Json TierRowTemplate(const std::string& id, const std::string& type) {
-    const Json fields = {
+inline Json TierRowTemplate(const std::string& id, const std::string& type, const std::string& view = "") {
+    Json fields = {
         {"_labelRank", "#" + id + "Label:Engine.UI.Text"},
         {"_rankBg", {"#" + id + "Bg1", "#" + id + "Bg2", "#" + id + "Bg3", "#" + id + "Bg4"}},
         {"_rewardItems", {"#" + id + "Soft:UIRewardItem", "#" + id + "Hard:UIRewardItem"}},
@@ -46,6 +46,7 @@ inline Json TierRowTemplate(const std::string& id, const std::string& type) {
         {"_tournamentRankPercentageKey", "TournamentRankPercentage"},
         {"_tournamentRankRangePercentageKey", "TournamentRankRangePercentage"},
         {"_hardCurrencyKey", "TournamentHardCurrencyReward"}};
+    if (!view.empty()) fields["_view"] = view;
     return Object(id, {{{"type", type}, {"fields", fields}}},
                   {{"active", false},
                    {"children", {Label(id + "Label"), Empty(id + "Bg1"), Empty(id + "Bg2"), Empty(id + "Bg3"), Empty(id + "Bg4"),
@@ -93,7 +94,9 @@ inline Json RankListObject(Json extra = Json::object()) {
 inline std::vector<Json> RankListTemplates() {
     Json loading = Empty("loadingRow", {{"active", false}});
     loading["name"] = "Loading Item";
-    return {TierRowTemplate("tierRow", "Kestrova.UI.Menus.Tournament.UITournamentRewardPerRankListItem"), RankRowTemplate("rankRow"),
+    return {TierRowTemplate("tierRow", "Kestrova.UI.Menus.Tournament.UITournamentRewardPerRankListItem",
+                            "#scroll:Kestrova.UI.Menus.Tournament.UITournamentRankView"),
+            RankRowTemplate("rankRow"),
             Empty("gapRow", {{"active", false}}), loading, Empty("retry"), Empty("hint", {{"active", false}})};
 }
 
