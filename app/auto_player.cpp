@@ -461,7 +461,8 @@ bool AutoPlayer::PassEndScreens(bool retry, float limitSeconds) {
         const char* onward = retry ? "GameUICanvas/GameUI/LostMission/Retry" : "GameUICanvas/GameUI/WinMission/Buttons/Next";
         if (!PressFirst({"GameUICanvas/Popups/LevelUp/Collect", "GameUICanvas/Popups/RegionUnlock/Tap",
                          "GameUICanvas/Popups/GiftConfirmation/Ok", "GameUICanvas/Popups/DialogPopup/Panel/Close",
-                         "GameUICanvas/Popups/RatingPopup/Panel/Close", onward, "GameUICanvas/GameUI/WinMission/Buttons/Next"}))
+                         "GameUICanvas/Popups/RatingPopup/Panel/Close", onward, "GameUICanvas/GameUI/WinMission/Buttons/Next",
+                         "GameUICanvas/GameUI/TournamentEndScreen/Root/Next"}))
             Step();
     }
     Say(fmt::format("player: no next mission nor menus within {:.0f} s of the end screen", limitSeconds));

@@ -46,8 +46,8 @@ public:
     // win): aims at each target in turn and fires, or, with `lose`, holds fire for the timer or an
     // attacker. Gives up after `limitSeconds` of real time and says so; false when the mission did not end.
     bool PlayMission(bool lose, float limitSeconds);
-    // Presses through what follows a mission's end (win or lost screen and popups): next or retry, until
-    // the next mission's briefing or the menus show. False when neither came within the limit.
+    // Presses through what follows a mission's end (win, lost or tournament end screen and popups): next
+    // or retry, until the next mission's briefing or the menus show. False when neither came within the limit.
     bool PassEndScreens(bool retry, float limitSeconds);
     // In the menus: presses the story mode and the campaign map's start for the next mission. False when
     // no mission scene loaded within the limit.

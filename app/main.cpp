@@ -41,6 +41,7 @@
 #include "services/rating/app_rater.hpp"
 #include "app/analytics_report.hpp"
 #include "framework/analytics/analystic_manager.hpp"
+#include "game/state/app/app.hpp"
 #include "game/state/app/app_types.hpp"
 #include "ui/menus/mission_menus_types.hpp"
 #include "ui/framework/menu_framework_types.hpp"
@@ -104,8 +105,9 @@ std::optional<std::string> ReadScript(const std::string& path, std::string& prob
     return text.str();
 }
 
-// The automatic player's script steps: "aim TARGET", "fire", "zoom VALUE", "wait-screen NAME [SECONDS]".
-// False when the words are none of them.
+// The automatic player's script steps: "aim TARGET", "fire", "zoom VALUE", "wait-screen NAME [SECONDS]",
+// "play-mission" (the mission on screen, from its briefing to its end) and "pass-end-screens" (next
+// through the end screens to the next briefing or the menus). False when the words are none of them.
 bool PlayerStep(Runner::AutoPlayer& player, const std::vector<std::string>& words, std::string& error) {
     const std::string& step = words.front();
     if (step == "aim" && words.size() == 2) {
@@ -127,6 +129,10 @@ bool PlayerStep(Runner::AutoPlayer& player, const std::vector<std::string>& word
         else if (!player.WaitScreen(words[1], seconds))
             error = fmt::format("the screen {} was not shown within {} s (shown: \"{}\")", words[1], seconds,
                                 Runner::AutoPlayer::CurrentScreen());
+    } else if (step == "play-mission" && words.size() == 1) {
+        if (!player.PlayMission(false, kMissionSeconds)) error = "the mission did not end";
+    } else if (step == "pass-end-screens" && words.size() == 1) {
+        if (!player.PassEndScreens(false, kReachSeconds)) error = "the end screens led nowhere";
     } else {
         return false;
     }
@@ -177,6 +183,7 @@ int main(int argc, char** argv) {
     bool watchedVideos = false;
     std::string tournamentServer;
     std::string clockStart;
+    bool tournaments = false;
     cli.add_option("--seconds", seconds, "how long to play, in game seconds")
         ->check(kFiniteNumber)
         ->check(CLI::Range(0.0, 86400.0));
@@ -207,6 +214,9 @@ int main(int argc, char** argv) {
     cli.add_option("--clock-start", clockStart,
                    "a device clock starting at this UTC time (yyyy-MM-ddTHH:mm:ssZ) and moving on with the frames "
                    "(without it the machine's clock)");
+    cli.add_flag("--tournaments", tournaments,
+                 "a developer switch: opens the tournament screens for this run (the shipped game keeps them shut "
+                 "behind the beta dialog)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -300,6 +310,8 @@ int main(int argc, char** argv) {
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
     HVFramework::Misc::RegisterRatingTypes();
     KestrovaServices::StartUp();
+    // Set before the first scene, so no screen has read it yet; the shipped game never sets it.
+    App::ZevadEreEnabled = tournaments;
     Platform::DefaultRecordingAdMediation().SetVideoAvailable(watchedVideos);
     std::printf("kestrova %s: content %s, data %s, seed %u, %d fps %s\n", Engine::Application::version().c_str(),
                 contentDir.c_str(), dataDir.c_str(), seed, fps,

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -41,14 +42,41 @@ RunResult RunKestrova(const std::vector<std::string>& arguments) {
     return result;
 }
 
+namespace {
+
+// A copy of the shipped content at `folder`, made on the first call.
+void CopyContentOnce(const std::filesystem::path& folder) {
+    if (!std::filesystem::exists(folder))
+        std::filesystem::copy(KESTROVA_CONTENT_DIR, folder, std::filesystem::copy_options::recursive);
+}
+
+}  // namespace
+
 std::filesystem::path ContentWithConfigSetting(const std::filesystem::path& folder, const std::string& field,
                                                const std::string& value) {
     namespace fs = std::filesystem;
-    if (!fs::exists(folder)) fs::copy(KESTROVA_CONTENT_DIR, folder, fs::copy_options::recursive);
+    CopyContentOnce(folder);
     const fs::path asset = folder / "resources" / "RemoteConfigData.json";
     nlohmann::json settings = nlohmann::json::parse(std::ifstream(asset));
     settings["fields"][field] = value;
     std::ofstream(asset, std::ios::trunc) << settings.dump(2);
+    return folder;
+}
+
+std::filesystem::path ContentWithTournamentRunSeconds(const std::filesystem::path& folder, int seconds) {
+    namespace fs = std::filesystem;
+    CopyContentOnce(folder);
+    const fs::path asset = folder / "resources" / "App.json";
+    nlohmann::json app = nlohmann::json::parse(std::ifstream(asset));
+    // The manager is a component of the template's root object.
+    bool found = false;
+    for (nlohmann::json& component : app["object"]["components"])
+        if (component.value("type", "") == "TournamentManager") {
+            component["fields"]["_tournamentLevelTimeDuration"] = seconds;
+            found = true;
+        }
+    if (!found) throw std::runtime_error("the hub template holds no tournament manager");
+    std::ofstream(asset, std::ios::trunc) << app.dump(2);
     return folder;
 }
 

@@ -22,4 +22,9 @@ RunResult RunKestrova(const std::vector<std::string>& arguments);
 std::filesystem::path ContentWithConfigSetting(const std::filesystem::path& folder, const std::string& field,
                                                const std::string& value);
 
+// A copy of the shipped content at `folder` (made on the first call) whose tournament runs last
+// `seconds` instead of the shipped minute and a half, so a runner test kept to the wall clock plays a
+// run in a few seconds of real time.
+std::filesystem::path ContentWithTournamentRunSeconds(const std::filesystem::path& folder, int seconds);
+
 }  // namespace RunnerTest
