@@ -31,7 +31,7 @@
 #include "app/notifications_report.hpp"
 #include "app/road_report.hpp"
 #include "app/runner_clock.hpp"
-#include "app/tournament_server_option.hpp"
+#include "app/hub_template_overlay.hpp"
 #include "platform/ad_mediation.hpp"
 #include "services/ads/control.hpp"
 #include "services/ads/native/native_ads_types.hpp"
@@ -184,6 +184,7 @@ int main(int argc, char** argv) {
     std::string tournamentServer;
     std::string clockStart;
     bool tournaments = false;
+    bool signIn = false;
     cli.add_option("--seconds", seconds, "how long to play, in game seconds")
         ->check(kFiniteNumber)
         ->check(CLI::Range(0.0, 86400.0));
@@ -217,6 +218,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--tournaments", tournaments,
                  "a developer switch: opens the tournament screens for this run (the shipped game keeps them shut "
                  "behind the beta dialog)");
+    cli.add_flag("--sign-in", signIn,
+                 "switches the game-services sign-in on for this run (the shipped game keeps it off): the device's "
+                 "game service signs its player in and the hub adopts the account");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -285,9 +289,12 @@ int main(int argc, char** argv) {
     Engine::Initialize(settings);
     Engine::Application::set_version(KESTROVA_VERSION);
     if (clock) clock->FollowFrames();
-    if (!tournamentServer.empty()) {
+    Runner::HubTemplateOverlay overlay;
+    if (!tournamentServer.empty()) overlay.UseTournamentServer(tournamentServer);
+    if (signIn) overlay.SignIn();
+    if (!overlay.Empty()) {
         std::string problem;
-        if (!Runner::UseTournamentServer(contentDir, tournamentServer, problem)) {
+        if (!overlay.Install(contentDir, problem)) {
             std::fprintf(stderr, "kestrova: %s\n", problem.c_str());
             Engine::Reset();
             Engine::Debug::RemoveSink(sink);

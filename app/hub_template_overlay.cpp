@@ -1,12 +1,11 @@
-#include "app/tournament_server_option.hpp"
+#include "app/hub_template_overlay.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/content/content_source.hpp"
 #include "engine/content/memory_source.hpp"
@@ -16,9 +15,9 @@ namespace Runner {
 namespace {
 
 constexpr const char* kTemplate = "resources/App.json";
-constexpr const char* kClientType = "Network.Restful.TournamentClient";
-// In front of the content folder, behind nothing the game adds later (bundles add theirs above 0 too,
-// but none of them carries the hub's template).
+constexpr const char* kTournamentClient = "Network.Restful.TournamentClient";
+constexpr const char* kSignIn = "HVFramework.Services.SocialPlatforms.SocialManager";
+// In front of the content folder; no bundle the game adds later carries the hub's template.
 constexpr int kPriority = 5;
 
 }  // namespace
@@ -33,7 +32,19 @@ std::optional<std::string> TournamentServerProblem(const std::string& url) {
     return std::nullopt;
 }
 
-bool UseTournamentServer(const std::string& contentFolder, const std::string& url, std::string& problem) {
+void HubTemplateOverlay::Set(std::string type, std::string field, nlohmann::json value) {
+    changes_.push_back(Change{std::move(type), std::move(field), std::move(value)});
+}
+
+void HubTemplateOverlay::UseTournamentServer(const std::string& url) {
+    Set(kTournamentClient, "_urlStaging", url);
+    Set(kTournamentClient, "_urlProduction", url);
+    Set(kTournamentClient, "_useLocal", false);
+}
+
+void HubTemplateOverlay::SignIn() { Set(kSignIn, "_initialized", true); }
+
+bool HubTemplateOverlay::Install(const std::string& contentFolder, std::string& problem) const {
     const std::filesystem::path path = std::filesystem::path(contentFolder) / kTemplate;
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -43,16 +54,16 @@ bool UseTournamentServer(const std::string& contentFolder, const std::string& ur
         problem = "the hub's template " + path.string() + " cannot be read";
         return false;
     }
-    bool found = false;
+    std::set<std::string> found;
     // The template is one object description whose components sit under "components", possibly in
-    // children; every tournament client in it gets the address.
+    // children; every component of a named type gets the change.
     std::function<void(nlohmann::json&)> visit = [&](nlohmann::json& node) {
         if (node.is_object()) {
-            if (node.value("type", std::string()) == kClientType && node.contains("fields") && node["fields"].is_object()) {
-                node["fields"]["_urlStaging"] = url;
-                node["fields"]["_urlProduction"] = url;
-                node["fields"]["_useLocal"] = false;
-                found = true;
+            const std::string type = node.value("type", std::string());
+            for (const Change& change : changes_) {
+                if (change.type != type || !node.contains("fields") || !node["fields"].is_object()) continue;
+                node["fields"][change.field] = change.value;
+                found.insert(type);
             }
             for (auto& [key, value] : node.items()) visit(value);
         } else if (node.is_array()) {
@@ -60,11 +71,13 @@ bool UseTournamentServer(const std::string& contentFolder, const std::string& ur
         }
     };
     visit(root);
-    if (!found) {
-        problem = "the hub's template " + path.string() + " has no tournament client";
-        return false;
+    for (const Change& change : changes_) {
+        if (!found.count(change.type)) {
+            problem = "the hub's template " + path.string() + " has no " + change.type;
+            return false;
+        }
     }
-    auto source = std::make_shared<Engine::MemorySource>("runner tournament server");
+    auto source = std::make_shared<Engine::MemorySource>("runner's hub template");
     source->Set(kTemplate, root.dump());
     Engine::Content::AddSource(source, kPriority);
     return true;
