@@ -1,6 +1,7 @@
 // The tournament menu in the shipped menus scene, with the tournament switch on.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "liveops/tournament/ui/ui_tournament_menu.hpp"
 #include "liveops/tournament/ui/ui_tournament_pin.hpp"
 #include "liveops/tournament/ui/ui_tournament_screen.hpp"
+#include "tests/support/engine_driver.hpp"
+#include "tests/support/log_capture.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
 #include "ui/framework/top_bar/ui_top_bar.hpp"
 
@@ -34,6 +37,16 @@ protected:
         App::ZevadEreEnabled = false;
         UITournamentMenu::SelectedDifficultyLevel() = -1;
         MenusSceneTest::TearDown();
+    }
+
+    // Showing the ranking fetches it; the shipped client has no address, so the fetch fails on the
+    // network's thread and logs its error in real time: announced, and waited for before the test ends.
+    static constexpr const char* kNoServer = "is not an absolute http or https address";
+    static void ExpectTheRankFetchToFail() { TestSupport::ExpectError(kNoServer); }
+    static void AwaitTheRankFetch() {
+        EXPECT_TRUE(TestSupport::Driver::AwaitReal(
+            [] { return TestSupport::LogCapture::Get().Contains(Engine::LogType::Error, kNoServer); },
+            std::chrono::seconds(10)));
     }
 };
 
@@ -88,6 +101,7 @@ TEST_F(TournamentMenusSceneTest, TheMilestoneButtonOpensTheRankWindowOnItsMilest
 
 TEST_F(TournamentMenusSceneTest, TheRankingButtonOpensTheRankScreen) {
     TournamentManager::Current()->SetHasShowedTutorial(true);
+    ExpectTheRankFetchToFail();
     OpenMenus();
     auto* menu = Engine::FindObjectOfType<UITournamentMenu>(true);
     ASSERT_NE(menu, nullptr);
@@ -96,10 +110,12 @@ TEST_F(TournamentMenusSceneTest, TheRankingButtonOpensTheRankScreen) {
     EXPECT_EQ(CurrentName(), "TournamentRank");
     EXPECT_TRUE(Visible("Menus/Windows/TournamentRankWindow"));
     EXPECT_FALSE(Visible(kDialog));
+    AwaitTheRankFetch();
 }
 
 TEST_F(TournamentMenusSceneTest, TheNavigatorAnswersTheTournamentWindowsFace) {
     using Kestrova::UI::Menus::Tournament::ITournamentNavigator;
+    ExpectTheRankFetchToFail();
     OpenMenus();
     UIControl* menus = Menus();
     ITournamentNavigator& face = *menus;
@@ -130,6 +146,7 @@ TEST_F(TournamentMenusSceneTest, TheNavigatorAnswersTheTournamentWindowsFace) {
     face.NavigateBack();
     EXPECT_EQ(CurrentName(), "Hub");
     EXPECT_NE(face.LoadingPopup(), nullptr);
+    AwaitTheRankFetch();
 }
 
 }  // namespace

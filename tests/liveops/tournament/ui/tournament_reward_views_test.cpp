@@ -163,7 +163,9 @@ TEST_F(TournamentMilestoneListTest, FiveMilestonesMakeRowsFromTheLastEntryUpWith
                           Case{0, {"1000 PTS next", "2000 PTS", "3000 PTS", "4000 PTS", "5000 PTS"}, 1.0f}}) {
         SCOPED_TRACE(c.score);
         SetScore(c.score);
-        for (Engine::Transform* row : list->gameObject()->transform()->Find("milestoneGrid")->children()) Engine::DestroyImmediate(row->gameObject());
+        // A copy: each destruction takes the row out of the grid's list of children.
+        const std::vector<Engine::Transform*> made = list->gameObject()->transform()->Find("milestoneGrid")->children();
+        for (Engine::Transform* row : made) Engine::DestroyImmediate(row->gameObject());
         Fill();
         EXPECT_EQ(Rows(), c.rows);
         EXPECT_NEAR(scroll->normalizedPosition().y, c.scroll, 1e-4f) << "(next index + 1) / 5";
