@@ -3,141 +3,18 @@
 // tournament mark. Frames step at a fixed 1/60 s, so the countdown runs on a fake clock.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/time.hpp"
-#include "framework/analytics/analystic_manager.hpp"
-#include "framework/analytics/recording_analystic_logger.hpp"
-#include "framework/menu/dialogs/ui_dialog_popup.hpp"
-#include "game/npc/body/person.hpp"
-#include "game/player/hud/ui_hud.hpp"
-#include "game/player/hud/ui_kill_bar.hpp"
-#include "liveops/tournament/tournament_in_game_controller.hpp"
-#include "liveops/tournament/tournament_manager.hpp"
-#include "liveops/tournament/tournament_target_reward.hpp"
-#include "liveops/tournament/ui_tournament_end_screen.hpp"
-#include "mods/kinds/tournament_run.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/scene/transform.hpp"
-#include "tests/game/mission/mission_fixture.hpp"
+#include "framework/menu/dialogs/ui_dialog_popup.hpp"
+#include "liveops/tournament/ui_tournament_end_screen.hpp"
+#include "tests/liveops/tournament/tournament_run_fixture.hpp"
 
 namespace {
 
-// The level controller with its pause reachable.
-class PausableLevelController final : public LevelController {
-public:
-    void Pause() { OnPause(); }
-    void Resume() { OnResume(); }
-};
-
-class TournamentRunTest : public MissionTests::MissionTest {
-protected:
-    void SetUp() override {
-        MissionTest::SetUp();
-        Engine::RegisterType<PausableLevelController>("Tests.PausableLevelController");
-        using HVFramework::Services::Analystics::AnalysticManager;
-        AnalysticManager::Create();
-        HVFramework::Core::Singleton<AnalysticManager>::Instance()->AddLogger(analytics);
-        Hub();
-        // The hub's first frames settle the week (a roll empties the week's play count).
-        TestSupport::Driver::StepFrames(2);
-        manager = TournamentManager::Current();
-        ASSERT_NE(manager, nullptr);
-        manager->SetHasShowedTutorial(true);
-        std::vector<LevelData*> levels = manager->Levels();
-        ASSERT_FALSE(levels.empty());
-        level = dynamic_cast<TournamentRepetitionLevelData*>(levels.front());
-        ASSERT_NE(level, nullptr);
-        App::SetSelectedLevel(level);
-        difficulty = level->DifficultyData();
-        ASSERT_NE(difficulty, nullptr);
-        saved = {difficulty->_levelTargetScore, difficulty->_scorePerKill, difficulty->_distanceFactor};
-        difficulty->_levelTargetScore = 100;
-        difficulty->_scorePerKill = 10;
-    }
-    void TearDown() override {
-        if (difficulty) {
-            difficulty->_levelTargetScore = saved.target;
-            difficulty->_scorePerKill = saved.perKill;
-            difficulty->_distanceFactor = saved.distance;
-        }
-        Engine::Time::set_timeScale(1.0f);
-        MissionTest::TearDown();
-    }
-
-    // A tournament enemy of the kind (Roboot is worth 3 in the hub's table).
-    static nlohmann::json Enemy(const std::string& name, TournamentTargetType kind) {
-        return {{"id", name}, {"name", name},
-                {"components", {{{"type", "Person.Person"}},
-                                {{"type", "TournamentTargetReward"}, {"fields", {{"_targetType", static_cast<int>(kind)}}}}}}};
-    }
-
-    // Loads the mission with the run beside the controller and, unless told otherwise, starts play.
-    void Play(bool start = true) {
-        DescribeMission(nlohmann::json::object(),
-                        {{{"id", "run"}, {"name", "TournamentRun"},
-                          {"components", {{{"type", "TournamentInGameController"},
-                                           {"fields", {{"_levelController", "#controller:Tests.PausableLevelController"},
-                                                       {"_level", "@Tournament/Levels/Week1Level1"}}}}}}},
-                         Enemy("Robot", TournamentTargetType::Roboot)});
-        nlohmann::json scene = nlohmann::json::parse(*source->Read("scenes/TestMission.json"));
-        scene["objects"][1]["components"][0]["type"] = "Tests.PausableLevelController";
-        source->Set("scenes/TestMission.json", scene.dump());
-        Hub();
-        MenuMusic();
-        RewardVideoHook();
-        ASSERT_TRUE(Engine::SceneManager::LoadScene("TestMission", Engine::LoadSceneMode::Additive));
-        controller = dynamic_cast<PausableLevelController*>(LevelController::Instance());
-        ASSERT_NE(controller, nullptr);
-        run = TournamentInGameController::Instance();
-        ASSERT_NE(run, nullptr);
-        ASSERT_EQ(run->Difficulty(), difficulty) << "the run plays the authored tournament level";
-        bool loaded = false;
-        Engine::Connection c = controller->LevelLoaded.Subscribe([&] { loaded = true; });
-        ASSERT_TRUE(TestSupport::Driver::StepUntil([&] { return loaded; }, 600));
-        RecordBus();
-        if (!start) return;
-        Briefing()->OnStartMission();
-        TestSupport::Driver::StepFrames(2);
-        ASSERT_EQ(controller->State(), LevelController::LevelState::Sniping);
-    }
-
-    std::vector<EventManager::Event> WinEvents() const {
-        std::vector<EventManager::Event> wins;
-        for (const auto& ev : busEvents)
-            if (ev.eventType == EventManager::EventType::WinMission) wins.push_back(ev);
-        return wins;
-    }
-    const HVFramework::Services::Analystics::RecordingAnalysticLogger::Event* Finished() const {
-        const HVFramework::Services::Analystics::RecordingAnalysticLogger::Event* last = nullptr;
-        for (const auto& ev : analytics->Events())
-            if (ev.eventId == "TournamentMissionFinished") last = &ev;
-        return last;
-    }
-    std::string FinishedParameter(const std::string& key) const {
-        const auto* ev = Finished();
-        if (!ev) return "<none>";
-        auto it = ev->parameters.find(key);
-        if (it == ev->parameters.end()) return "<absent>";
-        return it->second.is_string() ? it->second.get<std::string>() : it->second.dump();
-    }
-
-    std::shared_ptr<HVFramework::Services::Analystics::RecordingAnalysticLogger> analytics =
-        std::make_shared<HVFramework::Services::Analystics::RecordingAnalysticLogger>();
-    TournamentManager* manager = nullptr;
-    TournamentRepetitionLevelData* level = nullptr;
-    TournamentDifficultyData* difficulty = nullptr;
-    // The shipped difficulty's values, given back after the test.
-    struct Saved {
-        int32_t target = 0, perKill = 0, distance = 0;
-    } saved;
-    PausableLevelController* controller = nullptr;
-    TournamentInGameController* run = nullptr;
-};
+using TournamentRunTests::TournamentRunTest;
 
 TEST_F(TournamentRunTest, MissionStartStartsTheCountdownAndInstallsTheRunForTheMods) {
     Play(false);
@@ -162,6 +39,52 @@ TEST_F(TournamentRunTest, AnEnemyWorthThreePaysThreeStepsOfTheScorePerKillHalfAS
     EXPECT_EQ(run->Points(), 30);
     EXPECT_EQ(bar->CoinCount(), coins + 3) << "one coin per step";
     EXPECT_EQ(bar->PlayScore(), 30);
+}
+
+TEST_F(TournamentRunTest, TheKillBarShowsAnEnemyWorthThreeInThreeStepsReportedHalfASecondApart) {
+    Play();
+    auto* bar = controller->HUD()->KillBar();
+    ASSERT_NE(bar, nullptr);
+    Engine::Transform* caption = bar->transform()->Find("Caption");
+    Engine::Transform* fill = bar->transform()->Find("Bar");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(fill, nullptr);
+    auto* text = caption->gameObject()->GetComponent<Engine::UI::Text>();
+    auto* slider = fill->gameObject()->GetComponent<Engine::UI::Slider>();
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(slider, nullptr);
+    struct Shown {
+        float at;
+        std::string caption;
+        float value;
+    };
+    std::vector<Shown> changes;
+    const auto look = [&] {
+        if (changes.empty() || changes.back().caption != text->text() || changes.back().value != slider->value())
+            changes.push_back({Engine::Time::time(), text->text(), slider->value()});
+    };
+    look();
+    Engine::GameObject::Find("Robot")->GetComponent<TournamentTargetReward>()->OnKill();
+    // The steps are reported 0.5 s apart (delays 0, 0.5 and 1). The bar moves once each step's coin has
+    // flown, and a step reported without a delay first waits a quarter second per coin counted, so on
+    // screen the steps land at 0.25, 0.5 and 1 s after the hit plus the same flight.
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        TestSupport::Driver::StepFrames(1);
+        look();
+    }
+    ASSERT_EQ(changes.size(), 4u) << "the starting bar and one change per step";
+    const std::vector<std::pair<std::string, float>> expected = {
+        {"KILLS 0/100", 0.0f}, {"KILLS 10/100", 0.1f}, {"KILLS 20/100", 0.2f}, {"KILLS 30/100", 0.3f}};
+    const float waits[] = {0.0f, 0.25f, 0.5f, 1.0f};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(changes[i].caption, expected[i].first);
+        EXPECT_NEAR(changes[i].value, expected[i].second, 1e-5f);
+        if (i >= 2) {
+            EXPECT_NEAR(changes[i].at - changes[i - 1].at, waits[i] - waits[i - 1], 1.5f * TestSupport::Driver::kFrame);
+        }
+    }
+    EXPECT_EQ(bar->CoinCount(), 0) << "every coin landed";
 }
 
 TEST_F(TournamentRunTest, PointsStopAtTheTargetAndTheRunFinishesOnTheNextFrameWithTheKillCamera) {

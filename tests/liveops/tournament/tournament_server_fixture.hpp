@@ -16,6 +16,17 @@
 
 namespace TournamentTests {
 
+// The identity's recording stand-in on the hub, in place of whatever identity the template carries.
+inline Hub::StandInNetworkUser* InstallStandInIdentity() {
+    App* hub = App::Instance();
+    if (!hub) return nullptr;
+    Engine::GameObject* object = hub->gameObject();
+    for (Engine::Component* c : object->GetComponents<Engine::Component>())
+        if (dynamic_cast<Hub::INetworkUser*>(c) && !dynamic_cast<Hub::StandInNetworkUser*>(c)) Engine::DestroyImmediate(c);
+    auto* user = dynamic_cast<Hub::StandInNetworkUser*>(App::NetworkUser());
+    return user ? user : object->AddComponent<Hub::StandInNetworkUser>();
+}
+
 class TournamentServerTest : public TournamentClientTest {
 protected:
     void SetUp() override {
@@ -27,15 +38,7 @@ protected:
         server->SetTiers(TestSupport::TournamentServerStandIn::TiersOf(*repository));
     }
 
-    static Hub::StandInNetworkUser* UseStandInIdentity() {
-        App* hub = App::Instance();
-        if (!hub) return nullptr;
-        Engine::GameObject* object = hub->gameObject();
-        for (Engine::Component* c : object->GetComponents<Engine::Component>())
-            if (dynamic_cast<Hub::INetworkUser*>(c) && !dynamic_cast<Hub::StandInNetworkUser*>(c)) Engine::DestroyImmediate(c);
-        auto* user = dynamic_cast<Hub::StandInNetworkUser*>(App::NetworkUser());
-        return user ? user : object->AddComponent<Hub::StandInNetworkUser>();
-    }
+    static Hub::StandInNetworkUser* UseStandInIdentity() { return InstallStandInIdentity(); }
 
     // The calls below wait for the manager's answer (they fail the test when it never comes).
     std::pair<bool, bool> Sync() {

@@ -19,6 +19,14 @@ using Network::Restful::AbstractTournamentClient;
 using Op = TestSupport::TournamentServerStandIn::Operation;
 using HVFramework::Utilities::JsonValue;
 
+// Points the manager's client at these addresses and builds new REST clients, as the hub does at start-up.
+inline void PointClientAt(TournamentManager& manager, AbstractTournamentClient& client, const std::string& staging,
+                          const std::string& production) {
+    client._urlStaging = staging;
+    client._urlProduction = production;
+    manager.ConfigureRestClients("TournamentClient", "1");
+}
+
 class TournamentClientTest : public TournamentTest {
 protected:
     void SetUp() override {
@@ -39,11 +47,7 @@ protected:
     }
 
     // New REST clients on these addresses, as the hub builds them at start-up.
-    void PointAt(const std::string& staging, const std::string& production) {
-        client->_urlStaging = staging;
-        client->_urlProduction = production;
-        manager->ConfigureRestClients("TournamentClient", "1");
-    }
+    void PointAt(const std::string& staging, const std::string& production) { PointClientAt(*manager, *client, staging, production); }
 
     void UseSection(const char* key, const std::string& json) {
         HVFramework::Services::RemoteConfig::Initialize();
