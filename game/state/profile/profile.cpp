@@ -222,7 +222,8 @@ void Profile::OnInventoryItemChanged(ItemData* item, int32_t /*oldAmount*/, int3
 }
 
 void Profile::OnItemBought(Store::IBuyable* item) {
-    if (!dynamic_cast<Store::StoreEnergyPackData*>(item)) return;
+    auto* pack = dynamic_cast<Store::StoreEnergyPackData*>(item);
+    if (!pack || !pack->RefillsMissionEnergy()) return;
     SetEnergy(MaxEnergy());
     if (NumberOfEnergyRefills < std::numeric_limits<int32_t>::max()) ++NumberOfEnergyRefills;
 }

@@ -160,6 +160,10 @@ public:
     // The same for a given player (none: the price record's).
     std::optional<int32_t> HardCurrencyCostFor(const User::Profile* profile) const;
     bool AllowFreeRefills() const { return _allowFreeRefills; }
+    // Whether buying the pack fills the player's mission energy and counts as one of its refills. A kind
+    // that sells another energy answers false, so its purchase leaves the mission tank and the free
+    // refills alone.
+    virtual bool RefillsMissionEnergy() const { return true; }
 
     static void Reflect(auto& t) {
         StoreItemPackData::Reflect(t);
