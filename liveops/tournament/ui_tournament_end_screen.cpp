@@ -4,6 +4,7 @@
 #include "engine/localization/localization.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/scene/game_object.hpp"
+#include "liveops/tournament/ui/reward_cells.hpp"
 
 namespace Kestrova::UI::Game::GameScreen {
 
@@ -44,28 +45,7 @@ void UITournamentEndScreen::Setup(int32_t rank, const std::optional<Mission::Tou
 }
 
 void UITournamentEndScreen::FillRewards(const std::optional<Mission::TournamentScoreReward>& reward) {
-    for (const Engine::Ref<Engine::Component>& slot : _nextRewardItems) {
-        Engine::Component* component = slot.get();
-        auto* cell = dynamic_cast<IRewardCell*>(component);
-        if (!cell) continue;
-        bool shows = false;
-        if (reward) {
-            const RewardsData::Info& bundle = reward->Currency;
-            switch (cell->RewardType()) {
-                case RewardClass::SoftCurrency: shows = cell->UpdateUI(RewardClass::SoftCurrency, bundle.SoftCurrency()); break;
-                case RewardClass::HardCurrency: shows = cell->UpdateUI(RewardClass::HardCurrency, bundle.HardCurrency()); break;
-                case RewardClass::Energy: shows = cell->UpdateUI(RewardClass::Energy, bundle.Energy()); break;
-                case RewardClass::Xp: shows = cell->UpdateUI(RewardClass::Xp, bundle.XP()); break;
-                case RewardClass::PvpCurrency: shows = cell->UpdateUI(RewardClass::PvpCurrency, bundle.PVPCurrency()); break;
-                case RewardClass::Other:
-                    if (bundle.Items())
-                        for (const ItemDataPack& pack : *bundle.Items())
-                            if ((shows = cell->UpdateUI(pack))) break;
-                    break;
-            }
-        }
-        component->gameObject()->SetActive(shows);
-    }
+    Kestrova::UI::Menus::Tournament::FillRewardCells(_nextRewardItems, reward ? &reward->Currency : nullptr);
 }
 
 void UITournamentEndScreen::StartAnimateProgress() { StartCoroutine(AnimateProgress()); }
