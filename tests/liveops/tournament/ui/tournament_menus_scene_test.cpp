@@ -81,6 +81,7 @@ TEST_F(TournamentMenusSceneTest, TheFirstVisitShowsTheMenuWithTheChosenDifficult
 
 TEST_F(TournamentMenusSceneTest, TheMilestoneButtonOpensTheRankWindowOnItsMilestonesOnceAndTheTabsSwitchViews) {
     TournamentManager::Current()->SetHasShowedTutorial(true);
+    ExpectTheRankFetchToFail();
     OpenMenus();
     auto* menu = Engine::FindObjectOfType<UITournamentMenu>(true);
     ASSERT_NE(menu, nullptr);
@@ -97,6 +98,7 @@ TEST_F(TournamentMenusSceneTest, TheMilestoneButtonOpensTheRankWindowOnItsMilest
     Settle();
     EXPECT_TRUE(Visible(std::string(kRank) + "/RankingView"));
     EXPECT_FALSE(Visible(std::string(kRank) + "/MilestonesView"));
+    AwaitTheRankFetch();
 }
 
 TEST_F(TournamentMenusSceneTest, TheRankingButtonOpensTheRankScreen) {
