@@ -39,7 +39,7 @@ SaveValuePtr Reward::Save(SaveDocument& /*document*/) {
 
 void Reward::Load(const SaveValuePtr& saveValue, SaveDocument& /*document*/) {
     auto array = std::dynamic_pointer_cast<SaveArray>(saveValue);
-    if (!array || array->Count() == 0) return;
+    if (!array || array->Count() == 0 || !_inventory) return;
     _rewards.clear();
     for (int i = 0; i < array->Count(); ++i) {
         auto record = std::dynamic_pointer_cast<SaveObject>(array->At(i));

@@ -10,6 +10,7 @@
 
 #include "engine/core/ref.hpp"
 #include "framework/save/i_saveable.hpp"
+#include "game/state/authored_record.hpp"
 #include "game/state/items/long_item_data.hpp"
 
 namespace User {
@@ -56,6 +57,8 @@ public:
                           std::pair{SaveTag::Amount, std::string_view("Amount")}};
     }
 
+    // An authored reward: its items come from the authored data, so it reads no record.
+    Reward() = default;
     explicit Reward(const User::Inventory& inventory) : _inventory(&inventory) {}
     Reward(const User::Inventory& inventory, ItemData* item, int32_t amount) : _inventory(&inventory) {
         _rewards.emplace_back(item, amount);
@@ -68,8 +71,46 @@ public:
     void Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework::Core::SaveDocument& document) override;
 
 private:
-    const User::Inventory* _inventory;  // strict link: the inventory outlives the reward
+    const User::Inventory* _inventory = nullptr;  // strict link: the inventory outlives the reward
     std::vector<RewardItem> _rewards;
 };
 
 }  // namespace Kestrova::Data
+
+namespace Engine {
+// Authored as {"_rewards": [{"_item": "@Items/HardCurrency", "_amount": 10}, ...]}; an entry without an
+// item is refused, as a reward that pays nothing would be an authoring slip.
+template <>
+struct FieldIO<Kestrova::Data::Reward> {
+    static bool Read(const FieldValue& j, Kestrova::Data::Reward& out, FieldContext& ctx, std::string& error) {
+        if (!AuthoredRecord::ExpectObject(j, error)) return false;
+        Kestrova::Data::Reward read;
+        if (auto list = j.member("_rewards")) {
+            if (!list->isArray()) {
+                error = "_rewards: expected an array";
+                return false;
+            }
+            for (size_t i = 0; i < list->size(); ++i) {
+                FieldValue entry = *list->item(i);
+                Ref<ItemData> item;
+                int32_t amount = 0;
+                if (!AuthoredRecord::ExpectObject(entry, error) || !AuthoredRecord::Member(entry, "_item", item, ctx, error) ||
+                    !AuthoredRecord::Member(entry, "_amount", amount, ctx, error)) {
+                    error = "_rewards[" + std::to_string(i) + "]: " + error;
+                    return false;
+                }
+                if (!item) {
+                    error = "_rewards[" + std::to_string(i) + "]: no _item";
+                    return false;
+                }
+                read.Rewards().emplace_back(item.get(), amount);
+            }
+        }
+        out = std::move(read);
+        return true;
+    }
+    static void Copy(Kestrova::Data::Reward& target, const Kestrova::Data::Reward& source, const RemapFunction& /*remap*/) {
+        target = source;
+    }
+};
+}  // namespace Engine
