@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "bench/median_reporter.hpp"
@@ -17,6 +18,9 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/mission/mission_types.hpp"
+#include "game/state/app/app.hpp"
+#include "game/state/app/app_types.hpp"
+#include "game/state/quality/quality.hpp"
 #include "game/npc/awareness/hearing.hpp"
 #include "game/npc/movement/follow_path.hpp"
 #include "game/npc/person_types.hpp"
@@ -40,7 +44,16 @@ Crowd Load(int persons, int cars, bool walk) {
     Engine::Reset();
     Engine::Settings settings;
     settings.contentFolder = KESTROVA_CONTENT_DIR;
+    // The hub saves the player's game; keep it out of the working folder.
+    settings.persistentFolder = (std::filesystem::temp_directory_path() / "kestrova-stress-mission-bench").string();
+    std::filesystem::create_directories(settings.persistentFolder);
     Engine::Initialize(settings);
+    RegisterAppTypes();
+    // The hub with the game's quality settings, as every mission runs with them: the persons' blob
+    // shadows snap to the ground one per frame.
+    Engine::GameObject* hub = Engine::GameObject::Create("Hub");
+    hub->AddComponent<Quality>();
+    hub->AddComponent<App>();
     RegisterPersonTypes();
     RegisterMissionTypes();
     Engine::SceneManager::LoadScene("MissionStress");

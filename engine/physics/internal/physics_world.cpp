@@ -13,9 +13,16 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
 
+// Bullet's padding of a moving box in its broad-phase tree (0.05 m by default): a box that stays inside
+// its padded leaf is not reinserted.
+extern btScalar gDbvtMargin;
+
 namespace Engine::detail {
 
 namespace {
+// A person walks about 4 cm a frame: with a quarter metre of padding its bones' boxes are reinserted
+// every few frames instead of every frame. Queries test the shapes themselves, so answers are the same.
+constexpr btScalar kMovingBoxMargin = 0.25f;
 
 std::unique_ptr<PhysicsWorld>& Slot() {
     static std::unique_ptr<PhysicsWorld> world;
@@ -123,6 +130,10 @@ PhysicsWorld::PhysicsWorld() {
     // between steps gets its box at once (RefreshSleeper).
     world_->setForceUpdateAllAabbs(false);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+    // Pairs of moved objects are found once per step, over the whole moving tree, instead of by one tree
+    // walk per moved box: animated bones move hundreds of boxes a frame and only the step reads pairs.
+    broadphase_->m_deferedcollide = true;
+    gDbvtMargin = kMovingBoxMargin;
     layerMasks_.fill(~0);
 }
 
