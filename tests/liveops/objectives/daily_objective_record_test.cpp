@@ -179,5 +179,22 @@ TEST_F(DailyObjectiveRecordTest, ALoadedRecordLetsTheNextCheckDecideWithoutAMenu
     EXPECT_EQ(updated, 1) << "the loaded record counts as read: the check may roll";
 }
 
+TEST_F(DailyObjectiveRecordTest, ADisabledManagerHearsNoMenusLoadAndChecksAgainWhenEnabled) {
+    ReachLevel(kStartLevel);
+    manager->set_enabled(false);
+    auto record = std::make_shared<SaveObject>();
+    record->Set("NextOpsDate", SaveUtils::SaveDateTime(DateTime(2025, 3, 9, 5, 0, 0, DateTimeKind::Utc)));
+    record->Set("SelectedObjectives", Array({ItemRecord("F0", 0)}));
+    manager->Load(record, document);
+    App::MenusLoaded().Invoke();
+    EXPECT_EQ(updated, 0) << "disabled, it does not listen";
+    manager->set_enabled(true);
+    EXPECT_EQ(updated, 1) << "enabling checks at once: the loaded day is overdue";
+    EXPECT_EQ(manager->TotalObjectiveCount(), 4);
+    SetLocalNow(Local(2025, 3, 12, 8));
+    App::MenusLoaded().Invoke();
+    EXPECT_EQ(updated, 2) << "enabled again, it listens again";
+}
+
 }  // namespace
 }  // namespace DailyObjectiveTests
