@@ -93,6 +93,7 @@ public:
     bool ClaimObjective(const ItemPtr& objectiveItem);
     bool ClaimObjective(DailyObjectiveItem* objectiveItem);
     bool ClaimBonus();
+    // Only for one of today's items: a row kept alive across a roll no longer counts for today.
     void RerollObjective(DailyObjectiveItem* objectiveItem);
 
     void CheckSchedule();
@@ -117,12 +118,18 @@ public:
 
 private:
     void OnMenusLoaded();
+    void OnRerollWatched(const std::weak_ptr<DailyObjectiveItem>& objectiveItem);
+    // The objectives of the saved ids that are still authored, in order.
+    Pool LoadPool(const HVFramework::Core::SaveValuePtr& value) const;
+    ItemPtr TodaysItem(const DailyObjectiveItem* objectiveItem) const;
 
     System::DateTime _nextOpsDate = System::DateTime::MinValue();
     Pool fixedObjs;
     Pool randomObjs;
     std::vector<ItemPtr> _selectedObjectiveItems;
     bool _hasSelection = false;
+    // The remaining pools exist once a roll or a load made them (they are saved from then on).
+    bool _hasPools = false;
     std::optional<Kestrova::Data::Reward> _bonus;
     bool _bonusClaimed = false;
     bool _loaded = false;
