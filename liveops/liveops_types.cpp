@@ -7,6 +7,7 @@
 #include "liveops/dailybonus/ui_daily_bonus_popup.hpp"
 #include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
 #include "liveops/objectives/daily_objective_kinds.hpp"
+#include "liveops/objectives/daily_objective_manager.hpp"
 #include "liveops/tournament/identity/flag_manager.hpp"
 #include "liveops/tournament/identity/network_user.hpp"
 #include "liveops/tournament/identity/ui_player_name.hpp"
@@ -34,6 +35,7 @@
 
 void RegisterLiveOpsTypes() {
     RegisterTournamentWindowTypes();
+    Engine::RegisterType<DailyObjective::DailyObjectiveManager>("DailyObjective.DailyObjectiveManager");
     Engine::RegisterType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>("DailyObjective.UI.UIDailyObjectiveBannerPopUp");
     Engine::RegisterType<TournamentTargetReward>("TournamentTargetReward");
     Engine::RegisterType<TournamentInGameController>("TournamentInGameController");

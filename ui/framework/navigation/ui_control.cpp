@@ -14,6 +14,7 @@
 #include "framework/menu/app_menus_navigation_info.hpp"
 #include "ui/framework/top_bar/ui_top_bar.hpp"
 #include "game/state/profile/profile.hpp"
+#include "liveops/objectives/daily_objective_manager.hpp"
 
 namespace Kestrova::UI::Menus {
 
@@ -266,7 +267,10 @@ void UIControl::OnPopupDismiss(UIPopupWindow* popup) {
 void UIControl::OnMenusLoaded() {
     Hub::IDailyObjectives* objectives = HubExists() ? App::DailyObjectives() : nullptr;
     if (!objectives || objectives->GetCompletedNotiflyObjectiveCount() <= 0) return;
-    std::vector<std::string> list = objectives->NotiflyObjectives();
+    std::vector<std::string> list;
+    if (auto* manager = DailyObjective::DailyObjectiveManager::Current())
+        for (const auto& item : manager->NotiflyObjectives())
+            if (DailyObjective::DailyObjectiveData* objective = item->ObjectiveData()) list.push_back(objective->UniqueId());
     if (!list.empty() && _taskBanner) _taskBanner->ShowDailyObjectiveBanner(list);
 }
 
