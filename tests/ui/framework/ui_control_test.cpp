@@ -229,6 +229,7 @@ TEST_F(MenusSceneTest, TheMenusAnnounceCompletedDailyObjectivesWhenTheyLoad) {
     objectives->_fixedObjectives = {DailyObjectiveTests::MakeObjective<FixedTestObjective>("KillTwo"),
                                     DailyObjectiveTests::MakeObjective<FixedTestObjective>("Headshot"),
                                     DailyObjectiveTests::MakeObjective<FixedTestObjective>("Win")};
+    objectives->_randomObjectives.clear();  // today's three are the fixed ones only
     objectives->ScheduleOps();
     ASSERT_EQ(objectives->TotalObjectiveCount(), 3);
     std::vector<std::string> completed;
