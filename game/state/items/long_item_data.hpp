@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/event.hpp"
 #include "engine/resources/resources.hpp"
@@ -63,6 +64,8 @@ public:
     const std::string& Title() const { return _title; }
     const std::string& Description() const { return _descriptionKey; }
     const std::string& UniqueId() const { return _uniqueId; }
+    // Ids the item was saved under before its present one: a save or record written then still finds it.
+    const std::vector<std::string>& FormerUniqueIds() const { return _formerUniqueIds; }
 
     virtual int64_t LongMaxQuantity() const { return std::numeric_limits<int64_t>::max(); }
 
@@ -92,6 +95,7 @@ public:
         t.Field("_title", &LongItemData::_title)
             .Field("_descriptionKey", &LongItemData::_descriptionKey)
             .Field("_uniqueId", &LongItemData::_uniqueId)
+            .Field("_formerUniqueIds", &LongItemData::_formerUniqueIds)
             .Field("_icon", &LongItemData::_icon);
     }
 
@@ -103,6 +107,7 @@ protected:
     std::string _title;
     std::string _descriptionKey;
     std::string _uniqueId;
+    std::vector<std::string> _formerUniqueIds;
     int64_t _longAmount = 0;
     std::string _icon;  // picture name
 };

@@ -51,6 +51,14 @@ ItemData* Inventory::FindUniqueId(std::string_view id) const {
     for (const auto& ref : _data._items) {
         if (ItemData* item = ref.get(); item && item->UniqueId() == id) return item;
     }
+    // An id an item had before: records written under it still reach the item.
+    if (id.empty()) return nullptr;
+    for (const auto& ref : _data._items) {
+        ItemData* item = ref.get();
+        if (!item) continue;
+        for (const std::string& former : item->FormerUniqueIds())
+            if (former == id) return item;
+    }
     return nullptr;
 }
 
@@ -73,7 +81,10 @@ void Inventory::Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramewo
     auto items = std::dynamic_pointer_cast<SaveObject>(record->Get(SaveTag::Items));
     if (!items) return;
     for (const auto& [id, value] : *items) {
-        if (ItemData* item = FindUniqueId(id)) item->Load(value, document);
+        ItemData* item = FindUniqueId(id);
+        // An entry under a former id gives way to one under the present id.
+        if (item && item->UniqueId() != id && items->Has(item->UniqueId())) continue;
+        if (item) item->Load(value, document);
     }
 }
 

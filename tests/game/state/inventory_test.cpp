@@ -161,6 +161,41 @@ TEST_F(InventoryTest, OlderOrDamagedRecordsLoadWhatTheyCanAndSkipUnknownIds) {
     EXPECT_FALSE(savedItems->Has("ghost"));
 }
 
+// An item that took a new id still reads what was saved under its old one (and rewards naming it), an
+// entry under the present id wins over one under the old, and the next save writes the present id only.
+TEST_F(InventoryTest, AnItemFindsWhatWasSavedUnderItsFormerId) {
+    Put("Gems", "CurrencyItemData", R"({"_uniqueId": "gems_v2", "_formerUniqueIds": ["hard"]})");
+    Inventory inventory(Data(kAll));
+    EXPECT_EQ(inventory.FindUniqueId("hard"), Item("Gems"));
+    EXPECT_EQ(inventory.FindUniqueId("gems_v2"), Item("Gems"));
+    EXPECT_EQ(inventory.FindUniqueId(""), nullptr);
+    auto entry = [](const char* amount) {
+        auto o = std::make_shared<SaveObject>();
+        o->Set("LongAmount", std::string(amount));
+        return o;
+    };
+    struct Case {
+        const char* what;
+        bool former, present;
+        int64_t loaded;
+    };
+    const Case cases[] = {{"an old save", true, false, 25}, {"both ids", true, true, 60}, {"a new save", false, true, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Item("Gems")->SetLongAmount(0);
+        auto items = std::make_shared<SaveObject>();
+        if (c.former) items->Set("hard", entry("25"));
+        if (c.present) items->Set("gems_v2", entry("60"));
+        auto record = std::make_shared<SaveObject>();
+        record->Set("Items", items);
+        inventory.Load(record, document);
+        EXPECT_EQ(Item("Gems")->LongAmount(), c.loaded);
+        auto saved = std::dynamic_pointer_cast<SaveObject>(std::dynamic_pointer_cast<SaveObject>(inventory.Save(document))->Get("Items"));
+        EXPECT_TRUE(saved->Has("gems_v2"));
+        EXPECT_FALSE(saved->Has("hard"));
+    }
+}
+
 TEST_F(InventoryTest, TwoItemsWithOneIdAreOneErrorAndTheFirstIsFoundLoadedAndSaved) {
     Put("Coins2", "CurrencyItemData", R"({"_uniqueId": "soft"})");
     TestSupport::ExpectError(R"(inventory: items Coins and Coins2 share the unique id "soft"; Coins is the one found and loaded)");
