@@ -353,16 +353,18 @@ public:
     virtual void OnWatchedVideo() {}
 };
 
-// The daily objectives ("DailyObjectivesManager"): what the menus announce when they load.
+// The daily objectives ("DailyObjectivesManager"): what the menus' hub icon and banner ask of today's set.
 class IDailyObjectives : public ISaveable {
 public:
+    // The feature runs for this player (switched on and the start level reached).
+    virtual bool Enabled() const = 0;
     // Completed objectives not yet claimed.
     virtual int32_t CanGotObjectiveCount() const = 0;
-    // The day's selected objectives that are completed and still to be announced (0 without a selection).
+    // The same count (0 without a selection).
+    virtual int32_t GetCompletedObjectivesCount() const = 0;
+    // The day's selected objectives that are completed, unclaimed and still to be announced (0 without a selection).
     virtual int32_t GetCompletedNotiflyObjectiveCount() const = 0;
-    // The selected objectives to announce, by their ids.
-    virtual std::vector<std::string> NotiflyObjectives() const = 0;
-    // The objective list or a claim changed.
+    // After a roll of a new day and after a successful claim of an objective.
     Engine::Event<> ObjectivesUpdated;
 };
 

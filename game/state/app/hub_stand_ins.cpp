@@ -46,7 +46,6 @@ void RegisterHubStandInTypes() {
     Engine::RegisterType<StandInWheelManager>("Hub.StandInWheelManager");
     Engine::RegisterType<StandInNetworkUser>("Hub.StandInNetworkUser");
     Engine::RegisterType<StandInAdsControl>("Hub.StandInAdsControl");
-    Engine::RegisterType<StandInDailyObjectives>("Hub.StandInDailyObjectives");
 }
 
 }  // namespace Hub

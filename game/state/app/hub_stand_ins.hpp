@@ -347,17 +347,6 @@ public:
     std::vector<int32_t> videoAsks;
     std::vector<std::pair<bool, std::function<void(bool)>>> pendingVideos;
 };
-// Nothing to announce until a test says so.
-class StandInDailyObjectives final : public Engine::Behaviour, public KeptRecord<IDailyObjectives> {
-public:
-    int32_t CanGotObjectiveCount() const override { return claimable; }
-    int32_t GetCompletedNotiflyObjectiveCount() const override { return completedToAnnounce; }
-    std::vector<std::string> NotiflyObjectives() const override { return toAnnounce; }
-    int32_t claimable = 0;
-    int32_t completedToAnnounce = 0;
-    std::vector<std::string> toAnnounce;
-};
-
 // The menus scene's navigator until the menu framework exists: remembers the screen it was asked to open.
 class StandInMenusNavigator final : public Engine::Behaviour, public IMenusNavigator {
 public:

@@ -10,7 +10,7 @@
 #include "framework/menu/dialogs/ui_message_popup.hpp"
 #include "framework/menu/dialogs/ui_small_popups.hpp"
 #include "game/state/app/hub_stand_ins.hpp"
-#include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
+#include "liveops/objectives/ui/ui_daily_objective_banner_pop_up.hpp"
 #include "platform/native_activity.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
 

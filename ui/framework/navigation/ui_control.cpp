@@ -264,9 +264,9 @@ void UIControl::OnPopupDismiss(UIPopupWindow* popup) {
 }
 
 void UIControl::OnMenusLoaded() {
-    Hub::IDailyObjectives* objectives = HubExists() ? App::DailyObjectives() : nullptr;
+    DailyObjective::DailyObjectiveManager* objectives = HubExists() ? DailyObjective::DailyObjectiveManager::Current() : nullptr;
     if (!objectives || objectives->GetCompletedNotiflyObjectiveCount() <= 0) return;
-    std::vector<std::string> list = objectives->NotiflyObjectives();
+    const std::vector<DailyObjective::DailyObjectiveManager::ItemPtr> list = objectives->NotiflyObjectives();
     if (!list.empty() && _taskBanner) _taskBanner->ShowDailyObjectiveBanner(list);
 }
 
