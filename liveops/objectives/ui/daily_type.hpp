@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/ui/graphic.hpp"
+
 namespace DailyObjective::UI {
 
 enum class DailyType : int32_t { Reward = 0, Task = 1 };
@@ -14,3 +16,8 @@ constexpr auto EnumNames(DailyType) {
 }
 
 }  // namespace DailyObjective::UI
+
+namespace Engine {
+template <>
+struct FieldIO<DailyObjective::UI::DailyType> : detail::RangedEnumIO<DailyObjective::UI::DailyType, 1> {};
+}  // namespace Engine

@@ -4,6 +4,10 @@
 
 namespace DailyObjective::UI {
 
+void UIDailyObjectiveBannerPopUp::Awake() {
+    if (auto* button = GetComponent<Engine::UI::Button>()) _click = button->onClick.Subscribe([this] { OpenScreen(); });
+}
+
 void UIDailyObjectiveBannerPopUp::ShowDailyObjectiveBanner(const std::vector<ItemPtr>& list) {
     gameObject()->SetActive(true);
     StopAllCoroutines();

@@ -6,7 +6,7 @@
 // banner out (the tween played backwards). After the last item it waits `_moveTime` + 0.1 s once more
 // and hides. The announced flags reach the save file with the game's next save.
 //
-// Its button opens the daily objective screen and hides the banner. A new list replaces the one it held
+// Its button (a button on the banner's own object) opens the daily objective screen and hides the banner. A new list replaces the one it held
 // and starts the cycle again.
 //
 // Authored: "_menus" (the navigator, an IObjectiveNavigator), "_taskItem" (the banner's tween),
@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "engine/animation/animator.hpp"
+#include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/tasks/task.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "liveops/objectives/daily_objective_manager.hpp"
 #include "liveops/objectives/ui/objective_menu_faces.hpp"
@@ -53,6 +55,8 @@ public:
 
     const std::vector<ItemPtr>& List() const { return _list; }
 
+    void Awake() override;
+
     Engine::Ref<IObjectiveNavigator> _menus;
     Engine::Ref<Engine::Tween> _taskItem;
     Engine::Ref<Engine::UI::Image> _taskIcon;
@@ -62,6 +66,7 @@ public:
 
 private:
     std::vector<ItemPtr> _list;
+    Engine::Connection _click;
 };
 
 }  // namespace DailyObjective::UI

@@ -4,6 +4,13 @@
 
 #include "liveops/objectives/daily_objective_manager.hpp"
 
+void UIDailyObjectiveIcon::Awake() {
+    if (_button)
+        _click = _button->onClick.Subscribe([this] {
+            if (_menus) _menus->ShowMenusScreen(App::MenusScreen::DailyObjective);
+        });
+}
+
 void UIDailyObjectiveIcon::UpdateUI() {
     const DailyObjective::DailyObjectiveManager* manager = DailyObjective::DailyObjectiveManager::Current();
     const bool enabled = manager && manager->Enabled();
