@@ -11,6 +11,7 @@
 #include "liveops/objectives/ui/ui_daily_objective_page.hpp"
 #include "liveops/objectives/ui/ui_daily_objective_pin.hpp"
 #include "liveops/objectives/ui/ui_daily_objective_toggle.hpp"
+#include "liveops/objectives/daily_objective_manager.hpp"
 #include "liveops/tournament/identity/flag_manager.hpp"
 #include "liveops/tournament/identity/network_user.hpp"
 #include "liveops/tournament/identity/ui_player_name.hpp"
@@ -38,6 +39,7 @@
 
 void RegisterLiveOpsTypes() {
     RegisterTournamentWindowTypes();
+    Engine::RegisterType<DailyObjective::DailyObjectiveManager>("DailyObjective.DailyObjectiveManager");
     Engine::RegisterType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>("DailyObjective.UI.UIDailyObjectiveBannerPopUp");
     Engine::RegisterType<DailyObjective::UI::UIDailyObjectivePage>("DailyObjective.UI.UIDailyObjectivePage");
     Engine::RegisterType<DailyObjective::UI::UIDailyObjectivePin>("DailyObjective.UI.UIDailyObjectivePin");

@@ -93,12 +93,18 @@ public:
     bool ClaimObjective(const ItemPtr& objectiveItem);
     bool ClaimObjective(DailyObjectiveItem* objectiveItem);
     bool ClaimBonus();
+    // Only for one of today's items: a row kept alive across a roll no longer counts for today.
     void RerollObjective(DailyObjectiveItem* objectiveItem);
 
     void CheckSchedule();
     void ScheduleOps();
     DailyObjectiveData* SelectObjective();
     void EmptySelectedObjectives();
+    // The day bonus draw: the sum of the candidates' weights (absent ones weigh 0), and the candidate on
+    // which a walk with r (drawn in [0, total]) stops; DefaultBonus when r is not above 0, when the walk
+    // runs past the end of the list or stops on an absent entry.
+    static float TotalBonusWeight(const DailyObjectiveConfig& config);
+    static const DailyObjectiveBonus& ChooseBonus(const DailyObjectiveConfig& config, float r);
 
     HVFramework::Core::SaveValuePtr Save(HVFramework::Core::SaveDocument& document) override;
     void Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework::Core::SaveDocument& document) override;
@@ -117,12 +123,18 @@ public:
 
 private:
     void OnMenusLoaded();
+    void OnRerollWatched(const std::weak_ptr<DailyObjectiveItem>& objectiveItem);
+    // The objectives of the saved ids that are still authored, in order.
+    Pool LoadPool(const HVFramework::Core::SaveValuePtr& value) const;
+    ItemPtr TodaysItem(const DailyObjectiveItem* objectiveItem) const;
 
     System::DateTime _nextOpsDate = System::DateTime::MinValue();
     Pool fixedObjs;
     Pool randomObjs;
     std::vector<ItemPtr> _selectedObjectiveItems;
     bool _hasSelection = false;
+    // The remaining pools exist once a roll or a load made them (they are saved from then on).
+    bool _hasPools = false;
     std::optional<Kestrova::Data::Reward> _bonus;
     bool _bonusClaimed = false;
     bool _loaded = false;

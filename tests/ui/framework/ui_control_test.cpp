@@ -9,9 +9,10 @@
 #include "framework/menu/dialogs/ui_dialog_popup.hpp"
 #include "framework/menu/dialogs/ui_message_popup.hpp"
 #include "framework/menu/dialogs/ui_small_popups.hpp"
-#include "game/state/app/hub_stand_ins.hpp"
+#include "liveops/objectives/daily_objective_manager.hpp"
 #include "liveops/objectives/ui/ui_daily_objective_banner_pop_up.hpp"
 #include "platform/native_activity.hpp"
+#include "tests/liveops/objectives/recording_objective.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
 
 namespace MenusSceneTests {
@@ -217,21 +218,34 @@ TEST_F(MenusSceneTest, PopupsHiddenOutOfOrderStayInTheStackUntilShownAgain) {
 }
 
 TEST_F(MenusSceneTest, TheMenusAnnounceCompletedDailyObjectivesWhenTheyLoad) {
-    auto* objectives = App::Instance()->GetComponent<Hub::StandInDailyObjectives>();
+    using DailyObjectiveTests::FixedTestObjective;
+    auto* objectives = DailyObjective::DailyObjectiveManager::Current();
     ASSERT_NE(objectives, nullptr);
-    objectives->completedToAnnounce = 2;
-    objectives->toAnnounce = {"KillTwo", "Headshot"};
+    for (int i = 3; i < 5; ++i) App::User()->Regions().At(0)->NormalLevels()->At(i)->SetIsCompleted(true);
+    ASSERT_TRUE(objectives->Enabled());
+    objectives->_fixedObjectives = {DailyObjectiveTests::MakeObjective<FixedTestObjective>("KillTwo"),
+                                    DailyObjectiveTests::MakeObjective<FixedTestObjective>("Headshot"),
+                                    DailyObjectiveTests::MakeObjective<FixedTestObjective>("Win")};
+    objectives->ScheduleOps();
+    ASSERT_EQ(objectives->TotalObjectiveCount(), 3);
+    std::vector<std::string> completed;
+    for (const auto& item : objectives->SelectedObjectiveItems()) {
+        if (item->ObjectiveData()->UniqueId() == "Win") continue;
+        item->SetCompletedAmount(1);
+        completed.push_back(item->ObjectiveData()->UniqueId());
+    }
     OpenMenus();
     auto* banner = Engine::FindObjectOfType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>();
     ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(banner->Objectives(), objectives->toAnnounce);
+    std::vector<std::string> shown;
+    for (const auto& item : banner->List()) shown.push_back(item->ObjectiveData()->UniqueId());
+    EXPECT_EQ(shown, completed) << "the completed ones, in today's order";
 
-    objectives->completedToAnnounce = 0;
+    for (const auto& item : objectives->SelectedObjectiveItems()) item->SetClaimedNotified(true);
     OpenMenus();
     EXPECT_EQ(Engine::FindObjectOfType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>(), nullptr)
         << "nothing completed to announce: the banner stays hidden";
 }
-
 
 TEST_F(MenusSceneTest, TheShippedButtonDialogAndToastShowTheirTexts) {
     OpenMenus();

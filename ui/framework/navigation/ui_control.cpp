@@ -14,6 +14,7 @@
 #include "framework/menu/app_menus_navigation_info.hpp"
 #include "ui/framework/top_bar/ui_top_bar.hpp"
 #include "game/state/profile/profile.hpp"
+#include "liveops/objectives/daily_objective_manager.hpp"
 
 namespace Kestrova::UI::Menus {
 
