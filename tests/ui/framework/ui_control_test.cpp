@@ -13,6 +13,7 @@
 #include "liveops/objectives/ui/ui_daily_objective_banner_pop_up.hpp"
 #include "platform/native_activity.hpp"
 #include "tests/liveops/objectives/recording_objective.hpp"
+#include "tests/support/remote_sections.hpp"
 #include "tests/ui/framework/menus_scene_fixture.hpp"
 
 namespace MenusSceneTests {
@@ -221,7 +222,8 @@ TEST_F(MenusSceneTest, TheMenusAnnounceCompletedDailyObjectivesWhenTheyLoad) {
     using DailyObjectiveTests::FixedTestObjective;
     auto* objectives = DailyObjective::DailyObjectiveManager::Current();
     ASSERT_NE(objectives, nullptr);
-    for (int i = 3; i < 5; ++i) App::User()->Regions().At(0)->NormalLevels()->At(i)->SetIsCompleted(true);
+    TestSupport::UseRemoteSection(DailyObjective::DailyObjectiveConfig::RemoteKey,
+                                  HVFramework::Utilities::JsonValue{{"LevelStart", 0}});
     ASSERT_TRUE(objectives->Enabled());
     objectives->_fixedObjectives = {DailyObjectiveTests::MakeObjective<FixedTestObjective>("KillTwo"),
                                     DailyObjectiveTests::MakeObjective<FixedTestObjective>("Headshot"),
