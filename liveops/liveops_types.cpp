@@ -11,6 +11,7 @@
 #include "liveops/objectives/ui/ui_daily_objective_page.hpp"
 #include "liveops/objectives/ui/ui_daily_objective_pin.hpp"
 #include "liveops/objectives/ui/ui_daily_objective_toggle.hpp"
+#include "liveops/objectives/daily_objective_kinds.hpp"
 #include "liveops/objectives/daily_objective_manager.hpp"
 #include "liveops/tournament/identity/flag_manager.hpp"
 #include "liveops/tournament/identity/network_user.hpp"
@@ -82,5 +83,28 @@ void RegisterLiveOpsTypes() {
     Engine::RegisterType<Kestrova::UI::Menus::UIWheelButton>("Kestrova.UI.Menus.UIWheelButton");
     Engine::RegisterType<Kestrova::UI::Menus::Wheel::UIWheelArrow>("Kestrova.UI.Menus.Wheel.UIWheelArrow");
     Engine::RegisterType<Kestrova::UI::Menus::Wheel::UIWheelActiveElement>("Kestrova.UI.Menus.Wheel.UIWheelActiveElement");
+    // The daily objective kinds, authored as data assets.
+    Engine::RegisterType<DailyObjective::DailyBonusObjective>("DailyObjective.DailyBonusObjective");
+    Engine::RegisterType<DailyObjective::VideoViewObjective>("DailyObjective.VideoViewObjective");
+    Engine::RegisterType<DailyObjective::FirstWinObjective>("DailyObjective.FirstWinObjective");
+    Engine::RegisterType<DailyObjective::FaceBookLoginObjective>("DailyObjective.FaceBookLoginObjective");
+    Engine::RegisterType<DailyObjective::PowerupUsedObjective>("DailyObjective.PowerupUsedObjective");
+    Engine::RegisterType<DailyObjective::NormalLevelWinObjective>("DailyObjective.NormalLevelWinObjective");
+    Engine::RegisterType<DailyObjective::SpecialLevelWinObjective>("DailyObjective.SpecialLevelWinObjective");
+    Engine::RegisterType<DailyObjective::AnyLevelWinObjective>("DailyObjective.AnyLevelWinObjective");
+    Engine::RegisterType<DailyObjective::WantedLevelWinObjective>("DailyObjective.WantedLevelWinObjective");
+    Engine::RegisterType<DailyObjective::MultiKillLevelWinObjective>("DailyObjective.MultiKillLevelWinObjective");
+    Engine::RegisterType<DailyObjective::HeadKillObjective>("DailyObjective.HeadKillObjective");
+    Engine::RegisterType<DailyObjective::NormalTargetKilledObjective>("DailyObjective.NormalTargetKilledObjective");
+    Engine::RegisterType<DailyObjective::MultiKillTargetKilledObjective>("DailyObjective.MultiKillTargetKilledObjective");
+    Engine::RegisterType<DailyObjective::AnyTargetKilledObjective>("DailyObjective.AnyTargetKilledObjective");
+    Engine::RegisterType<DailyObjective::GoldUsedObjective>("DailyObjective.GoldUsedObjective");
+    Engine::RegisterType<DailyObjective::BankNoteUsedObjective>("DailyObjective.BankNoteUsedObjective");
+    Engine::RegisterType<DailyObjective::IapPayObjective>("DailyObjective.IapPayObjective");
+    Engine::RegisterType<DailyObjective::WeaponBoughtObjective>("DailyObjective.WeaponBoughtObjective");
+    Engine::RegisterType<DailyObjective::WeaponSkinBoughtObjective>("DailyObjective.WeaponSkinBoughtObjective");
+    Engine::RegisterType<DailyObjective::WeaponUpdateObjective>("DailyObjective.WeaponUpdateObjective");
+    Engine::RegisterType<DailyObjective::SpinRotateObjective>("DailyObjective.SpinRotateObjective");
+    Engine::RegisterType<DailyObjective::PiggyBrokenObjective>("DailyObjective.PiggyBrokenObjective");
     RegisterTournamentViewTypes();
 }

@@ -8,7 +8,7 @@
 // The day boundary is tested at every `App::MenusLoaded` while a check is pending (pending from the
 // component's start and after every return from a pause). The record is kept under "DailyBouns".
 //
-// Events: WillGivePrize (the face's) when a prize becomes collectable; CollectedBonus after a prize
+// Events (the face's): WillGivePrize when a prize becomes collectable; CollectedBonus after a prize
 // was paid.
 #include <array>
 #include <cstdint>
@@ -89,8 +89,6 @@ public:
 
     // The hub's daily bonus when it is this kind, else none.
     static DailyBonus* Current();
-
-    Engine::Event<> CollectedBonus;
 
     // The offered day's prize is collectable, never in the session that created the game.
     bool CanGetPrize() const override;

@@ -64,9 +64,8 @@ public:
     // The manager's no-ads offer test on the saved count.
     bool CanShowNoAdBanner() const;
 
-    // Raises WatchedVideo (a caller's video reported success).
+    // Raises the face's WatchedVideo (a caller's video reported success).
     void OnWatchedVideo() override { WatchedVideo.Invoke(); }
-    Engine::Event<> WatchedVideo;
 
     HVFramework::Core::SaveValuePtr Save(HVFramework::Core::SaveDocument& document) override;
     // Anything but an object is ignored; a present "PayingUser" goes through the setter (a purchase of this

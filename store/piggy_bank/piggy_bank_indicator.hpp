@@ -7,7 +7,7 @@
 // A break pays the stored coins once: the paid amount is kept for the thank-you popups
 // (LastBreakPaidAmount), and the bank is emptied, so the next break cannot pay the same coins again.
 //
-// Events: StoredAmountChanged(old, new), BrokenPiggyBank, AmountExpirationChanged(new deadline).
+// Events: StoredAmountChanged(old, new), BrokenPiggyBank (the face's), AmountExpirationChanged(new deadline).
 // Answers: App::MenusLoaded (timeout check), App::LevelLoaded (popup counter, timeout check), the hooked
 // level's LevelEnded and OnWin.
 #include <cstdint>
@@ -81,7 +81,6 @@ public:
     void OnDestroy() override;
 
     Engine::Event<int, int> StoredAmountChanged;
-    Engine::Event<> BrokenPiggyBank;
     Engine::Event<System::DateTime> AmountExpirationChanged;
 
     static void Reflect(auto& t) { t.Field("_piggyTierList", &PiggyBankIndicator::_piggyTierList); }

@@ -250,6 +250,8 @@ public:
     virtual bool CanGetPrize() const { return false; }
     // Raised when the day's prize becomes collectable.
     Engine::Event<> WillGivePrize;
+    // Raised after each collected prize (the daily objectives count it).
+    Engine::Event<> CollectedBonus;
     // The daily-bonus notification the app leaves behind: due one day after now (UTC), with its localized
     // title and message and its analytics id. These defaults are the days without a weapon to win.
     virtual System::DateTime LocalNotificationTime() const;
@@ -305,6 +307,8 @@ public:
     virtual void SubscribeLevelStateChanged(Mission::ILevelController& levelController) = 0;
     // The hard currency the latest break paid (the thank-you popups show it); 0 before any.
     virtual int32_t LastBreakPaidAmount() const { return 0; }
+    // Raised after each break of the bank.
+    Engine::Event<> BrokenPiggyBank;
 };
 // The online identity ("NetworkUser"): the player as the tournament server knows them. The tournament
 // player reads its id, name, registration flag and country flag through here.
@@ -349,8 +353,11 @@ public:
     }
     // The saved count of interstitials shown.
     virtual int32_t InterstitialShowedTimes() const { return 0; }
-    // A caller's rewarded video was watched to the end (the facade's watched-video notice).
+    // A caller's rewarded video was watched to the end (the facade's watched-video notice); the facade
+    // raises WatchedVideo from it.
     virtual void OnWatchedVideo() {}
+    // Raised by the screens that pay for a watched video, through OnWatchedVideo.
+    Engine::Event<> WatchedVideo;
 };
 
 // The daily objectives ("DailyObjectivesManager"): what the menus' hub icon and banner ask of today's set.

@@ -17,6 +17,12 @@ void ShowButton(const Engine::Ref<Engine::UI::Button>& button, bool shown) {
 }  // namespace
 
 void UIDailyObjectivePin::Awake() {
+    // A row copied from a filled one carries copies of its slots: they are this row's slots.
+    if (_rewardGrid)
+        for (int i = 0; i < _rewardGrid->childCount(); ++i) {
+            Engine::GameObject* slot = _rewardGrid->GetChild(i)->gameObject();
+            if (slot != _smallRewardObj.get()) _smallItemList.emplace_back(slot);
+        }
     _flowInstance = std::make_shared<Engine::Material>();
     _flowInstance->name = _flowMaterial;
     if (_goToMenuBtn) _buttonHooks.push_back(_goToMenuBtn->onClick.Subscribe([this] { GoToMenus(); }));

@@ -20,7 +20,7 @@ TEST_F(ShippedItemsTest, EverySampleItemLoadsWithoutErrorsUnderItsOwnIdAndMaximu
         int64_t max;
     };
     const Case cases[] = {
-        {"Items/SoftCurrency", "soft_currency", 99'999'999}, {"Items/HardCurrency", "hard_currency", 99'999'999},
+        {"Items/SoftCurrency", "soft_currency", 99'999'999}, {"Items/HardCurrency", "a1493417287fa9e4ea0bb10039e03894", 99'999'999},
         {"Items/Energy", "energy", 30},           {"Items/Bandage", "bandage", 99},
         {"Items/NoAds", "no_ads", 1},                        {"Items/WeaponHunter", "weapon_hunter", 1},
         {"Items/BulletSkinGold", "skin_gold", 1},

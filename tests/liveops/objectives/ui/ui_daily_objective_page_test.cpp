@@ -186,17 +186,28 @@ TEST_F(DailyObjectivePageTest, ABonusOfMoreItemsThanSlotsShowsTheFirstAndWarns) 
 
 TEST_F(DailyObjectivePageTest, LaterFillsMakeTheMissingRowsAndHideTheRest) {
     StartDay(10, 5, 14);
+    PayEachKind(25);
     BuildPage();
     page->Show();
     EXPECT_EQ(Rows().size(), 10u) << "a pool of 10 gives a shorter day";
     DailyObjectiveManager::Pool all = manager->_randomObjectives;
-    for (int i = 10; i < 14; ++i) all.emplace_back(MakeObjective<RandomTestObjective>(std::string("R").append(std::to_string(i)), 5));
+    for (int i = 10; i < 14; ++i) {
+        randomKinds.push_back(MakeObjective<RandomTestObjective>(std::string("R").append(std::to_string(i)), 5));
+        all.emplace_back(randomKinds.back());
+    }
+    PayEachKind(25);  // the later kinds too (the first ten now pay twice: two slots)
     for (size_t count : {14u, 4u, 6u}) {
         SCOPED_TRACE(count);
         manager->_randomObjectives.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
         manager->ScheduleOps();  // a new day, announced to the open page
         EXPECT_EQ(RowIds(), Ids(manager->InprogressObjectivs())) << "one row shown per objective, in order";
         EXPECT_EQ(page->DailyTaskItemList().size(), 14u) << "rows are made as needed and kept";
+        for (UIDailyObjectivePin* row : Rows()) {
+            int slots = 0;
+            for (int i = 0; i < row->_rewardGrid->childCount(); ++i) slots += row->_rewardGrid->GetChild(i)->gameObject()->activeSelf();
+            EXPECT_EQ(slots, static_cast<int>(row->Item()->ObjectiveReward()->Rewards().size()))
+                << "a row copied from a filled one shows each of its reward slots once";
+        }
     }
 }
 
