@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/localization/localization.hpp"
 #include "liveops/objectives/daily_objective_manager.hpp"
 #include "liveops/objectives/ui/ui_daily_objective_banner_pop_up.hpp"
 #include "liveops/objectives/ui/ui_daily_objective_icon.hpp"
@@ -61,6 +62,13 @@ TEST_F(ObjectiveMenusSceneTest, TheShippedPageListsTodaysObjectivesAndItsGoButto
     for (const auto& row : page->DailyTaskItemList()) rows += row && row->gameObject()->activeInHierarchy() ? 1 : 0;
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(Text(std::string(kWindow) + "/Tasks/TaskList/TaskGrid/TaskRow/Progress"), "0/1");
+    const std::string bonus = std::string(kWindow) + "/Tasks/DayBonus";
+    EXPECT_EQ(Text(bonus + "/Finished"), "0");
+    EXPECT_EQ(Text(bonus + "/Total"), "/3");
+    EXPECT_TRUE(Visible(bonus + "/Slots/Slot0"));
+    EXPECT_EQ(Text(bonus + "/Slots/Slot0/Num"), "10") << "the built-in bonus: 10 hard currency";
+    EXPECT_FALSE(Visible(bonus + "/Slots/Slot1"));
+    EXPECT_EQ(Text(bonus + "/Tip"), Engine::Localization::Format("DailyLastRewardTip", {3}));
 
     EXPECT_TRUE(Click(std::string(kWindow) + "/Tasks/TaskList/TaskGrid/TaskRow/Go"));
     Settle();
