@@ -57,6 +57,12 @@ public:
     // The section "DailyObjective", else Default().
     static DailyObjectiveConfig Current();
 
+    // The day bonus draw: the sum of the candidates' weights (absent ones weigh 0), and the candidate on
+    // which a walk with r (drawn in [0, total]) stops; DefaultBonus when r is not above 0, when the walk
+    // runs past the end of the list or stops on an absent entry.
+    float TotalBonusWeight() const;
+    const DailyObjectiveBonus& ChooseBonus(float r) const;
+
     std::string RemoteSettingKey() const override { return RemoteKey; }
     // The record as JSON text.
     std::string RemoteSettingContent() const override;

@@ -240,32 +240,11 @@ void DailyObjectiveManager::ScheduleOps() {
     }
 
     const DailyObjectiveConfig config = Config();
-    _bonus = ChooseBonus(config, Engine::Random::Range(0.0f, TotalBonusWeight(config))).ToReward();
+    _bonus = config.ChooseBonus(Engine::Random::Range(0.0f, config.TotalBonusWeight())).ToReward();
     _bonusClaimed = false;
     _nextOpsDate = CurrentDateTimeDay().AddDays(1);
     ObjectivesUpdated.Invoke();
     SaveTheGame();
-}
-
-float DailyObjectiveManager::TotalBonusWeight(const DailyObjectiveConfig& config) {
-    float total = 0;
-    for (const std::optional<DailyObjectiveBonus>& entry : config.ObjectiveBonus)
-        if (entry) total += entry->Percentage();
-    return total;
-}
-
-const DailyObjectiveBonus& DailyObjectiveManager::ChooseBonus(const DailyObjectiveConfig& config, float r) {
-    const std::vector<std::optional<DailyObjectiveBonus>>& list = config.ObjectiveBonus;
-    if (!(r > 0)) return config.DefaultBonus;  // the walk never started
-    size_t index = 0;
-    bool started = false;
-    while (r > 0) {
-        if (started) ++index;
-        started = true;
-        if (index >= list.size()) return config.DefaultBonus;  // ran past the end
-        if (list[index]) r -= list[index]->Percentage();
-    }
-    return list[index] ? *list[index] : config.DefaultBonus;
 }
 
 DailyObjectiveData* DailyObjectiveManager::SelectObjective() {

@@ -100,11 +100,6 @@ public:
     void ScheduleOps();
     DailyObjectiveData* SelectObjective();
     void EmptySelectedObjectives();
-    // The day bonus draw: the sum of the candidates' weights (absent ones weigh 0), and the candidate on
-    // which a walk with r (drawn in [0, total]) stops; DefaultBonus when r is not above 0, when the walk
-    // runs past the end of the list or stops on an absent entry.
-    static float TotalBonusWeight(const DailyObjectiveConfig& config);
-    static const DailyObjectiveBonus& ChooseBonus(const DailyObjectiveConfig& config, float r);
 
     HVFramework::Core::SaveValuePtr Save(HVFramework::Core::SaveDocument& document) override;
     void Load(const HVFramework::Core::SaveValuePtr& saveValue, HVFramework::Core::SaveDocument& document) override;

@@ -11,6 +11,7 @@
 #include "engine/core/time.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "framework/save/custom_prefs.hpp"
+#include "framework/save/save_utils.hpp"
 #include "framework/services/cloud_save/cloud_save_manager.hpp"
 #include "game/state/app/hub_stand_ins.hpp"
 #include "tests/game/state/app_hub_fixture.hpp"
@@ -188,22 +189,29 @@ TEST_F(AppHubTest, AManagerDestroyedDuringTheRunIsSkippedWhenSaving) {
     EXPECT_EQ(std::count(keys.begin(), keys.end(), "Offers"), 1);
 }
 
-TEST_F(AppHubTest, AStandInKeepsTheRecordItWasLoadedWith) {
+TEST_F(AppHubTest, TheDailyObjectivesRecordComesBackThroughARestartInItsOwnKeys) {
     Hub();
     ASSERT_TRUE(App::SaveGame());
-    // A save written by a build whose daily objectives have a record of their own.
+    // A save whose daily-objectives record holds a due date, a claimed bonus and a key it does not know.
     auto document = SavedDocument();
-    auto user = std::make_shared<HVFramework::Core::SaveObject>();
-    user->Set("Spins", 3);
-    document->Root()->Set("DailyObjectivesManager", user);
+    auto record = std::make_shared<HVFramework::Core::SaveObject>();
+    record->Set("Spins", 3);
+    record->Set("NextOpsDate", HVFramework::Core::SaveUtils::SaveDateTime(System::DateTime(2031, 5, 6, 7, 0, 0, System::DateTimeKind::Utc)));
+    record->Set("BonusClaimed", true);
+    document->Root()->Set("DailyObjectivesManager", record);
     ASSERT_TRUE(document->Save(HVFramework::Util::FileSystemFinder::SaveFilePath(),
                                Framework::SaveGameKeys::ForUserId(App::Instance()->UserId())));
     NextRun();
     Hub();
+    ASSERT_TRUE(App::SaveGame());
     auto saved = SavedDocument()->Root()->Get("DailyObjectivesManager");
     ASSERT_NE(saved, nullptr);
     ASSERT_EQ(saved->GetSaveValueType(), HVFramework::Core::SaveValueType::Object);
-    EXPECT_EQ(HVFramework::Core::SaveValue::AsInt(static_cast<const HVFramework::Core::SaveObject&>(*saved).Get("Spins")), 3);
+    const auto& back = static_cast<const HVFramework::Core::SaveObject&>(*saved);
+    EXPECT_FALSE(back.Has("Spins")) << "the manager writes its own record";
+    EXPECT_TRUE(HVFramework::Core::SaveValue::AsBool(back.Get("BonusClaimed")));
+    EXPECT_EQ(HVFramework::Core::SaveUtils::LoadDateTime(back.Get("NextOpsDate")),
+              System::DateTime(2031, 5, 6, 7, 0, 0, System::DateTimeKind::Utc));
 }
 
 TEST_F(AppHubTest, BackupAndRestoreGoThroughTheHostedDatabase) {

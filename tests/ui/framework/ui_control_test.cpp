@@ -222,8 +222,9 @@ TEST_F(MenusSceneTest, TheMenusAnnounceCompletedDailyObjectivesWhenTheyLoad) {
     using DailyObjectiveTests::FixedTestObjective;
     auto* objectives = DailyObjective::DailyObjectiveManager::Current();
     ASSERT_NE(objectives, nullptr);
-    TestSupport::UseRemoteSection(DailyObjective::DailyObjectiveConfig::RemoteKey,
-                                  HVFramework::Utilities::JsonValue{{"LevelStart", 0}});
+    // The first region's last normal level (4) starts the feature.
+    TestSupport::UseRemoteSection(DailyObjective::DailyObjectiveConfig::RemoteKey, HVFramework::Utilities::JsonValue{{"LevelStart", 4}});
+    for (int i = 3; i < 5; ++i) App::User()->Regions().At(0)->NormalLevels()->At(i)->SetIsCompleted(true);
     ASSERT_TRUE(objectives->Enabled());
     objectives->_fixedObjectives = {DailyObjectiveTests::MakeObjective<FixedTestObjective>("KillTwo"),
                                     DailyObjectiveTests::MakeObjective<FixedTestObjective>("Headshot"),
