@@ -7,6 +7,7 @@
 
 #include "engine/localization/localization.hpp"
 #include "game/state/items/long_item_data.hpp"
+#include "liveops/objectives/daily_objective_manager.hpp"
 #include "tests/liveops/objectives/daily_objective_kinds_fixture.hpp"
 
 namespace DailyObjectiveKindsTests {
@@ -50,6 +51,15 @@ TEST_F(DailyObjectiveKindsTest, EveryShippedDefinitionLoadsAsItsKindInItsPool) {
         {"SpinRotate", T::SpinRotate, false, Scope::App},
         {"PiggyBankBroke", T::PiggyBankBroke, false, Scope::App},
     };
+    DailyObjective::DailyObjectiveManager* manager = DailyObjective::DailyObjectiveManager::Current();
+    ASSERT_NE(manager, nullptr) << "the hub's template carries the manager";
+    const auto inPool = [](const DailyObjective::DailyObjectiveManager::Pool& pool, const DailyObjectiveData* definition) {
+        for (const auto& entry : pool)
+            if (entry && entry->UniqueId() == definition->UniqueId()) return true;
+        return false;
+    };
+    EXPECT_EQ(manager->_fixedObjectives.size(), 4u);
+    EXPECT_EQ(manager->_randomObjectives.size(), 18u);
     std::set<std::string> ids;
     std::set<DailyObjectiveType> types;
     for (const Case& c : cases) {
@@ -59,6 +69,8 @@ TEST_F(DailyObjectiveKindsTest, EveryShippedDefinitionLoadsAsItsKindInItsPool) {
         EXPECT_EQ(definition->ObjectiveType(), c.type);
         EXPECT_EQ(dynamic_cast<FixedDailyObjective*>(definition) != nullptr, c.fixed);
         EXPECT_EQ(dynamic_cast<RandomDailyObjective*>(definition) != nullptr, !c.fixed);
+        EXPECT_TRUE(inPool(c.fixed ? manager->_fixedObjectives : manager->_randomObjectives, definition))
+            << "authored in the manager's " << (c.fixed ? "fixed" : "random") << " pool";
         EXPECT_EQ(definition->UseInAppAction(), c.scope == Scope::App);
         EXPECT_EQ(definition->UseInLevelAction(), c.scope == Scope::Mission);
         EXPECT_FALSE(definition->UniqueId().empty());
