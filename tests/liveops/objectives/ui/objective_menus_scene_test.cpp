@@ -25,6 +25,7 @@ using DailyObjectiveTests::RandomTestObjective;
 constexpr const char* kWindow = "Menus/Windows/DailyObjectiveWindow";
 constexpr const char* kBanner = "Menus/TaskBanner";
 constexpr const char* kIcon = "Menus/Windows/HubWindow/DailyObjective";
+constexpr const char* kTopPin = "Menus/Windows/MissionModesWindow/MyTask";
 
 class ObjectiveMenusSceneTest : public MenusSceneTest {
 protected:
@@ -100,6 +101,19 @@ TEST_F(ObjectiveMenusSceneTest, TheBannerAnnouncesCompletedObjectivesAtTheNextMe
 
     OpenMenus();
     EXPECT_FALSE(Visible(kBanner)) << "announced once";
+
+    // The mission modes' objectives pin follows the claims while the hub shows.
+    ASSERT_TRUE(Visible(std::string(kTopPin) + "/Tip"));
+    EXPECT_EQ(Text(std::string(kTopPin) + "/Tip/Num"), "3");
+    ASSERT_TRUE(manager->ClaimObjective(manager->SelectedObjectiveItems()[0]));
+    EXPECT_EQ(Text(std::string(kTopPin) + "/Tip/Num"), "2");
+    ASSERT_TRUE(manager->ClaimObjective(manager->SelectedObjectiveItems()[1]));
+    ASSERT_TRUE(manager->ClaimObjective(manager->SelectedObjectiveItems()[2]));
+    EXPECT_FALSE(Visible(std::string(kTopPin) + "/Tip")) << "nothing left to claim";
+    auto* icon = Engine::FindObjectOfType<UIDailyObjectiveIcon>();
+    ASSERT_NE(icon, nullptr);
+    icon->UpdateUI();  // the hub icon refreshes when shown and from authored events
+    EXPECT_FALSE(Visible(std::string(kIcon) + "/Mark"));
 
     // The icon opens the page.
     EXPECT_TRUE(Click(kIcon));
