@@ -1,9 +1,6 @@
 // The listening bases, the mission filter, the app-wide kinds and the registration of every kind.
 #include "liveops/objectives/daily_objective_kinds.hpp"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/localization/localization.hpp"
 #include "game/mission/level_controller.hpp"
 #include "game/state/app/app.hpp"
@@ -132,10 +129,8 @@ Engine::Connection BankNoteUsedObjective::Listen() {
     ::User::Profile* profile = App::User();
     if (!profile) return {};
     return profile->SoftCurrencyChanged.Subscribe([this](int64_t oldBalance, int64_t newBalance) {
-        if (newBalance >= oldBalance) return;
-        // A fall too large for the progress counts as the largest amount rather than wrapping negative.
-        const int64_t spent = oldBalance - newBalance;
-        NotifyCompleted(static_cast<int32_t>(std::min<int64_t>(spent, std::numeric_limits<int32_t>::max())));
+        // The soft-currency item's maximum keeps a fall well inside the int32 range.
+        if (newBalance < oldBalance) NotifyCompleted(static_cast<int32_t>(oldBalance - newBalance));
     });
 }
 

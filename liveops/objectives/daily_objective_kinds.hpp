@@ -231,7 +231,7 @@ protected:
     Engine::Connection Listen() override;
 };
 
-// The soft currency spent, as GoldUsedObjective; a fall beyond the int32 range reports the largest int32.
+// The soft currency spent (reported as an int32), as GoldUsedObjective.
 class BankNoteUsedObjective final : public AppWideObjective<RandomDailyObjective> {
 public:
     DailyObjectiveType ObjectiveType() const override { return DailyObjectiveType::BankNoteUsed; }

@@ -226,10 +226,10 @@ TEST_F(MenusSceneTest, TheMenusAnnounceCompletedDailyObjectivesWhenTheyLoad) {
     TestSupport::UseRemoteSection(DailyObjective::DailyObjectiveConfig::RemoteKey, HVFramework::Utilities::JsonValue{{"LevelStart", 4}});
     for (int i = 3; i < 5; ++i) App::User()->Regions().At(0)->NormalLevels()->At(i)->SetIsCompleted(true);
     ASSERT_TRUE(objectives->Enabled());
-    objectives->_randomObjectives.clear();  // only the three below, not the shipped pools
     objectives->_fixedObjectives = {DailyObjectiveTests::MakeObjective<FixedTestObjective>("KillTwo"),
                                     DailyObjectiveTests::MakeObjective<FixedTestObjective>("Headshot"),
                                     DailyObjectiveTests::MakeObjective<FixedTestObjective>("Win")};
+    objectives->_randomObjectives.clear();  // today's three are the fixed ones only
     objectives->ScheduleOps();
     ASSERT_EQ(objectives->TotalObjectiveCount(), 3);
     std::vector<std::string> completed;
