@@ -5,7 +5,12 @@
 #include "liveops/tournament/ui/tournament_window_types.hpp"
 #include "liveops/dailybonus/ui_daily_bonus_card.hpp"
 #include "liveops/dailybonus/ui_daily_bonus_popup.hpp"
-#include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
+#include "liveops/objectives/ui/ui_daily_objective_banner_pop_up.hpp"
+#include "liveops/objectives/ui/ui_daily_objective_contoller.hpp"
+#include "liveops/objectives/ui/ui_daily_objective_icon.hpp"
+#include "liveops/objectives/ui/ui_daily_objective_page.hpp"
+#include "liveops/objectives/ui/ui_daily_objective_pin.hpp"
+#include "liveops/objectives/ui/ui_daily_objective_toggle.hpp"
 #include "liveops/objectives/daily_objective_kinds.hpp"
 #include "liveops/objectives/daily_objective_manager.hpp"
 #include "liveops/tournament/identity/flag_manager.hpp"
@@ -37,6 +42,11 @@ void RegisterLiveOpsTypes() {
     RegisterTournamentWindowTypes();
     Engine::RegisterType<DailyObjective::DailyObjectiveManager>("DailyObjective.DailyObjectiveManager");
     Engine::RegisterType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>("DailyObjective.UI.UIDailyObjectiveBannerPopUp");
+    Engine::RegisterType<DailyObjective::UI::UIDailyObjectivePage>("DailyObjective.UI.UIDailyObjectivePage");
+    Engine::RegisterType<DailyObjective::UI::UIDailyObjectivePin>("DailyObjective.UI.UIDailyObjectivePin");
+    Engine::RegisterType<DailyObjective::UI::UIDailyObjectiveToggle>("DailyObjective.UI.UIDailyObjectiveToggle");
+    Engine::RegisterType<UIDailyObjectiveIcon>("UIDailyObjectiveIcon");
+    Engine::RegisterType<DailyObjective::UIDailyObjectiveContoller>("DailyObjective.UIDailyObjectiveContoller");
     Engine::RegisterType<TournamentTargetReward>("TournamentTargetReward");
     Engine::RegisterType<TournamentInGameController>("TournamentInGameController");
     Engine::RegisterType<TournamentEnergyPackData>("TournamentEnergyPackData");

@@ -9,8 +9,8 @@
 #include "framework/menu/dialogs/ui_dialog_popup.hpp"
 #include "framework/menu/dialogs/ui_message_popup.hpp"
 #include "framework/menu/dialogs/ui_small_popups.hpp"
-#include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
 #include "liveops/objectives/daily_objective_manager.hpp"
+#include "liveops/objectives/ui/ui_daily_objective_banner_pop_up.hpp"
 #include "platform/native_activity.hpp"
 #include "tests/liveops/objectives/recording_objective.hpp"
 #include "tests/support/remote_sections.hpp"
@@ -241,7 +241,9 @@ TEST_F(MenusSceneTest, TheMenusAnnounceCompletedDailyObjectivesWhenTheyLoad) {
     OpenMenus();
     auto* banner = Engine::FindObjectOfType<DailyObjective::UI::UIDailyObjectiveBannerPopUp>();
     ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(banner->Objectives(), completed) << "the completed ones, in today's order";
+    std::vector<std::string> shown;
+    for (const auto& item : banner->List()) shown.push_back(item->ObjectiveData()->UniqueId());
+    EXPECT_EQ(shown, completed) << "the completed ones, in today's order";
 
     for (const auto& item : objectives->SelectedObjectiveItems()) item->SetClaimedNotified(true);
     OpenMenus();

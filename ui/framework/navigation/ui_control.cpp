@@ -265,12 +265,9 @@ void UIControl::OnPopupDismiss(UIPopupWindow* popup) {
 }
 
 void UIControl::OnMenusLoaded() {
-    Hub::IDailyObjectives* objectives = HubExists() ? App::DailyObjectives() : nullptr;
+    DailyObjective::DailyObjectiveManager* objectives = HubExists() ? DailyObjective::DailyObjectiveManager::Current() : nullptr;
     if (!objectives || objectives->GetCompletedNotiflyObjectiveCount() <= 0) return;
-    std::vector<std::string> list;
-    if (auto* manager = DailyObjective::DailyObjectiveManager::Current())
-        for (const auto& item : manager->NotiflyObjectives())
-            if (DailyObjective::DailyObjectiveData* objective = item->ObjectiveData()) list.push_back(objective->UniqueId());
+    const std::vector<DailyObjective::DailyObjectiveManager::ItemPtr> list = objectives->NotiflyObjectives();
     if (!list.empty() && _taskBanner) _taskBanner->ShowDailyObjectiveBanner(list);
 }
 

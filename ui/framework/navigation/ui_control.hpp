@@ -21,7 +21,7 @@
 // the stack and the windows stay and ScreenChanged is not raised.
 //
 // When the menus have loaded (App::MenusLoaded) and the daily objectives have completed objectives to
-// announce, the daily-objective banner shows them.
+// announce, the daily-objective banner shows those items.
 //
 // Authored: "_initialScreen" and the named screens ("_hubScreen", "_arsenalScreen", ... see Reflect),
 // "_windowsManager", "_popupWindowsManager", "_backButton", "_loadingGo", "_dialogPopup", "_taskBanner",
@@ -42,7 +42,8 @@
 #include "framework/menu/ui_window_manager.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/app/hub_managers.hpp"
-#include "liveops/daily_objective/ui/ui_daily_objective_banner_pop_up.hpp"
+#include "liveops/objectives/ui/objective_menu_faces.hpp"
+#include "liveops/objectives/ui/ui_daily_objective_banner_pop_up.hpp"
 #include "liveops/tournament/ui/tournament_menu_faces.hpp"
 #include "ui/framework/navigation/back_guard.hpp"
 #include "ui/framework/navigation/ui_screen.hpp"
@@ -52,7 +53,8 @@ namespace Kestrova::UI::Menus {
 class UIControl : public Engine::Behaviour,
                   public Hub::IMenusNavigator,
                   public HVFramework::Menu::IMenuNavigator,
-                  public Tournament::ITournamentNavigator {
+                  public Tournament::ITournamentNavigator,
+                  public DailyObjective::UI::IObjectiveNavigator {
 public:
     using Screen = Engine::Ref<UIScreen>;
 
@@ -163,6 +165,8 @@ public:
     UILoadingPopup* LoadingPopup() const override;
     void SetTopBarView(TopBarView view) override;
     void RememberScreenForReturn(Engine::Component* screen) override;
+    // DailyObjective::UI::IObjectiveNavigator
+    void ShowMenusScreen(App::MenusScreen screen) override { ShowScreen(screen); }
 
     void Awake() override;
     void Start() override;

@@ -30,6 +30,7 @@
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/menu/ui_popup_window.hpp"
+#include "liveops/objectives/ui/objective_menu_faces.hpp"
 #include "game/state/items/item_data_pack.hpp"
 #include "game/state/rewards/reward.hpp"
 #include "game/state/rewards/rewards_data.hpp"
@@ -42,7 +43,10 @@
 
 namespace Kestrova::UI::Menus {
 
-class UIGiftConfirmationPopup : public HVFramework::Menu::UIPopupWindow, public Store::IRewardPopup, public ISocialRewardPopup {
+class UIGiftConfirmationPopup : public HVFramework::Menu::UIPopupWindow,
+                                 public Store::IRewardPopup,
+                                 public ISocialRewardPopup,
+                                 public DailyObjective::UI::IObjectiveGiftPopup {
 public:
     using ButtonClick = std::function<void()>;
 
@@ -79,6 +83,10 @@ public:
     void Show(const std::vector<ItemDataPack>* itemGiftList, ButtonClick buttonClick);
     // Reward items, power-ups known by the entry's item id; their weapons are kept for the reveal.
     void Show(const std::vector<RewardItemData>* itemGiftList, ButtonClick buttonClick);
+    // The daily objective screens' face: reward items, as above.
+    void ShowRewardItems(const std::vector<RewardItemData>& items, std::function<void()> buttonClick) override {
+        Show(&items, std::move(buttonClick));
+    }
 
     void OnButtonClick();
     // Reveals the next kept weapon, else runs the callback; the continuation of each reveal.

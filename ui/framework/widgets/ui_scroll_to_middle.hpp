@@ -13,16 +13,21 @@
 // "_scrollView", "_curCenterChildIndex", "_showNum", "_isClone" (the owner calls ResetChildPos after
 // filling the list).
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "liveops/objectives/ui/objective_menu_faces.hpp"
 #include "ui/framework/widgets/scroll_types.hpp"
 
 namespace Kestrova::UI::Menus {
 
-class UIScrollToMiddle : public Engine::Behaviour, public Engine::UI::IBeginDragHandler, public Engine::UI::IEndDragHandler {
+class UIScrollToMiddle : public Engine::Behaviour,
+                         public Engine::UI::IBeginDragHandler,
+                         public Engine::UI::IEndDragHandler,
+                         public DailyObjective::UI::IObjectiveTabScroller {
 public:
     std::function<void(int)> WeaponChoiceMove;
     std::function<void(int)> UpgradeChoiceMove;
@@ -35,7 +40,9 @@ public:
 
     void ResetChildPos();
     // Centres item `num`, counting from 1.
-    void Click(int num);
+    void Click(int num) override;
+    // The daily objective screens' face: the daily task owner's callback.
+    void SetDailyTaskChoiceMove(std::function<void(int)> handler) override { DailyTaskChoiceMove = std::move(handler); }
     int ShowNum() const { return _showNum; }
     void SetShowNum(int n) { _showNum = n; }
     int CurCenterChildIndex() const { return _curCenterChildIndex; }

@@ -32,10 +32,11 @@
 #include "ui/menus/rifle_view/ui_rifle_view.hpp"
 #include "ui/menus/upgrades/ui_upgrade_part_name.hpp"
 #include "ui/menus/weapon/ui_weapon_info.hpp"
+#include "liveops/objectives/ui/objective_menu_faces.hpp"
 
 namespace Kestrova::UI::Menus {
 
-class UIUpgrades : public HVFramework::Menu::UIWindow, public IUpgradesWindow {
+class UIUpgrades : public HVFramework::Menu::UIWindow, public IUpgradesWindow, public DailyObjective::UI::IObjectiveUpgradeWindow {
 public:
     static void Reflect(auto& t) {
         HVFramework::Menu::UIWindow::Reflect(t);
