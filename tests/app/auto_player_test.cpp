@@ -126,6 +126,21 @@ TEST_F(AutoPlayerTest, AFreshRunOfFiveMissionsBuysTheRequiredWeaponAndPlaysTheMa
     EXPECT_EQ(ReadSave(data).softCurrency, std::stoll(summary[0][1]));
 }
 
+// Five missions won bring the first region's top normal level to the daily objectives' start: the hub
+// rolls the day once it runs on that save, and the sixth mission's win completes the first-win objective
+// the save written at the win holds.
+TEST_F(AutoPlayerTest, PastTheObjectivesStartLevelTheMenusRollTheDayAndAWinCompletesItsFirstWin) {
+    const fs::path data = dataDir() / "player";
+    ASSERT_NO_FATAL_FAILURE(WriteCampaignSave(data, 5));
+    const RunResult run = Play(data, {"--missions", "1"});
+    SCOPED_TRACE(run.output);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.Has("mission 1: level city_6,"));
+    const SavedProfile saved = ReadSave(data);
+    EXPECT_EQ(saved.dailyObjectives, 10) << "the four fixed objectives and six random ones";
+    EXPECT_GE(saved.claimableObjectives, 1) << "the first win of the day";
+}
+
 TEST_F(AutoPlayerTest, ASecondRunInTheSameFolderContinuesWithTheNextUnplayedMission) {
     const fs::path data = dataDir() / "player";
     const RunResult first = Play(data, {"--missions", "2"});

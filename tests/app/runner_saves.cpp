@@ -15,6 +15,7 @@
 #include "game/state/regions/region_list.hpp"
 #include "game/state/user/inventory.hpp"
 #include "game/state/weapons/weapon_data.hpp"
+#include "liveops/objectives/daily_objective_manager.hpp"
 #include "tests/support/shipped_types.hpp"
 
 namespace RunnerTest {
@@ -85,6 +86,10 @@ RunnerSaveTest::SavedProfile RunnerSaveTest::ReadSave(const std::filesystem::pat
             for (int i = 0; regions.At(r) && regions.At(r)->NormalLevels() && i < regions.At(r)->NormalLevels()->Count(); ++i)
                 if (LevelData* level = regions.At(r)->NormalLevels()->At(i); level && level->UniqueId() == failsOf)
                     saved.fails = level->NumberOfFails();
+    }
+    if (DailyObjective::DailyObjectiveManager* objectives = App::Instance() ? DailyObjective::DailyObjectiveManager::Current() : nullptr) {
+        saved.dailyObjectives = objectives->TotalObjectiveCount();
+        saved.claimableObjectives = objectives->CanGotObjectiveCount();
     }
     Engine::Reset();
     return saved;

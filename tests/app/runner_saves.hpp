@@ -29,6 +29,8 @@ protected:
         int64_t softCurrency = -1;
         int32_t energy = -1;
         int32_t fails = -1;  // of the level `failsOf`
+        int32_t dailyObjectives = -1;  // today's objectives
+        int32_t claimableObjectives = -1;  // completed and not claimed
     };
     // The profile of the save in `data`, loaded as the game loads it.
     SavedProfile ReadSave(const std::filesystem::path& data, const std::string& failsOf = {});
