@@ -79,8 +79,8 @@ protected:
     }
 
     // The "DailyObjective" section, once per test: the remote configuration keeps the first record it
-    // decoded for the rest of the run. The shipped first region's last normal level is number 4, below
-    // the built-in LevelStart of 5, so the section starts the feature there unless it says otherwise.
+    // decoded for the rest of the run. The section starts the feature at the fixture's own start level
+    // unless it says otherwise.
     void UseSection(HVFramework::Utilities::JsonValue section) {
         ASSERT_FALSE(sectionUsed) << "a second section would not be read";
         sectionUsed = true;
