@@ -13,6 +13,7 @@
 #include "engine/core/time.hpp"
 #include "engine/render/quality_settings.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -282,11 +283,20 @@ TEST_F(RealTimeProfilerTest, BothFlagsOffAtStartNeverBuildAnInterfaceButStillMea
     EXPECT_NEAR(profiler->FPS, 60.0f, 2.0f);
 }
 
-TEST_F(RealTimeProfilerTest, ScenesAuthorTheOverlayAndAutoGCByTypeName) {
+TEST_F(RealTimeProfilerTest, TheDeveloperSceneAuthorsTheOverlayAndAutoGC) {
     zovak::RTO::RegisterProfilerTypes();
-    Engine::GameObject* go = Engine::GameObject::Create("Authored");
-    EXPECT_NE(dynamic_cast<RealTimeProfiler*>(go->AddComponent("zovak.RTO.RealTimeProfiler")), nullptr);
-    EXPECT_NE(dynamic_cast<AutoGC*>(go->AddComponent("AutoGC")), nullptr);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("DevPerformanceOverlay"));
+    ASSERT_TRUE(TestSupport::Driver::StepUntil([] { return Engine::FindObjectOfType<RealTimeProfiler>() != nullptr; }, 10));
+    TestSupport::Driver::StepFrames(1);
+    RealTimeProfiler* profiler = Engine::FindObjectOfType<RealTimeProfiler>();
+    EXPECT_FLOAT_EQ(profiler->frequency, 0.5f);
+    EXPECT_NE(profiler->GetComponent<AutoGC>(), nullptr);
+    overlay_ = profiler->gameObject();
+    Engine::RectTransform* hardware = Panel("Hardware Info");
+    ASSERT_NE(hardware, nullptr);
+    EXPECT_TRUE(hardware->gameObject()->activeSelf());
+    EXPECT_EQ(hardware->pivot(), Engine::Vector2(0, 0));
+    EXPECT_EQ(Panel("Performance Data")->pivot(), Engine::Vector2(1, 1));
 }
 
 TEST_F(RealTimeProfilerTest, AutoGCAsksForACollectionOnEveryFrameWhoseCountIsAMultipleOf60) {
