@@ -16,6 +16,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "devtools/profiler/profiler_types.hpp"
 #include "engine/app/application.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -313,6 +314,7 @@ int main(int argc, char** argv) {
     Kestrova::UI::Menus::RegisterMissionMenusTypes();
     Kestrova::UI::Menus::RegisterWeaponViewTypes();
     RegisterFPSAnalyzerTypes();
+    zovak::RTO::RegisterProfilerTypes();
     HVFramework::Services::AdsModule::RegisterNativeAdsTypes();
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
     HVFramework::Misc::RegisterRatingTypes();

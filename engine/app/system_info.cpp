@@ -16,6 +16,12 @@ struct SystemInfoState {
     int graphicsMemorySize = 1024;
     int processorCount = 8;
     bool supportsImageEffects = true;
+    std::string engineVersion = "1.0.0";
+    std::string graphicsDeviceType = "Null";
+    std::string graphicsDeviceVendor = "Kestrova";
+    int graphicsShaderLevel = 30;
+    std::string processorType = "ARM64 FP ASIMD AES";
+    int processorFrequency = 2000;
 };
 
 SystemInfoState& State() {
@@ -47,6 +53,19 @@ int SystemInfo::graphicsMemorySize() { return State().graphicsMemorySize; }
 void SystemInfo::set_graphicsMemorySize(int megabytes) { State().graphicsMemorySize = megabytes; }
 int SystemInfo::processorCount() { return State().processorCount; }
 void SystemInfo::set_processorCount(int count) { State().processorCount = count; }
+
+const std::string& SystemInfo::engineVersion() { return State().engineVersion; }
+void SystemInfo::set_engineVersion(std::string version) { State().engineVersion = std::move(version); }
+const std::string& SystemInfo::graphicsDeviceType() { return State().graphicsDeviceType; }
+void SystemInfo::set_graphicsDeviceType(std::string type) { State().graphicsDeviceType = std::move(type); }
+const std::string& SystemInfo::graphicsDeviceVendor() { return State().graphicsDeviceVendor; }
+void SystemInfo::set_graphicsDeviceVendor(std::string vendor) { State().graphicsDeviceVendor = std::move(vendor); }
+int SystemInfo::graphicsShaderLevel() { return State().graphicsShaderLevel; }
+void SystemInfo::set_graphicsShaderLevel(int level) { State().graphicsShaderLevel = level; }
+const std::string& SystemInfo::processorType() { return State().processorType; }
+void SystemInfo::set_processorType(std::string type) { State().processorType = std::move(type); }
+int SystemInfo::processorFrequency() { return State().processorFrequency; }
+void SystemInfo::set_processorFrequency(int megahertz) { State().processorFrequency = megahertz; }
 
 void SystemInfo::ResetForTests() { State() = SystemInfoState{}; }
 

@@ -32,6 +32,22 @@ public:
     static int processorCount();
     static void set_processorCount(int count);
 
+    // The engine's own version string, and the quality and graphics facts a developer overlay shows.
+    static const std::string& engineVersion();
+    static void set_engineVersion(std::string version);
+    // The graphics interface's name ("OpenGLES3", "Vulkan"), its vendor and its shader model (30 = 3.0).
+    static const std::string& graphicsDeviceType();
+    static void set_graphicsDeviceType(std::string type);
+    static const std::string& graphicsDeviceVendor();
+    static void set_graphicsDeviceVendor(std::string vendor);
+    static int graphicsShaderLevel();
+    static void set_graphicsShaderLevel(int level);
+    // The processor's description and its frequency in megahertz.
+    static const std::string& processorType();
+    static void set_processorType(std::string type);
+    static int processorFrequency();
+    static void set_processorFrequency(int megahertz);
+
     // Whether the graphics device runs full-screen image effects (true by default).
     static bool supportsImageEffects();
     static void set_supportsImageEffects(bool supported);

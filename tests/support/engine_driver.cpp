@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/app/application.hpp"
+#include "engine/app/memory_stats.hpp"
 #include "engine/app/system_info.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -56,6 +57,7 @@ void EngineTest::SetUp() {
     // Device facts and phone services start from their defaults in every test.
     Engine::Application::ResetForTests();
     Engine::SystemInfo::ResetForTests();
+    Engine::MemoryStats::ResetForTests();
     Platform::SetCurrentActivity(nullptr);
     Platform::SetCurrentKeyStore(nullptr);
     InitializeEngineOn(dataDir_);
@@ -84,6 +86,7 @@ void EngineTest::TearDown() {
     Engine::Reset();
     Engine::Application::ResetForTests();
     Engine::SystemInfo::ResetForTests();
+    Engine::MemoryStats::ResetForTests();
     Platform::SetCurrentActivity(nullptr);
     Platform::SetCurrentKeyStore(nullptr);
     Platform::SetCurrentClock(nullptr);

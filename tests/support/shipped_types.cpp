@@ -1,5 +1,6 @@
 #include "tests/support/shipped_types.hpp"
 
+#include "devtools/profiler/profiler_types.hpp"
 #include "game/state/app/app_types.hpp"
 #include "mods/kinds/mod_kind_types.hpp"
 #include "mods/ui/ui_mod_popup.hpp"
@@ -25,6 +26,7 @@ void RegisterShippedTypes() {
     Player::Mod::RegisterModKindTypes();
     Kestrova::UI::Menus::RegisterMissionMenusTypes();
     RegisterFPSAnalyzerTypes();
+    zovak::RTO::RegisterProfilerTypes();
     HVFramework::Services::AdsModule::RegisterNativeAdsTypes();
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
     HVFramework::Misc::RegisterRatingTypes();
