@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +112,16 @@ TEST_F(AllConfigSettingsTest, TheShippedRecordsAreTheModulesBuiltInOnes) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(c.shipped, c.builtIn);
     }
+
+    // The asset holds the eight records and nothing else: no address, no credential of its own.
+    std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/resources/AllConfigSettings.json");
+    nlohmann::json authored = nlohmann::json::parse(file);
+    std::vector<std::string> fields;
+    for (const auto& [name, value] : authored.at("fields").items()) fields.push_back(name);
+    std::sort(fields.begin(), fields.end());
+    EXPECT_EQ(fields, (std::vector<std::string>{"_buyPanelConfig", "_dailyObjectiveConfig", "_oneTimeOfferConfig",
+                                                "_pricingConfig", "_speicalPageConfig", "_startupBannerConfig",
+                                                "_videoBonusConfig", "_weaponSaleConfig"}));
 }
 
 TEST_F(AllConfigSettingsTest, ARefusedUploadDoesNotStopTheOnesAfterIt) {
