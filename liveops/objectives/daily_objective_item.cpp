@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "framework/core/singleton.hpp"
 #include "framework/save/save_object.hpp"
 #include "framework/save/save_value.hpp"
 #include "game/state/app/app.hpp"
@@ -12,10 +11,6 @@ using HVFramework::Core::SaveObject;
 using HVFramework::Core::SaveValue;
 
 namespace DailyObjective {
-
-namespace {
-bool HubValid() { return HVFramework::Core::Singleton<App>::IsVaild(); }
-}  // namespace
 
 DailyObjectiveItem::DailyObjectiveItem(DailyObjectiveData* objective) : _objectiveInfo(objective) { Init(); }
 
@@ -75,7 +70,7 @@ void DailyObjectiveItem::Init() {
     if (_claimed) return;
     if (DailyObjectiveData* objective = _objectiveInfo.get())
         _notifyCompleted = objective->NotifyCompletedHandler.Subscribe([this](int32_t amount) { OnNotifyCompleted(amount); });
-    if (HubValid()) {
+    if (App::IsVaild()) {
         _levelLoaded = App::LevelLoaded().Subscribe(
             [this](const std::string& levelName, int32_t levelNumber) { OnLevelLoaded(levelName, levelNumber); });
         _menusLoaded = App::MenusLoaded().Subscribe([this] { OnMenuLoaded(); });
@@ -87,7 +82,7 @@ void DailyObjectiveItem::Stop() {
         _notifyCompleted.Disconnect();
         objective->FinalizeAction();
     }
-    if (HubValid()) {
+    if (App::IsVaild()) {
         _levelLoaded.Disconnect();
         _menusLoaded.Disconnect();
     }

@@ -29,11 +29,14 @@ namespace DailyObjective {
 
 namespace {
 
-bool HubValid() { return HVFramework::Core::Singleton<App>::IsVaild(); }
-
 void SaveTheGame() {
-    if (HubValid()) App::SaveGame();
+    if (App::IsVaild()) App::SaveGame();
 }
+
+// Completed and not claimed.
+bool Claimable(const DailyObjectiveItem& item) { return item.CanClaim(); }
+// Claimable and not announced yet.
+bool ToAnnounce(const DailyObjectiveItem& item) { return item.CanClaim() && !item.ClaimedNotified(); }
 
 template <class Keep>
 std::vector<DailyObjectiveManager::ItemPtr> Filter(const std::vector<DailyObjectiveManager::ItemPtr>& items, Keep keep) {
@@ -76,7 +79,7 @@ bool DailyObjectiveManager::Enabled() const {
 }
 
 std::vector<DailyObjectiveManager::ItemPtr> DailyObjectiveManager::CanClaimObjectives() const {
-    return Filter(_selectedObjectiveItems, [](const DailyObjectiveItem& item) { return item.CanClaim(); });
+    return Filter(_selectedObjectiveItems, Claimable);
 }
 
 std::vector<DailyObjectiveManager::ItemPtr> DailyObjectiveManager::ClaimedObjectives() const {
@@ -88,7 +91,7 @@ std::vector<DailyObjectiveManager::ItemPtr> DailyObjectiveManager::InprogressObj
 }
 
 std::vector<DailyObjectiveManager::ItemPtr> DailyObjectiveManager::NotiflyObjectives() const {
-    return Filter(_selectedObjectiveItems, [](const DailyObjectiveItem& item) { return item.CanClaim() && !item.ClaimedNotified(); });
+    return Filter(_selectedObjectiveItems, ToAnnounce);
 }
 
 bool DailyObjectiveManager::CanReroll() const {
@@ -122,7 +125,7 @@ int32_t DailyObjectiveManager::CompletedObjectiveCount() const {
 }
 
 int32_t DailyObjectiveManager::CanGotObjectiveCount() const {
-    return Count(_selectedObjectiveItems, [](const DailyObjectiveItem& item) { return item.CanClaim(); });
+    return Count(_selectedObjectiveItems, Claimable);
 }
 
 bool DailyObjectiveManager::CanClaimBonus() const {
@@ -143,7 +146,7 @@ DateTime DailyObjectiveManager::CurrentDateTimeDay() {
 int32_t DailyObjectiveManager::GetCompletedObjectivesCount() const { return CanGotObjectiveCount(); }
 
 int32_t DailyObjectiveManager::GetCompletedNotiflyObjectiveCount() const {
-    return Count(_selectedObjectiveItems, [](const DailyObjectiveItem& item) { return item.CanClaim() && !item.ClaimedNotified(); });
+    return Count(_selectedObjectiveItems, ToAnnounce);
 }
 
 DailyObjectiveData* DailyObjectiveManager::GetObjectivesById(std::string_view uuid) const {
@@ -332,12 +335,12 @@ DailyObjectiveManager::Pool DailyObjectiveManager::LoadPool(const HVFramework::C
 // ---- lifecycle ----
 
 void DailyObjectiveManager::OnEnable() {
-    if (HubValid()) _menusLoaded = App::MenusLoaded().Subscribe([this] { OnMenusLoaded(); });
+    if (App::IsVaild()) _menusLoaded = App::MenusLoaded().Subscribe([this] { OnMenusLoaded(); });
     CheckSchedule();
 }
 
 void DailyObjectiveManager::OnDisable() {
-    if (HubValid()) _menusLoaded.Disconnect();
+    if (App::IsVaild()) _menusLoaded.Disconnect();
 }
 
 void DailyObjectiveManager::OnMenusLoaded() {
