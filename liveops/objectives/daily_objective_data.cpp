@@ -8,6 +8,10 @@ std::string DailyObjectiveData::Title() const { return Engine::Localization::Get
 
 std::string DailyObjectiveData::Description() const { return Engine::Localization::Get(_description); }
 
+std::string DailyObjectiveData::DescriptionWithRequiredAmount() const {
+    return Engine::Localization::Format(_description, {RequiredAmount()});
+}
+
 void DailyObjectiveData::FinalizeAction() {
     FinalizeAppAction();
     FinalizeLevelAction();

@@ -94,6 +94,9 @@ public:
     Kestrova::Data::Reward _reward;
 
 protected:
+    // The localized description with the required amount as {0}, the form most kinds show.
+    std::string DescriptionWithRequiredAmount() const;
+
     // Run-time, shared by every item that holds the definition.
     bool _isExcutingInLevelAction = false;
     bool _initialzed = false;

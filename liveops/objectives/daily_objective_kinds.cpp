@@ -1,7 +1,6 @@
 // The listening bases, the mission filter, the app-wide kinds and the registration of every kind.
 #include "liveops/objectives/daily_objective_kinds.hpp"
 
-#include "engine/localization/localization.hpp"
 #include "game/mission/level_controller.hpp"
 #include "game/state/app/app.hpp"
 #include "game/state/items/long_item_data.hpp"
@@ -36,7 +35,7 @@ void AppWideObjective<Pool>::FinalizeAppAction() {
 
 template <class Pool>
 std::string AppWideObjective<Pool>::Description() const {
-    return Engine::Localization::Format(this->RawDescription(), {this->RequiredAmount()});
+    return this->DescriptionWithRequiredAmount();
 }
 
 template <class Pool>
@@ -59,7 +58,7 @@ void InMissionObjective<Pool>::FinalizeLevelAction() {
 
 template <class Pool>
 std::string InMissionObjective<Pool>::Description() const {
-    return Engine::Localization::Format(this->RawDescription(), {this->RequiredAmount()});
+    return this->DescriptionWithRequiredAmount();
 }
 
 template class AppWideObjective<FixedDailyObjective>;
