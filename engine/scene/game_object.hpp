@@ -109,6 +109,16 @@ private:
     friend bool detail::BeforeInWorldOrder(const Component* a, const Component* b);
 };
 
+// Switches an optional authored object: an absent one (a reference left unset) is skipped, and
+// switching to the state it already has does nothing, as SetActive itself.
+inline void SetActiveIfPresent(GameObject* object, bool value) {
+    if (object) object->SetActive(value);
+}
+// The same for the object an optional authored component stands on.
+inline void SetActiveIfPresent(Component* component, bool value) {
+    if (component) component->gameObject()->SetActive(value);
+}
+
 // ---- Object functions --------------------------------------------------------------------------
 
 // Destroys the object (a GameObject with its children, or one component) at the end of the frame,

@@ -3,12 +3,6 @@
 #include "engine/scene/transform.hpp"
 #include "game/mission/spawn/car_wheels.hpp"
 
-namespace {
-void SetActive(Engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-}  // namespace
-
 void NPCarLightControls::Start() {
     if (_topLights.get()) InvokeRepeating("PlayPoliceLights", _policeLightsTime, _policeLightsSpeed);
     Engine::Transform* own = transform();
@@ -20,12 +14,12 @@ void NPCarLightControls::Start() {
         if (auto* wheels = GetComponentInChildren<CarWheels>()) holder = wheels->transform();
     }
     if (!holder) {
-        SetActive(carLight.get(), _needLight);
+        Engine::SetActiveIfPresent(carLight.get(), _needLight);
         return;
     }
     Engine::Transform* lights = holder->Find("Lights");
     carLight = lights ? lights->gameObject() : nullptr;
-    SetActive(carLight.get(), _needLight);
+    Engine::SetActiveIfPresent(carLight.get(), _needLight);
 }
 
 void NPCarLightControls::PlayPoliceLights() {
@@ -33,7 +27,7 @@ void NPCarLightControls::PlayPoliceLights() {
     if (!top) return;
     Engine::Transform* t = top->transform();
     auto child = [t](int index) { return index < t->childCount() ? t->GetChild(index)->gameObject() : nullptr; };
-    SetActive(child(_index), true);
+    Engine::SetActiveIfPresent(child(_index), true);
     _index = _index == 0 ? 1 : 0;
-    SetActive(child(_index), false);
+    Engine::SetActiveIfPresent(child(_index), false);
 }

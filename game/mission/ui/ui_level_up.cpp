@@ -11,9 +11,6 @@
 namespace Kestrova::UI::Game::Popups {
 
 namespace {
-void SetActiveIfDiffers(Engine::GameObject* object, bool active) {
-    if (object && object->activeSelf() != active) object->SetActive(active);
-}
 // a + 3 × b in 32 bits, held at the type's bounds instead of wrapping.
 int32_t AddTripled(int32_t a, int32_t b) {
     const int64_t sum = static_cast<int64_t>(a) + 3 * static_cast<int64_t>(b);
@@ -52,7 +49,7 @@ void UILevelUp::OnDisable() { ReportPopupClosed(); }
 void UILevelUp::UpdateVideoButton() {
     const bool available = Mission::RewardedVideo().CanShowIncentivizedVideo();
     if (Engine::UI::Button* video = _watchVideoButton.get()) video->set_interactable(available);
-    SetActiveIfDiffers(_watchVideoObject.get(), available);
+    Engine::SetActiveIfPresent(_watchVideoObject.get(), available);
 }
 
 void UILevelUp::HideSelf() {
@@ -85,10 +82,10 @@ void UILevelUp::DisableVideoButton() {
     HideSelf();
 }
 
-void UILevelUp::OnLevelUpTweenEnded() { SetActiveIfDiffers(_levelUpFX.get(), true); }
+void UILevelUp::OnLevelUpTweenEnded() { Engine::SetActiveIfPresent(_levelUpFX.get(), true); }
 
 void UILevelUp::OnShowReward() {
-    SetActiveIfDiffers(_rewardFX.get(), true);
+    Engine::SetActiveIfPresent(_rewardFX.get(), true);
     Framework::AudioSourceExtensions::PlayOneShot(PopupAudioSource(*this), &_rewardsClip);
 }
 

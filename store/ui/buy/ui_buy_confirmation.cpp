@@ -17,10 +17,6 @@ namespace {
 
 bool HubUp() { return HVFramework::Core::Singleton<App>::IsVaild(); }
 
-void SetActive(Engine::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
-}
-
 // A price as a plain decimal number without grouping; empty when there is none.
 template <class T>
 std::string Plain(const std::optional<T>& price) {
@@ -92,9 +88,9 @@ void UIBuyConfirmation::Refresh() {
     }
     if (_softCurrencyCostLabel) _softCurrencyCostLabel->set_text(_buyable ? Plain(_buyable->SoftCurrencyCost()) : std::string());
     if (_hardCurrencyCostLabel) _hardCurrencyCostLabel->set_text(_buyable ? Plain(_buyable->HardCurrencyCost()) : std::string());
-    SetActive(_instantobject.get(), _options == UIBuyPanel::Instant);
-    SetActive(_hardCurrencyObject.get(), _options == UIBuyPanel::Hard);
-    SetActive(_softCurrencyObject.get(), _options == UIBuyPanel::Soft);
+    Engine::SetActiveIfPresent(_instantobject.get(), _options == UIBuyPanel::Instant);
+    Engine::SetActiveIfPresent(_hardCurrencyObject.get(), _options == UIBuyPanel::Hard);
+    Engine::SetActiveIfPresent(_softCurrencyObject.get(), _options == UIBuyPanel::Soft);
     Engine::GameObject* shown = _options == UIBuyPanel::Instant ? _instantobject.get()
                                 : _options == UIBuyPanel::Hard  ? _hardCurrencyObject.get()
                                 : _options == UIBuyPanel::Soft  ? _softCurrencyObject.get()

@@ -27,12 +27,6 @@ namespace {
 bool HubUp() { return HVFramework::Core::Singleton<App>::IsVaild(); }
 Store::IStore* TheStore() { return HubUp() ? App::Store() : nullptr; }
 
-void SetActive(Engine::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
-}
-void SetActive(Engine::Component* component, bool value) {
-    if (component) component->gameObject()->SetActive(value);
-}
 // The parent of a label that shows a price before its discount.
 void SetParentActive(Engine::UI::Text* label, bool value) {
     if (Engine::Transform* parent = label->transform()->parent()) parent->gameObject()->SetActive(value);
@@ -209,7 +203,7 @@ void UIBuyPanel::Refresh() {
     if (DrawHard()) _enabledOptions |= Hard;
     if (DrawInstant()) _enabledOptions |= Instant;
     if (DrawDelivery()) _enabledOptions |= Delivery;
-    SetActive(_deliveryObjectParent.get(), (_enabledOptions & (Instant | Delivery)) != 0);
+    Engine::SetActiveIfPresent(_deliveryObjectParent.get(), (_enabledOptions & (Instant | Delivery)) != 0);
     PlaceCurrencyButtons();
     Updated.Invoke();
 }
@@ -218,18 +212,18 @@ void UIBuyPanel::DrawTitle() {
     if (!_titleLabel) return;
     const auto title = TitleOf(_buyable);
     if (!title) {
-        SetActive(_titleLabel.get(), false);
+        Engine::SetActiveIfPresent(_titleLabel.get(), false);
         return;
     }
-    SetActive(_labelTitleOverride.get(), _titleOverrideEnable);
+    Engine::SetActiveIfPresent(_labelTitleOverride.get(), _titleOverrideEnable);
     _titleLabel->set_text(*title);
-    SetActive(_titleLabel.get(), !(_titleOverrideEnable && _labelTitleOverride));
+    Engine::SetActiveIfPresent(_titleLabel.get(), !(_titleOverrideEnable && _labelTitleOverride));
 }
 
 void UIBuyPanel::DrawQuantity() {
     if (!_quantityLabel) return;
     const bool shown = _buyable && _quantity != 1;
-    SetActive(_quantityLabel.get(), shown);
+    Engine::SetActiveIfPresent(_quantityLabel.get(), shown);
     if (shown) _quantityLabel->set_text(std::to_string(_quantity));
 }
 
@@ -237,16 +231,16 @@ void UIBuyPanel::DrawDiscount() {
     if (!_discountObject || !_discountLabel) return;
     const auto* discountable = dynamic_cast<const Store::IDiscountableBuyable*>(_buyable);
     if (!discountable) {
-        SetActive(_discountObject.get(), false);
-        SetActive(_anotherDiscountObject.get(), false);
+        Engine::SetActiveIfPresent(_discountObject.get(), false);
+        Engine::SetActiveIfPresent(_anotherDiscountObject.get(), false);
         return;
     }
     const float shown = discountable->OverrideShownDiscount() > 0 ? discountable->OverrideShownDiscount() : discountable->Discount();
     _discountLabel->set_text(Engine::Localization::Format(_discountText, {shown}));
     const bool active = discountable->Discount() > 0;
-    SetActive(_discountObject.get(), active);
+    Engine::SetActiveIfPresent(_discountObject.get(), active);
     if (_anotherDiscountObject && _anotherDiscountLabel) {
-        SetActive(_anotherDiscountObject.get(), active);
+        Engine::SetActiveIfPresent(_anotherDiscountObject.get(), active);
         _anotherDiscountLabel->set_text(_discountLabel->text());
     }
 }
@@ -256,28 +250,28 @@ bool UIBuyPanel::DrawIap() {
     // A thing without a remembered product (bound only through SetItem, or sold for no real money) has
     // nothing to look up: the part stays hidden rather than claiming the thing is sold out.
     if (!Allowed(Iap) || !_buyable || !_iapId) {
-        SetActive(_iapObject.get(), false);
+        Engine::SetActiveIfPresent(_iapObject.get(), false);
         return false;
     }
-    SetActive(_iapObject.get(), true);
+    Engine::SetActiveIfPresent(_iapObject.get(), true);
     const auto product = _iapId ? ::IAP::GetProductById(*_iapId) : std::nullopt;
     Store::IStore* store = TheStore();
     if (!store || static_cast<int32_t>(store->CanBuy(_buyable, Store::Currency::Iap, _quantity)) <= 0) {
-        SetActive(_soldoutObject.get(), true);
+        Engine::SetActiveIfPresent(_soldoutObject.get(), true);
         return true;
     }
     if (_iapButton) _iapButton->set_interactable(product && product->availableToPurchase);
-    SetActive(_soldoutObject.get(), false);
+    Engine::SetActiveIfPresent(_soldoutObject.get(), false);
     if (_iapLabel) {
-        SetActive(_iapLabel.get(), product.has_value());
+        Engine::SetActiveIfPresent(_iapLabel.get(), product.has_value());
         _iapLabel->set_text(product ? product->localizedPriceString : std::string());
     }
-    SetActive(_loadingObject.get(), !product);
+    Engine::SetActiveIfPresent(_loadingObject.get(), !product);
     if (_iapOffObject) {
         const auto offId = _offBuyable ? _offBuyable->IapId() : std::nullopt;
         const auto offProduct = offId ? ::IAP::GetProductById(offId->id) : std::nullopt;
         if (offProduct && _iapOffLabel) {
-            SetActive(_iapOffObject.get(), true);
+            Engine::SetActiveIfPresent(_iapOffObject.get(), true);
             _iapOffLabel->set_text(offProduct->localizedPriceString);
             if (_iapOffPercentLabel && offProduct->localizedPrice != 0) {
                 const double regular = offProduct->localizedPrice;
@@ -285,7 +279,7 @@ bool UIBuyPanel::DrawIap() {
                 _iapOffPercentLabel->set_text(Engine::Localization::Format(_iapOffPercentText, {100.0 * (regular - price) / regular}));
             }
         } else {
-            SetActive(_iapOffObject.get(), false);
+            Engine::SetActiveIfPresent(_iapOffObject.get(), false);
         }
     }
     return true;
@@ -294,7 +288,7 @@ bool UIBuyPanel::DrawIap() {
 bool UIBuyPanel::DrawSoft() {
     if (!_softCurrencyObject) return false;
     if (!_buyable || !Allowed(Soft) || _dontShowSoftWithLock) {
-        SetActive(_softCurrencyObject.get(), false);
+        Engine::SetActiveIfPresent(_softCurrencyObject.get(), false);
         return false;
     }
     Store::IStore* store = TheStore();
@@ -302,13 +296,13 @@ bool UIBuyPanel::DrawSoft() {
     const WeaponDatas::WeaponData* weapon = AsWeapon(_buyable);
     const bool locked = weapon && weapon->IsSoftCurrencyPurchaseLocked() && rc != -5;
     if (_softCurrencyLocked) {
-        SetActive(_softCurrencyLocked.get(), locked);
-        SetActive(_softCurrencyLockMask.get(), locked);
+        Engine::SetActiveIfPresent(_softCurrencyLocked.get(), locked);
+        Engine::SetActiveIfPresent(_softCurrencyLockMask.get(), locked);
         if (_softLockJinbi) _softLockJinbi->set_color(Engine::Color(1, 1, 1, locked ? 0.7f : 1.0f));
         if (weapon && _softCurrencyLockNumber) _softCurrencyLockNumber->set_text(weapon->Tier());
     }
     if (weapon && !weapon->IsSoftCurrency()) {
-        SetActive(_softCurrencyObject.get(), false);
+        Engine::SetActiveIfPresent(_softCurrencyObject.get(), false);
         return false;
     }
     if (_softCurrencyIntegralLabel) {
@@ -323,18 +317,18 @@ bool UIBuyPanel::DrawSoft() {
         }
     }
     if (rc <= 0 && rc != -3 && !locked) {
-        SetActive(_softCurrencyObject.get(), false);
+        Engine::SetActiveIfPresent(_softCurrencyObject.get(), false);
         return false;
     }
     const auto price = locked ? weapon->SoftCurrencyCostEvenIfLocked() : _buyable->SoftCurrencyCost();
-    SetActive(_softCurrencyObject.get(), true);
+    Engine::SetActiveIfPresent(_softCurrencyObject.get(), true);
     if (_softCurrencyLabel)
         _softCurrencyLabel->set_text(!price || *price <= 0 ? Engine::Localization::Get(_softCurrencyFreeText)
                                                            : HVFramework::Util::Utils::FormattedString(*price));
     if (_deliveryTimeObject) {
         const auto delivery = _buyable->DeliveryTime();
         const bool shown = delivery != std::chrono::milliseconds::zero();
-        SetActive(_deliveryTimeObject.get(), shown);
+        Engine::SetActiveIfPresent(_deliveryTimeObject.get(), shown);
         if (shown && _deliveryTimeLabel)
             _deliveryTimeLabel->set_text(Engine::Localization::Format(
                 _deliveryTimeText, {HVFramework::Util::Utils::FormatTimeSpan(System::TimeSpan::FromMilliseconds(static_cast<double>(delivery.count())))}));
@@ -345,16 +339,16 @@ bool UIBuyPanel::DrawSoft() {
 bool UIBuyPanel::DrawHard() {
     if (!_hardCurrencyObject) return false;
     if (!_buyable || !Allowed(Hard)) {
-        SetActive(_hardCurrencyObject.get(), false);
+        Engine::SetActiveIfPresent(_hardCurrencyObject.get(), false);
         return false;
     }
     Store::IStore* store = TheStore();
     const int32_t rc = store ? static_cast<int32_t>(store->CanBuy(_buyable, Store::Currency::Hard, _quantity)) : 0;
     if (rc <= 0 && rc != -3) {
-        SetActive(_hardCurrencyObject.get(), false);
+        Engine::SetActiveIfPresent(_hardCurrencyObject.get(), false);
         return false;
     }
-    SetActive(_hardCurrencyObject.get(), true);
+    Engine::SetActiveIfPresent(_hardCurrencyObject.get(), true);
     const int32_t price = _buyable->HardCurrencyCost().value_or(0);
     if (_hardCurrencyLabel) {
         if (price < 1) _hardCurrencyLabel->set_text(Engine::Localization::Format(Trimmed(_hardCurrencyFreeText), {0}));
@@ -383,9 +377,9 @@ bool UIBuyPanel::DrawInstant() {
         const std::shared_ptr<Store::Order> order = rc > 0 || rc == -3 ? store->GetPendingOrderForItem(_buyable) : nullptr;
         const auto cost = order ? order->GetInstantDeliveryCost(now) : std::nullopt;
         if (cost) {
-            SetActive(_instantDeliveryObject.get(), true);
-            SetActive(_deliveryObjectParent.get(), true);
-            SetActive(_buyItNow.get(), false);
+            Engine::SetActiveIfPresent(_instantDeliveryObject.get(), true);
+            Engine::SetActiveIfPresent(_deliveryObjectParent.get(), true);
+            Engine::SetActiveIfPresent(_buyItNow.get(), false);
             if (_instantDeliveryCostLabel)
                 _instantDeliveryCostLabel->set_text(Engine::Localization::Format(rc == -3 ? _hardCurrencyNotEnoughText : _hardCurrencyText, {*cost}));
             if (_instantDeliveryTimeLabel) {
@@ -400,14 +394,14 @@ bool UIBuyPanel::DrawInstant() {
             }
             if (_reduceDeliveryTimeObject) {
                 const bool reduce = ShouldReduceDeliveryTimeByAd(order);
-                SetActive(_reduceDeliveryTimeObject.get(), reduce);
+                Engine::SetActiveIfPresent(_reduceDeliveryTimeObject.get(), reduce);
                 if (reduce && _reduceDeliveryTimeLabel)
                     _reduceDeliveryTimeLabel->set_text(Engine::FormatText("{0:N0}%", {Config::Current().ReducePercentage() * 100.0f}));
             }
             return true;
         }
     }
-    SetActive(_instantDeliveryObject.get(), false);
+    Engine::SetActiveIfPresent(_instantDeliveryObject.get(), false);
     return false;
 }
 
@@ -416,18 +410,18 @@ bool UIBuyPanel::DrawDelivery() {
     Store::IStore* store = TheStore();
     const std::shared_ptr<Store::Order> order = _buyable && Allowed(Delivery) && store ? store->GetPendingOrderForItem(_buyable) : nullptr;
     const bool shown = order && order->IsReady();
-    SetActive(_deliveryObject.get(), shown);
+    Engine::SetActiveIfPresent(_deliveryObject.get(), shown);
     return shown;
 }
 
 void UIBuyPanel::PlaceCurrencyButtons() {
     const bool soft = (_enabledOptions & Soft) != 0, hard = (_enabledOptions & Hard) != 0;
     if (!soft && !hard) {
-        SetActive(_buyItNow.get(), false);
+        Engine::SetActiveIfPresent(_buyItNow.get(), false);
         return;
     }
-    SetActive(_buyItNow.get(), true);
-    SetActive(_orObject.get(), soft && hard);
+    Engine::SetActiveIfPresent(_buyItNow.get(), true);
+    Engine::SetActiveIfPresent(_orObject.get(), soft && hard);
     const auto place = [this](Engine::GameObject* object, bool alone, Engine::Vector3 slot) {
         auto* rect = object ? dynamic_cast<Engine::RectTransform*>(object->transform()) : nullptr;
         if (!rect) return;

@@ -28,10 +28,6 @@ std::vector<WeaponData*> Weapons(Filter filter) {
 }
 }  // namespace
 
-void UIArsenal::SetActive(Engine::GameObject* object, bool value) const {
-    if (object) object->SetActive(value);
-}
-
 void UIArsenal::SetSelectWeapon(WeaponData* weapon) {
     if (weapon == _selectWeapon.get()) return;
     _selectWeapon = weapon;
@@ -175,7 +171,7 @@ void UIArsenal::OnEnable() {
         _isUpdate = false;
         _showSpecial = true;
     }
-    SetActive(_mask.get(), true);
+    Engine::SetActiveIfPresent(_mask.get(), true);
     if (!_selectWeapon) {
         if (_offer) {
             _selectWeaponCategory = _offer->WeaponCatagory();
@@ -248,11 +244,11 @@ void UIArsenal::UpdateUI() {
     }
     weapon = _selectWeapon.get();
     if (!weapon) {
-        SetActive(_updateButton.get(), false);
-        SetActive(_buyAreasParent.get(), false);
+        Engine::SetActiveIfPresent(_updateButton.get(), false);
+        Engine::SetActiveIfPresent(_buyAreasParent.get(), false);
         if (_equipButton) _equipButton->gameObject()->SetActive(false);
-        SetActive(_specialButton.get(), false);
-        SetActive(_isMaxButton.get(), false);
+        Engine::SetActiveIfPresent(_specialButton.get(), false);
+        Engine::SetActiveIfPresent(_isMaxButton.get(), false);
         if (_weaponsParent)
             for (UIArsenalWeaponToggle* cell : _weaponsParent->gameObject()->GetComponentsInChildren<UIArsenalWeaponToggle>(true))
                 cell->SetValue(false);
@@ -265,7 +261,7 @@ void UIArsenal::UpdateUI() {
     if (_weaponInfo) _weaponInfo->SetSelectedWeapon(weapon);
     if (_equipButton) _equipButton->gameObject()->SetActive(false);
     const bool owned = weapon->Owend();
-    SetActive(_specialButton.get(), !owned && weapon->IsSpecial());
+    Engine::SetActiveIfPresent(_specialButton.get(), !owned && weapon->IsSpecial());
 
     Strip::SetOn(_weaponToggleList, weapon);
     StartCoroutine(MoveToChoice());
@@ -274,17 +270,17 @@ void UIArsenal::UpdateUI() {
     if (_buyPanel) _buyPanel->SetItem(weapon);
     const int32_t options = _buyPanel && _buyPanel->Item() == weapon ? _buyPanel->EnabledOptions() : Buy::UIBuyPanel::OptionsFor(weapon);
     if (options != Buy::UIBuyPanel::None) {
-        SetActive(_buyAreasParent.get(), !weapon->LockedByTier());
+        Engine::SetActiveIfPresent(_buyAreasParent.get(), !weapon->LockedByTier());
     } else {
-        SetActive(_buyAreasParent.get(), false);
+        Engine::SetActiveIfPresent(_buyAreasParent.get(), false);
         if (owned && _equipButton) _equipButton->gameObject()->SetActive(!profile || profile->SelectedWeapon() != weapon);
         if (!owned && weapon->IsSpecial() && !weapon->AdditionStoreInfo().empty() && _specialText)
             _specialText->set_text(Engine::Localization::Get(weapon->AdditionStoreInfo()));
     }
     const bool maxed = owned && weapon->IsAllMaxedOut();
-    SetActive(_updateButton.get(), owned && !maxed);
+    Engine::SetActiveIfPresent(_updateButton.get(), owned && !maxed);
     UpdateUpgradesArrived();
-    SetActive(_isMaxButton.get(), maxed);
+    Engine::SetActiveIfPresent(_isMaxButton.get(), maxed);
 }
 
 void UIArsenal::UpdateUpgradesArrived() {
@@ -302,7 +298,7 @@ void UIArsenal::OnDisable() {
     for (const auto& cell : _weaponToggleList)
         if (cell && cell->Value()) cell->SetValue(false);
     _showSpecial = false;
-    SetActive(_mask.get(), false);
+    Engine::SetActiveIfPresent(_mask.get(), false);
     ShowWeaponTipText(true);
     _isfirstSound = false;
 }

@@ -150,7 +150,6 @@ public:
 private:
     Engine::IEnumerator MoveToChoice();
     Engine::IEnumerator ConfirmLeavingOffer();
-    void SetActive(Engine::GameObject* object, bool value) const;
     void AddCell(UIArsenalWeaponToggle* cell);
     void InstallGuard(bool (UIArsenal::*guard)());
 

@@ -7,12 +7,6 @@
 
 namespace Kestrova::UI::Menus::Arsenal {
 
-namespace {
-void SetActive(Engine::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
-}
-}  // namespace
-
 bool UIArsenalWeaponToggle::HasArrivedUpgrade(const WeaponDatas::WeaponData* weapon) {
     Hub::IStoreManager* store = weapon && App::Instance() ? App::Store() : nullptr;
     if (!store) return false;
@@ -52,11 +46,11 @@ void UIArsenalWeaponToggle::UpdateUI() {
         _titleLabel->set_text(Engine::Localization::Get(weapon->Title()));
     }
     const bool owned = weapon->Owend();
-    SetActive(_ownedObject.get(), owned);
+    Engine::SetActiveIfPresent(_ownedObject.get(), owned);
     if (_upgradesNum) _upgradesNum->gameObject()->SetActive(owned);
     if (App::Instance()) {
         User::Profile* profile = App::User();
-        SetActive(_equipIcon.get(), profile && profile->SelectedWeapon() == weapon);
+        Engine::SetActiveIfPresent(_equipIcon.get(), profile && profile->SelectedWeapon() == weapon);
         if (_upgradesNum) {
             float percent = weapon->UpdateToAllPercent();
             // Early players see no nearly full bar: the last upgrades are out of their reach yet.
@@ -68,7 +62,7 @@ void UIArsenalWeaponToggle::UpdateUI() {
         _regionText->set_text("R" + weapon->Tier());
         _regionText->set_color(weapon->IsTierUsabe() ? _regionColor : _regionOffColor);
     }
-    SetActive(_regionCanPlayObject.get(), weapon->IsTierUsabe());
+    Engine::SetActiveIfPresent(_regionCanPlayObject.get(), weapon->IsTierUsabe());
     UpdateUpgradesArrived();
 }
 

@@ -9,9 +9,6 @@ using WeaponDatas::WeaponData;
 
 namespace {
 User::Profile* Profile() { return App::Instance() ? App::User() : nullptr; }
-void SetActive(Engine::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
-}
 }  // namespace
 
 void UIMyWeaponPage::SetSelectWeapon(WeaponData* weapon) {
@@ -37,7 +34,7 @@ void UIMyWeaponPage::Awake() {
 }
 
 void UIMyWeaponPage::OnEnable() {
-    SetActive(_mask.get(), true);
+    Engine::SetActiveIfPresent(_mask.get(), true);
     CreateSaleList();
     SetWeaponInfo();
     UpdateUI();
@@ -82,8 +79,8 @@ void UIMyWeaponPage::UpdateUI() {
     WeaponData* weapon = _selectWeapon.get();
     if (!weapon) {
         if (_equipBtn) _equipBtn->gameObject()->SetActive(false);
-        SetActive(_updateButton.get(), false);
-        SetActive(_isMaxButton.get(), false);
+        Engine::SetActiveIfPresent(_updateButton.get(), false);
+        Engine::SetActiveIfPresent(_isMaxButton.get(), false);
         if (_weaponSaleGrid)
             for (UIArsenalWeaponToggle* cell : _weaponSaleGrid->gameObject()->GetComponentsInChildren<UIArsenalWeaponToggle>(true))
                 cell->SetValue(false);
@@ -100,9 +97,9 @@ void UIMyWeaponPage::UpdateUI() {
     const bool owned = weapon->Owend();
     const bool maxed = owned && weapon->IsAllMaxedOut();
     if (_equipBtn) _equipBtn->gameObject()->SetActive(owned && (!profile || profile->SelectedWeapon() != weapon));
-    SetActive(_updateButton.get(), owned && !maxed);
+    Engine::SetActiveIfPresent(_updateButton.get(), owned && !maxed);
     UpdateUpgradesArrived();
-    SetActive(_isMaxButton.get(), maxed);
+    Engine::SetActiveIfPresent(_isMaxButton.get(), maxed);
 }
 
 void UIMyWeaponPage::UpdateUpgradesArrived() {
@@ -132,7 +129,7 @@ void UIMyWeaponPage::ShowWeaponTipText(bool isShow) { Strip::ShowWeaponTipText(*
 
 void UIMyWeaponPage::OnDisable() {
     UIWindow::OnDisable();
-    SetActive(_mask.get(), false);
+    Engine::SetActiveIfPresent(_mask.get(), false);
     _isfirstSound = false;
     for (const auto& cell : _MyWeaponToggleList)
         if (cell && cell->Value()) cell->SetValue(false);

@@ -10,9 +10,6 @@ using WeaponDatas::BulletSkinData;
 
 namespace {
 User::Profile* Profile() { return App::Instance() ? App::User() : nullptr; }
-void SetActive(Engine::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
-}
 }  // namespace
 
 std::vector<BulletSkinData*> UIBulletSkinPage::BulletShowList() {
@@ -52,7 +49,7 @@ void UIBulletSkinPage::Awake() {
 }
 
 void UIBulletSkinPage::OnEnable() {
-    SetActive(_mask.get(), true);
+    Engine::SetActiveIfPresent(_mask.get(), true);
     CreateSaleList();
     UpdateUI();
 }
@@ -79,9 +76,9 @@ void UIBulletSkinPage::UpdateUI() {
     }
     BulletSkinData* skin = _selectBulletSkin.get();
     if (!skin) {
-        SetActive(_buyAreasParent.get(), false);
+        Engine::SetActiveIfPresent(_buyAreasParent.get(), false);
         if (_equipBtn) _equipBtn->gameObject()->SetActive(false);
-        SetActive(_isEquipObject.get(), false);
+        Engine::SetActiveIfPresent(_isEquipObject.get(), false);
         if (_bulletSaleGrid)
             for (UIBulletSkinToggle* entry : _bulletSaleGrid->gameObject()->GetComponentsInChildren<UIBulletSkinToggle>(true))
                 entry->SetValue(false);
@@ -96,12 +93,12 @@ void UIBulletSkinPage::UpdateUI() {
     StartCoroutine(MoveToChoice());
     if (_buyPanel) {
         _buyPanel->SetItem(skin);
-        SetActive(_buyAreasParent.get(), _buyPanel->EnabledOptions() != Buy::UIBuyPanel::None);
+        Engine::SetActiveIfPresent(_buyAreasParent.get(), _buyPanel->EnabledOptions() != Buy::UIBuyPanel::None);
     }
     const bool owned = skin->Owend();
     const bool equipped = profile && profile->SelectedBulletSkin() == skin;
     if (_equipBtn) _equipBtn->gameObject()->SetActive(owned && !equipped);
-    SetActive(_isEquipObject.get(), owned && equipped);
+    Engine::SetActiveIfPresent(_isEquipObject.get(), owned && equipped);
 }
 
 Engine::IEnumerator UIBulletSkinPage::MoveToChoice() {
@@ -126,7 +123,7 @@ void UIBulletSkinPage::Equip() {
 
 void UIBulletSkinPage::OnDisable() {
     UIWindow::OnDisable();
-    SetActive(_mask.get(), false);
+    Engine::SetActiveIfPresent(_mask.get(), false);
     _isfirstSound = false;
     for (const auto& entry : _BulletSkinToggleList)
         if (entry && entry->Value()) entry->SetValue(false);

@@ -45,10 +45,6 @@ User::RegionList* Regions() {
 
 MenuMusic* Music() { return MenuMusic::Current(); }
 
-void SetActive(Engine::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
-}
-
 }  // namespace
 
 void UIMissionTypeWindow::SetContentDownloaderMaker(ContentDownloaderMaker maker) { Maker() = std::move(maker); }
@@ -366,15 +362,15 @@ void UIMissionTypeWindow::UpdateLevelInfomation() {
     std::shared_ptr<Downloader> downloader = maker ? maker(*level, App::MissionWeapon()) : HubDownloader(*level, App::MissionWeapon());
     if (!downloader || downloader->IsCached()) {
         _pendingResource = nullptr;
-        SetActive(_missionStartButton ? _missionStartButton->gameObject() : nullptr, true);
-        SetActive(_regionDownloadButton ? _regionDownloadButton->gameObject() : nullptr, false);
+        Engine::SetActiveIfPresent(_missionStartButton ? _missionStartButton->gameObject() : nullptr, true);
+        Engine::SetActiveIfPresent(_regionDownloadButton ? _regionDownloadButton->gameObject() : nullptr, false);
         return;
     }
     _pendingResource = std::move(downloader);
-    SetActive(_missionStartButton ? _missionStartButton->gameObject() : nullptr, false);
-    SetActive(_regionDownloadButton ? _regionDownloadButton->gameObject() : nullptr, true);
+    Engine::SetActiveIfPresent(_missionStartButton ? _missionStartButton->gameObject() : nullptr, false);
+    Engine::SetActiveIfPresent(_regionDownloadButton ? _regionDownloadButton->gameObject() : nullptr, true);
     const bool downloading = _missionDownloadStatus && _missionDownloadStatus->IsDownloading();
-    SetActive(_regionDownloadText.get(), !downloading);
+    Engine::SetActiveIfPresent(_regionDownloadText.get(), !downloading);
     if (!downloading && _missionDownloadStatus) _missionDownloadStatus->SetSelectedBundle(nullptr);
     if (_regionDownloadButton) _regionDownloadButton->set_interactable(true);
 }
@@ -384,7 +380,7 @@ void UIMissionTypeWindow::TryDownloadRegion() {
         UpdateUI();
         return;
     }
-    SetActive(_regionDownloadText.get(), false);
+    Engine::SetActiveIfPresent(_regionDownloadText.get(), false);
     if (_regionDownloadButton) _regionDownloadButton->set_interactable(false);
     _pendingResource->Cache();
     if (_missionDownloadStatus) {

@@ -11,16 +11,13 @@
 namespace Kestrova::UI::Menus {
 
 namespace {
-void SetActive(Engine::GameObject* object, bool active) {
-    if (object && object->activeSelf() != active) object->SetActive(active);
-}
 // Hands the item shown to its download view. A disabled rifle view switched the download view off:
 // it comes back with the next item, or it would never poll again.
 template <class View, class Item>
 void HandOver(View* status, Item* item, void (View::*select)(Item*)) {
     if (!status) return;
     (status->*select)(item);
-    SetActive(status->gameObject(), true);
+    Engine::SetActiveIfPresent(status->gameObject(), true);
 }
 void ResetLocal(Engine::Transform* t) {
     t->set_localPosition(Engine::Vector3::zero());
@@ -92,16 +89,16 @@ void UIRifleView::DestroyWeaponInstance() {
     if (_weaponStoreInstance || _weapon) DestroyModel(_weaponStoreInstance ? _weaponStoreInstance->gameObject() : nullptr);
     _weaponStoreInstance = nullptr;
     _weapon = nullptr;
-    SetActive(_sunLightBulletSkin.get(), true);
-    SetActive(_sunLightWeapon.get(), false);
+    Engine::SetActiveIfPresent(_sunLightBulletSkin.get(), true);
+    Engine::SetActiveIfPresent(_sunLightWeapon.get(), false);
 }
 
 void UIRifleView::DestroyBulletSkinInstance() {
     if (_bulletStoreInstance || _bullet) DestroyModel(_bulletStoreInstance ? _bulletStoreInstance->gameObject() : nullptr);
     _bulletStoreInstance = nullptr;
     _bullet = nullptr;
-    SetActive(_sunLightBulletSkin.get(), false);
-    SetActive(_sunLightWeapon.get(), true);
+    Engine::SetActiveIfPresent(_sunLightBulletSkin.get(), false);
+    Engine::SetActiveIfPresent(_sunLightWeapon.get(), true);
 }
 
 void UIRifleView::MakeExtras(const std::vector<Engine::GameObject*>& templates, Engine::Transform* follow) {
@@ -256,12 +253,12 @@ void UIRifleView::SetView(Engine::Transform* view) {
 void UIRifleView::EnableCurrentView() {
     if (!_currentViewPreset) return;
     for (Engine::Transform* point : _currentViewPreset->AllViews())
-        if (point) SetActive(point->gameObject(), point == _targetView.get());
+        if (point) Engine::SetActiveIfPresent(point->gameObject(), point == _targetView.get());
 }
 
 void UIRifleView::SetAmmoSlotsActive(bool active) {
     if (!_weaponStoreInstance) return;
-    for (Engine::Transform* slot : _weaponStoreInstance->GetSlot("Ammo")) SetActive(slot->gameObject(), active);
+    for (Engine::Transform* slot : _weaponStoreInstance->GetSlot("Ammo")) Engine::SetActiveIfPresent(slot->gameObject(), active);
 }
 
 Engine::IEnumerator UIRifleView::DelayHideAmmoGameObject() {

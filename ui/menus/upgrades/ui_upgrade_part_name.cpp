@@ -10,14 +10,8 @@ namespace Kestrova::UI::Menus {
 
 using WeaponDatas::WeaponData;
 
-namespace {
-void SetActive(Engine::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
-}
-}  // namespace
-
-void UIUpgradePartName::SetRecommended(bool value) { SetActive(_recommended.get(), value); }
-void UIUpgradePartName::SetOrderReady(bool value) { SetActive(_orderReady.get(), value); }
+void UIUpgradePartName::SetRecommended(bool value) { Engine::SetActiveIfPresent(_recommended.get(), value); }
+void UIUpgradePartName::SetOrderReady(bool value) { Engine::SetActiveIfPresent(_orderReady.get(), value); }
 
 void UIUpgradePartName::SetValue(bool on) {
     if (Engine::UI::Toggle* toggle = Toggle()) toggle->set_isOn(on);
@@ -57,9 +51,9 @@ void UIUpgradePartName::ShowLevelStars(int level, bool animate) {
 void UIUpgradePartName::ShowColor() {
     const bool on = Value();
     if (_nameLabel) _nameLabel->set_color(on ? Engine::Color::white() : _nameColor);
-    SetActive(_IconOn.get(), on);
+    Engine::SetActiveIfPresent(_IconOn.get(), on);
     _status = Status();
-    SetActive(_requireObject.get(), _status == WeaponParamStatus::Required);
+    Engine::SetActiveIfPresent(_requireObject.get(), _status == WeaponParamStatus::Required);
 }
 
 bool UIUpgradePartName::CanShowDifference() const {

@@ -23,9 +23,6 @@ LevelData* RegionsSelectedLevel() {
     User::Profile* profile = Profile();
     return profile ? profile->Regions().SelectedLevel() : nullptr;
 }
-void SetActive(Engine::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
-}
 Engine::Tween* TweenOf(Engine::GameObject* object) { return object ? object->GetComponent<Engine::Tween>() : nullptr; }
 }  // namespace
 
@@ -34,7 +31,7 @@ void UIUpgrades::SetSelectedPartName(const std::string& name) {
     _selectedPartName = name;
     if (!_selectWeapon) return;
     if (_rifleView) _rifleView->SetPartPreview(name);
-    SetActive(_buyAreasParent.get(), false);
+    Engine::SetActiveIfPresent(_buyAreasParent.get(), false);
     UpdateUI();
 }
 
@@ -62,9 +59,9 @@ void UIUpgrades::Awake() {
 }
 
 void UIUpgrades::OnEnable() {
-    SetActive(_mask.get(), true);
+    Engine::SetActiveIfPresent(_mask.get(), true);
     StopAllCoroutines();
-    SetActive(_buyAreasParent.get(), true);
+    Engine::SetActiveIfPresent(_buyAreasParent.get(), true);
     _showingBuyPanel = false;
     UpdateBestPart();
     if (!_bestPartName.empty()) _selectedPartName = _bestPartName;
@@ -124,8 +121,8 @@ void UIUpgrades::UpdateUI() {
             _weaponInfo->SetShowMaxUpgrades(false);
         }
         if (_rifleView) _rifleView->ResetView();
-        SetActive(_buyAreasParent.get(), false);
-        SetActive(_isMaxObject.get(), false);
+        Engine::SetActiveIfPresent(_buyAreasParent.get(), false);
+        Engine::SetActiveIfPresent(_isMaxObject.get(), false);
         if (!_upgradePartName.empty() && _upgradePartName.front()) _upgradePartName.front()->SetValue(true);
         if (weapon)
             for (const auto& tab : _upgradePartName)
@@ -139,7 +136,7 @@ void UIUpgrades::UpdateUI() {
     }
     UpgradablePart* part = weapon->GetPartUpgrade(_selectedPartName);
     if (!part) {
-        SetActive(_buyAreasParent.get(), false);
+        Engine::SetActiveIfPresent(_buyAreasParent.get(), false);
         return;
     }
     for (const auto& tab : _upgradePartName) {
@@ -157,26 +154,26 @@ void UIUpgrades::UpdateUI() {
     const auto order = store ? store->GetPendingOrderForItem(part) : nullptr;
     const bool countdown = order && part->DeliveryTime().count() != 0 && !order->IsReady();
     const bool delivered = order && order->IsReady();
-    SetActive(_deliveryTimeObject.get(), countdown);
-    SetActive(_orderDeliveryedObject.get(), delivered);
+    Engine::SetActiveIfPresent(_deliveryTimeObject.get(), countdown);
+    Engine::SetActiveIfPresent(_orderDeliveryedObject.get(), delivered);
     if (_buyAreaTitleLabel) _buyAreaTitleLabel->gameObject()->SetActive(!countdown && delivered);
-    SetActive(_dliveryGroupObject.get(), countdown || delivered);
+    Engine::SetActiveIfPresent(_dliveryGroupObject.get(), countdown || delivered);
 
     if (_buyPanel && _buyPanel->EnabledOptions() != Buy::UIBuyPanel::None) ShowBuyPanel();
-    else SetActive(_buyAreasParent.get(), false);
-    SetActive(_isMaxObject.get(), !weapon->Upgrades().CanUpgrade(_selectedPartName, 1));
+    else Engine::SetActiveIfPresent(_buyAreasParent.get(), false);
+    Engine::SetActiveIfPresent(_isMaxObject.get(), !weapon->Upgrades().CanUpgrade(_selectedPartName, 1));
 }
 
 void UIUpgrades::ShowBuyPanel() {
     if (_showingBuyPanel) return;
     if (_currentBuyPanelDelay > 0) {
-        SetActive(_buyAreasParent.get(), false);
+        Engine::SetActiveIfPresent(_buyAreasParent.get(), false);
         _showingBuyPanel = true;
         StartCoroutine(DelayedBuyPanel(_currentBuyPanelDelay));
         _currentBuyPanelDelay = 0;
         return;
     }
-    SetActive(_buyAreasParent.get(), true);
+    Engine::SetActiveIfPresent(_buyAreasParent.get(), true);
     if (Engine::Tween* tween = TweenOf(_buyAreasParent.get())) {
         tween->Rewind();
         tween->PlayForward();
@@ -185,7 +182,7 @@ void UIUpgrades::ShowBuyPanel() {
 
 Engine::IEnumerator UIUpgrades::DelayedBuyPanel(float delay) {
     co_yield Engine::WaitForSeconds{delay};
-    SetActive(_buyAreasParent.get(), true);
+    Engine::SetActiveIfPresent(_buyAreasParent.get(), true);
     if (Engine::Tween* tween = TweenOf(_buyAreasParent.get())) tween->PlayForward();
     _showingBuyPanel = false;
 }
@@ -221,7 +218,7 @@ void UIUpgrades::OnDisable() {
     UIWindow::OnDisable();
     for (const auto& tab : _upgradePartName)
         if (tab && tab->Value()) tab->SetValue(false);
-    SetActive(_mask.get(), false);
+    Engine::SetActiveIfPresent(_mask.get(), false);
     if (_rectScrollCenter) _rectScrollCenter->UpgradeChoiceMove = nullptr;
     _isfirstSound = false;
 }

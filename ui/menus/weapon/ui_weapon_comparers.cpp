@@ -10,12 +10,6 @@ namespace Kestrova::UI::Menus::Weapon {
 
 using WeaponDatas::Category;
 
-namespace {
-void SetActive(Engine::GameObject* object, bool active) {
-    if (object && object->activeSelf() != active) object->SetActive(active);
-}
-}  // namespace
-
 void UIAbstractWeaponComparer::ShowStatusIcon(WeaponParamStatus status, Engine::GameObject* ok,
                                               Engine::GameObject* recommended, Engine::GameObject* required) {
     if (!ok || !recommended || !required) return;
@@ -39,7 +33,7 @@ void UIWeaponInfoComparer::SetParams(Category selectedCategory, std::vector<Cate
     UpdateUI();
 }
 
-void UIWeaponInfoComparer::SetIsLast(bool value) { SetActive(_orObject.get(), !value); }
+void UIWeaponInfoComparer::SetIsLast(bool value) { Engine::SetActiveIfPresent(_orObject.get(), !value); }
 
 void UIWeaponInfoComparer::UpdateUI() {
     if (_allowedCategories.empty()) {
@@ -98,7 +92,7 @@ void UIWeaponInfoParamComparer::SetParams(const WeaponDatas::IParams* current, c
     UpdateUI();
 }
 
-void UIWeaponInfoParamComparer::SetParaActive(bool active) { SetActive(gameObject(), active); }
+void UIWeaponInfoParamComparer::SetParaActive(bool active) { Engine::SetActiveIfPresent(gameObject(), active); }
 
 void UIWeaponInfoParamComparer::ShowSignalPicture() {
     ShowStatusIcon(Status(), _OkIcon.get(), _recommendedIcon.get(), _requiredIcon.get());
@@ -119,8 +113,8 @@ void UIWeaponInfoParamComparer::UpdateUI() {
 
 void UIWeaponTierComparer::Setup(bool isRequirementMet, int regionMaxTier) {
     _isRequirementMet = isRequirementMet;
-    SetActive(_iconRequired.get(), !isRequirementMet);
-    SetActive(_iconCheckmark.get(), isRequirementMet);
+    Engine::SetActiveIfPresent(_iconRequired.get(), !isRequirementMet);
+    Engine::SetActiveIfPresent(_iconCheckmark.get(), isRequirementMet);
     if (!_labelMaxTier) return;
     // Built by appending: GCC 12 misreports "literal" + std::to_string(n) under -Wrestrict.
     std::string label = "R";
