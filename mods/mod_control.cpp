@@ -64,7 +64,7 @@ void ModControl::OnLevelEnded() {
 }
 
 void ModControl::OnDisable() {
-    if (!Kinds::HubUp() || !_haveModsStarted) return;
+    if (!App::IsVaild() || !_haveModsStarted) return;
     for (const auto& item : ModOwner().OwnedMods())
         if (item) item->Stop();
     _haveModsStarted = false;

@@ -67,7 +67,7 @@ void ModManager::Awake() {
 
 void ModManager::Start() {
     // Off the hub (tests, tools) there are no tournaments and no store: nothing to make available.
-    if (!HVFramework::Core::Singleton<App>::IsVaild()) return;
+    if (!App::IsVaild()) return;
     Hub::ITournamentManager* tournament = App::TournamentManager();
     const bool available = App::AllowMod && tournament && tournament->IsEnabled();
     for (WeaponDatas::WeaponData* weapon : AllEarnableWeapons()) weapon->SetForceAvailable(available);
@@ -97,7 +97,7 @@ std::vector<ModData*> ModManager::NotOwenedMods() const {
 
 std::vector<WeaponDatas::WeaponData*> ModManager::AllEarnableWeapons() const {
     std::vector<WeaponDatas::WeaponData*> weapons;
-    Hub::IStoreManager* store = HVFramework::Core::Singleton<App>::IsVaild() ? App::Store() : nullptr;
+    Hub::IStoreManager* store = App::IsVaild() ? App::Store() : nullptr;
     if (!store) return weapons;
     for (::Store::IBuyable* item : store->Items()) {
         auto* pack = dynamic_cast<Store::StoreModPackData*>(item);

@@ -15,8 +15,6 @@ namespace Store {
 
 namespace {
 
-bool HubUp() { return HVFramework::Core::Singleton<App>::IsVaild(); }
-
 std::string TitleOf(const IBuyable* item) {
     if (const auto* data = dynamic_cast<const LongItemData*>(item)) return Engine::Localization::Get(data->Title());
     return std::string();
@@ -52,7 +50,7 @@ void BuyItemIap::Set(IBuyable* buyable, std::function<void(bool)> buyCallback, i
 }
 
 void BuyItemIap::CompleteBuyIap() {
-    IStore* store = HubUp() ? App::Store() : nullptr;
+    IStore* store = App::IsVaild() ? App::Store() : nullptr;
     if (!store || !_buyable) return;
     Engine::Ref<BuyItemIap> self(this);
     store->Buy(
@@ -68,7 +66,7 @@ void BuyItemIap::CompleteBuyIap() {
 
 void BuyItemIap::Thanks(BuyResult result, int32_t options) {
     const int32_t r = static_cast<int32_t>(result);
-    User::Profile* profile = HubUp() ? App::User() : nullptr;
+    User::Profile* profile = App::IsVaild() ? App::User() : nullptr;
     const bool tutorialDone = profile && profile->IsTutorialCompleted();
     const std::string note = tutorialDone ? std::string() : Engine::Localization::Get(_buyThanksTutorialNote);
     if (auto* weapon = dynamic_cast<WeaponDatas::WeaponData*>(_buyable); weapon && r >= 1) {
@@ -82,7 +80,7 @@ void BuyItemIap::Thanks(BuyResult result, int32_t options) {
     }
     if (dynamic_cast<StoreItemPackData*>(_buyable) && r >= 1 && _buyThanks) {
         // A piggy-bank break empties the bank: the amount it paid is what the player got.
-        Hub::IPiggyBankIndicator* bank = HubUp() ? App::PiggyBankIndicator() : nullptr;
+        Hub::IPiggyBankIndicator* bank = App::IsVaild() ? App::PiggyBankIndicator() : nullptr;
         if (auto* gift = dynamic_cast<IRewardPopup*>(_giftPopup.get()))
             gift->ShowReward(RewardsData::Info(0, bank ? bank->LastBreakPaidAmount() : 0, 0, 0));
     }

@@ -30,7 +30,7 @@ bool WeaponWithoutCurrency(const IBuyable* item) {
     return weapon && weapon->CurrencyType() == WeaponDatas::WeaponData::WeaponCurrencyType::None;
 }
 
-User::Profile* Profile() { return HVFramework::Core::Singleton<App>::IsVaild() ? App::User() : nullptr; }
+User::Profile* Profile() { return App::IsVaild() ? App::User() : nullptr; }
 
 }  // namespace
 
@@ -176,14 +176,14 @@ bool Store::GrantUnclaimed(const std::string& productId, const std::string& tran
     IBuyable* item = *it;
     _grantedTransactions.insert(transactionId);
     item->BuyApply(quantity);
-    if (Hub::IAdsControl* ads = HVFramework::Core::Singleton<App>::IsVaild() ? App::Ads() : nullptr) ads->SetPayingUser(true);
+    if (Hub::IAdsControl* ads = App::IsVaild() ? App::Ads() : nullptr) ads->SetPayingUser(true);
     ItemBought.Invoke(item, quantity, Currency::Iap);
     return SaveGame();
 }
 
 bool Store::SaveGame() {
     ++_savesRequested;
-    _lastGrantSaved = HVFramework::Core::Singleton<App>::IsVaild() && App::SaveGame();
+    _lastGrantSaved = App::IsVaild() && App::SaveGame();
     return _lastGrantSaved;
 }
 

@@ -23,7 +23,7 @@ void UIBuyWeaponThanks::OnHidden() {
     const bool goToHub = _goToHub;
     Engine::Ref<UIBuyWeaponThanks> self(this);
     UIBuyThanks::OnHidden();
-    if (!self || !goToHub || !HVFramework::Core::Singleton<App>::IsVaild()) return;
+    if (!self || !goToHub || !App::IsVaild()) return;
     if (auto* navigator = dynamic_cast<HVFramework::Menu::IMenuNavigator*>(_control.get())) navigator->ShowScreenComponent(_hub.get());
 }
 

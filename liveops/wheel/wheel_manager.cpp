@@ -330,7 +330,7 @@ void WheelManager::GetYourReward(const WheelItem& wheelItem) {
 }
 
 void WheelManager::SaveGame() {
-    if (HVFramework::Core::Singleton<App>::IsVaild()) App::SaveGame();
+    if (App::IsVaild()) App::SaveGame();
 }
 
 // ---- record ----

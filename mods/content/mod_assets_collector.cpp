@@ -23,7 +23,7 @@ public:
 private:
     template <class T>
     static T* Load(const std::string& name) {
-        ::Bundles* bundles = HVFramework::Core::Singleton<App>::IsVaild() ? App::Bundles() : nullptr;
+        ::Bundles* bundles = App::IsVaild() ? App::Bundles() : nullptr;
         return bundles ? bundles->LoadAsset<T>(name) : nullptr;
     }
 };

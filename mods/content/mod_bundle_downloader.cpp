@@ -7,7 +7,7 @@ namespace Player::Mod {
 
 ::Bundles* ModBundleDownloader::Target() const {
     if (_bundles) return _bundles;
-    return HVFramework::Core::Singleton<App>::IsVaild() ? App::Bundles() : nullptr;
+    return App::IsVaild() ? App::Bundles() : nullptr;
 }
 
 bool ModBundleDownloader::IsReady() {

@@ -22,8 +22,6 @@ void SetDurationForLevel(TemporaryModData& data, int32_t level) {
     data.SetDurationMinutes(data.CalcStat(level, ModStatCurve::DefaultDurationCurve));
 }
 
-bool HubUp() { return HVFramework::Core::Singleton<App>::IsVaild(); }
-
 LevelController* TournamentController() {
     LevelController* controller = LevelController::Instance();
     LevelData* level = LevelController::Data();

@@ -17,9 +17,6 @@ namespace Player::Mod::Kinds {
 // A temporary kind's duration minutes for a level: 30 x level + 30.
 void SetDurationForLevel(TemporaryModData& data, int32_t level);
 
-// The hub exists (asking App::Instance or App::User without one would build it).
-bool HubUp();
-
 // The running mission's controller when its level is a tournament level; none otherwise.
 LevelController* TournamentController();
 bool InTournamentLevel();

@@ -88,7 +88,7 @@ void SkullHeadshotMod::GainPoints() {
 void GoldHeadshotMod::CalcSpecificModStat(int32_t modLevel) {
     int32_t region = 0;
     // Asking the hub's user without a hub would build one.
-    if (::User::Profile* user = Kinds::HubUp() ? App::User() : nullptr)
+    if (::User::Profile* user = App::IsVaild() ? App::User() : nullptr)
         if (RegionData* top = user->Regions().Top()) region = std::max(0, top->Number());
     const int32_t factor = 1 << std::min(region, 24);
     _softCurAmount = 5 * modLevel * factor;
@@ -120,7 +120,7 @@ void GoldHeadshotMod::FinalizeInLevelAction() {
 
 void GoldHeadshotMod::RollRewardChance() {
     if (!Kinds::RollAtMost(_successRate)) return;
-    if (::User::Profile* user = Kinds::HubUp() ? App::User() : nullptr) user->SetSoftCurrency(user->SoftCurrency() + _softCurAmount);
+    if (::User::Profile* user = App::IsVaild() ? App::User() : nullptr) user->SetSoftCurrency(user->SoftCurrency() + _softCurAmount);
     LevelController* controller = LevelController::Instance();
     if (controller && controller->State() == LevelController::LevelState::Sniping) ShowGameUIFeedback(true);
 }

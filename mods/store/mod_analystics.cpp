@@ -29,7 +29,7 @@ void Send(ModAnalystics::EventType type, const AnalysticParameters& parameters) 
 }
 
 int32_t TournamentId() {
-    Hub::ITournamentManager* tournament = HVFramework::Core::Singleton<App>::IsVaild() ? App::TournamentManager() : nullptr;
+    Hub::ITournamentManager* tournament = App::IsVaild() ? App::TournamentManager() : nullptr;
     return tournament ? tournament->TournamentId() : 0;
 }
 

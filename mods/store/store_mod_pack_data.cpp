@@ -18,7 +18,7 @@ namespace Player::Mod::Store {
 namespace {
 
 bool TournamentsShown() {
-    Hub::ITournamentManager* tournament = HVFramework::Core::Singleton<App>::IsVaild() ? App::TournamentManager() : nullptr;
+    Hub::ITournamentManager* tournament = App::IsVaild() ? App::TournamentManager() : nullptr;
     return tournament && tournament->CanShow();
 }
 
@@ -97,7 +97,7 @@ void StoreModPackData::BuyApply(int quantity) {
     } else if (ModData* data = PickRandomModData(list)) {
         AddAwardedMod(*data);
     }
-    if (auto* manager = HVFramework::Core::Singleton<App>::IsVaild() ? dynamic_cast<ModManager*>(App::ModManager()) : nullptr) manager->AddOwnedModList(_awardedMods);
+    if (auto* manager = App::IsVaild() ? dynamic_cast<ModManager*>(App::ModManager()) : nullptr) manager->AddOwnedModList(_awardedMods);
     BoughtModPack.Invoke(*this);
     ModAnalystics::LogOpenGatchaBox(*this);
 }

@@ -166,7 +166,7 @@ void UIModOwned::OnDestroy() {
     _xpChanged.Disconnect();
     _amountChanged.Disconnect();
     _levelChanged.Disconnect();
-    if (HVFramework::Core::Singleton<App>::IsVaild()) _equippedChanged.Disconnect();
+    if (App::IsVaild()) _equippedChanged.Disconnect();
 }
 
 void UIModNotOwned::SetupUI() {

@@ -139,7 +139,7 @@ void UIModEquippedList::OnEnable() {
 }
 
 void UIModEquippedList::OnDisable() {
-    if (HVFramework::Core::Singleton<App>::IsVaild()) _equippedChanged.Disconnect();
+    if (App::IsVaild()) _equippedChanged.Disconnect();
 }
 
 void UIModEquippedList::UpdateUI() {

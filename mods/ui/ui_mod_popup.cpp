@@ -35,7 +35,7 @@ void SetActive(const Engine::Ref<Engine::GameObject>& go, bool value) {
     if (go) go->SetActive(value);
 }
 bool IsActive(const Engine::Ref<Engine::GameObject>& go) { return go && go->activeSelf(); }
-Hub::IMenuMusic* Music() { return HVFramework::Core::Singleton<App>::IsVaild() ? App::MenuMusic() : nullptr; }
+Hub::IMenuMusic* Music() { return App::IsVaild() ? App::MenuMusic() : nullptr; }
 
 }  // namespace
 

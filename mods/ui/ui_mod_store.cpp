@@ -76,7 +76,7 @@ void UIModStore::BindPackPanel() {
 }
 
 void UIModStore::OnDisable() {
-    if (HVFramework::Core::Singleton<App>::IsVaild()) {
+    if (App::IsVaild()) {
         _equippedChanged.Disconnect();
         _slotsChanged.Disconnect();
     }

@@ -10,7 +10,7 @@
 namespace Player::Mod::UI {
 
 ModManager* ScreenModManager() {
-    return HVFramework::Core::Singleton<App>::IsVaild() ? dynamic_cast<ModManager*>(App::ModManager()) : nullptr;
+    return App::IsVaild() ? dynamic_cast<ModManager*>(App::ModManager()) : nullptr;
 }
 
 bool IsInSlot(const ModItem* item) {

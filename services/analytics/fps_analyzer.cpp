@@ -106,7 +106,7 @@ HVFramework::Services::Analystics::AnalysticParameters FPSAnalyzer::ReportParame
     parameters["gfx_memory"] = Engine::SystemInfo::graphicsMemorySize();
     parameters["cpu_count"] = Engine::SystemInfo::processorCount();
     if (type == RecordType::Level || type == RecordType::KillCam) {
-        LevelData* level = HVFramework::Core::Singleton<App>::IsVaild() ? App::SelectedLevel() : nullptr;
+        LevelData* level = App::IsVaild() ? App::SelectedLevel() : nullptr;
         if (level && level->LevelType() != LevelData::Type::WorldTour)
             parameters["level"] = KestrovaAnalystics::GetLevelDesc(level);
     }

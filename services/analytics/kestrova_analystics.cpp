@@ -26,7 +26,7 @@ using HVFramework::Services::Analystics::AnalysticManager;
 namespace {
 
 // The hub's profile without bringing a hub up.
-User::Profile* ExistingProfile() { return HVFramework::Core::Singleton<App>::IsVaild() ? App::User() : nullptr; }
+User::Profile* ExistingProfile() { return App::IsVaild() ? App::User() : nullptr; }
 
 const char* CurrencyName(Store::Currency currency) {
     switch (currency) {
@@ -141,7 +141,7 @@ void KestrovaAnalystics::Install() {
 void KestrovaAnalystics::OutOfEnergy() {
     Parameters parameters;
     AddCurrentLevelDesc(parameters);
-    parameters["SessionTim"] = HVFramework::Core::Singleton<App>::IsVaild() ? App::SessionLength() : 0.0f;
+    parameters["SessionTim"] = App::IsVaild() ? App::SessionLength() : 0.0f;
     Log("OutOfEnergy", parameters);
 }
 
@@ -187,7 +187,7 @@ std::string KestrovaAnalystics::SelectedWeaponText() {
 }
 
 void KestrovaAnalystics::AddCurrentLevelDesc(Parameters& parameters) {
-    AddLevelDesc(parameters, HVFramework::Core::Singleton<App>::IsVaild() ? App::SelectedLevel() : nullptr);
+    AddLevelDesc(parameters, App::IsVaild() ? App::SelectedLevel() : nullptr);
 }
 
 int64_t KestrovaAnalystics::GetBucket(int64_t value, int64_t initialValue, double ratio) {
@@ -425,7 +425,7 @@ void KestrovaAnalystics::PurchaseIapSucceed(const Platform::PurchaseProduct& pro
     const float totalMoneys = Engine::PlayerPrefs::GetFloat("TotalMoneys") + static_cast<float>(product.localizedPrice);
     Engine::PlayerPrefs::SetInt("TotalIaps", totalIaps);
     Engine::PlayerPrefs::SetFloat("TotalMoneys", totalMoneys);
-    const bool hub = HVFramework::Core::Singleton<App>::IsVaild();
+    const bool hub = App::IsVaild();
     Parameters parameters;
     AddCurrentLevelDesc(parameters);
     parameters["SessionTimeSum"] = Engine::PlayerPrefs::GetFloat("TotalSessionTime") + (hub ? App::SessionLength() : 0.0f);

@@ -21,7 +21,7 @@ namespace Kestrova::UI::Menus {
 namespace {
 
 void PlayButtonSound() {
-    if (!SocialScreens::HubUp()) return;
+    if (!App::IsVaild()) return;
     if (Hub::IMenuMusic* music = App::MenuMusic()) music->PlayButtonClick();
 }
 
@@ -85,7 +85,7 @@ void UISocialWindow::CloseSocialWindow() {
 
 void UISocialWindow::OpenOptionsWindow() {
     if (!ShowScreenThrough(_menu.get(), _optionScreen.get())) return;
-    if (!SocialScreens::HubUp()) return;
+    if (!App::IsVaild()) return;
     if (Hub::IMenuMusic* music = App::MenuMusic()) music->PlayOpenOptionsSound();
 }
 

@@ -40,7 +40,7 @@ const Store::IReceiptValidator& IAP::Validator() {
 
 Store::IPurchaseFulfiller* IAP::Fulfiller() {
     // Never brings a hub up: without one there is nobody to grant to.
-    if (!HVFramework::Core::Singleton<App>::IsVaild()) return nullptr;
+    if (!App::IsVaild()) return nullptr;
     return dynamic_cast<Store::IPurchaseFulfiller*>(App::Store());
 }
 
@@ -130,7 +130,7 @@ void IAP::StartPurchase(const std::string& productId, BuyResultCallback result, 
 void IAP::BuyCallBack(BuyResult result) {
     BuyResultCallback callback = std::move(_buyResult);
     _buyResult = nullptr;
-    if (result == BuyResult::Succeeded && HVFramework::Core::Singleton<App>::IsVaild()) {
+    if (result == BuyResult::Succeeded && App::IsVaild()) {
         if (Hub::IAdsControl* ads = App::Ads()) ads->SetPayingUser(true);
     }
     if (callback) callback(result);
@@ -200,7 +200,7 @@ void IAP::OnPurchaseCompleted(const Platform::PurchaseCompletion& completion) {
         _settlingQuantities.erase(it);
     }
     if (!fulfiller) return;
-    if (HVFramework::Core::Singleton<App>::IsVaild()) {
+    if (App::IsVaild()) {
         if (Hub::IAdsControl* ads = App::Ads()) ads->SetPayingUser(true);
     }
     if (!fulfiller->GrantUnclaimed(completion.productId, completion.transactionId, quantity)) return;

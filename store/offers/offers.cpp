@@ -117,6 +117,6 @@ void Offers::OnApplicationPause(bool paused) {
 
 void Offers::OnDestroy() {
     if (&Mission::OneTimeOffer() == this) Mission::InstallOneTimeOffer(nullptr);
-    if (!HVFramework::Core::Singleton<App>::IsVaild()) return;
+    if (!App::IsVaild()) return;
     for (IOffer* offer : CurrentOffers()) offer->DeInit();
 }

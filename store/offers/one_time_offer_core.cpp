@@ -61,7 +61,7 @@ int32_t TopRegionNumber() {
 
 void SaveGameForOffer() {
     ++g_offerSaves;
-    if (HVFramework::Core::Singleton<App>::IsVaild()) App::SaveGame();
+    if (App::IsVaild()) App::SaveGame();
 }
 
 int SavesForOffers() { return g_offerSaves; }

@@ -18,7 +18,6 @@ namespace Kestrova::UI::Menus {
 
 namespace {
 
-bool HubUp() { return HVFramework::Core::Singleton<App>::IsVaild(); }
 constexpr int32_t NotEnoughCurrencyPlacement =
     static_cast<int32_t>(HVFramework::Services::AdsModule::Video::VideoLocation::NotEnoughCurrency);
 
@@ -50,7 +49,7 @@ void UIBuyNotEnoughCurrency::Show(Store::Currency currency, int64_t amountNeeded
 }
 
 int64_t UIBuyNotEnoughCurrency::NeedMores() const {
-    User::Profile* profile = HubUp() ? App::User() : nullptr;
+    User::Profile* profile = App::IsVaild() ? App::User() : nullptr;
     if (!profile) return 0;
     if (_currency == Store::Currency::Soft) return _amountNeeded - profile->SoftCurrency();
     if (_currency == Store::Currency::Hard) return _amountNeeded - profile->HardCurrency();
@@ -95,7 +94,7 @@ void UIBuyNotEnoughCurrency::RefreshVideoButtons() {
                                 : _currency == Store::Currency::Hard ? _watchHardVideo.get()
                                                                      : nullptr;
     if (!video) return;
-    Hub::IAdsControl* ads = HubUp() ? App::Ads() : nullptr;
+    Hub::IAdsControl* ads = App::IsVaild() ? App::Ads() : nullptr;
     const bool canShow = ads && ads->CanShowIncentivizedVideo();
     if (auto* button = video->GetComponent<Engine::UI::Button>()) button->set_interactable(canShow);
     if (auto* group = video->GetComponent<Engine::UI::CanvasGroup>()) group->alpha = canShow ? 1.0f : 0.3f;
@@ -103,12 +102,12 @@ void UIBuyNotEnoughCurrency::RefreshVideoButtons() {
 
 void UIBuyNotEnoughCurrency::OnVideoReward() {
     if (!_watchSoftVideo && !_watchHardVideo) return;
-    Hub::IAdsControl* ads = HubUp() ? App::Ads() : nullptr;
+    Hub::IAdsControl* ads = App::IsVaild() ? App::Ads() : nullptr;
     if (!ads) return;
     Engine::Ref<UIBuyNotEnoughCurrency> self(this);
     const Store::Currency currency = _currency;
     ads->ShowIncentivizedVideo(NotEnoughCurrencyPlacement, [self, currency](bool watched) {
-        User::Profile* profile = HubUp() ? App::User() : nullptr;
+        User::Profile* profile = App::IsVaild() ? App::User() : nullptr;
         if (watched && profile && (currency == Store::Currency::Soft || currency == Store::Currency::Hard)) {
             const bool soft = currency == Store::Currency::Soft;
             if (soft) {
@@ -151,7 +150,7 @@ void UIBuyNotEnoughCurrency::AskForEnergy() {
 }
 
 void UIBuyNotEnoughCurrency::OnCancel() {
-    if (HubUp())
+    if (App::IsVaild())
         if (Hub::IMenuMusic* music = App::MenuMusic()) music->PlayBackButtonClip();
     Dismiss();
 }
@@ -159,7 +158,7 @@ void UIBuyNotEnoughCurrency::OnCancel() {
 void UIBuyNotEnoughCurrency::OnEnable() {
     UIPopupWindow::OnEnable();
     _balanceWatch.clear();
-    User::Profile* profile = HubUp() ? App::User() : nullptr;
+    User::Profile* profile = App::IsVaild() ? App::User() : nullptr;
     if (!profile) return;
     _balanceWatch.push_back(profile->SoftCurrencyChanged.Subscribe(
         [this](int64_t, int64_t balance) { OnBalance(Store::Currency::Soft, balance); }));

@@ -9,7 +9,7 @@ namespace Kestrova::UI::Menus {
 
 namespace {
 
-Hub::IMenuMusic* Music() { return HVFramework::Core::Singleton<App>::IsVaild() ? App::MenuMusic() : nullptr; }
+Hub::IMenuMusic* Music() { return App::IsVaild() ? App::MenuMusic() : nullptr; }
 
 }  // namespace
 

@@ -14,8 +14,6 @@ namespace Kestrova::UI::Menus {
 
 namespace {
 
-bool HubUp() { return HVFramework::Core::Singleton<App>::IsVaild(); }
-
 Engine::UI::Button* ButtonBelow(Engine::GameObject* object) {
     return object ? object->GetComponentInChildren<Engine::UI::Button>(true) : nullptr;
 }
@@ -48,12 +46,12 @@ void UIFreeVideoPopUp::RefreshVideoButton(Engine::GameObject* object) {
 }
 
 void UIFreeVideoPopUp::WatchVideo(int index) {
-    Hub::IAdsControl* ads = HubUp() ? App::Ads() : nullptr;
+    Hub::IAdsControl* ads = App::IsVaild() ? App::Ads() : nullptr;
     if (!ads) return;
     Engine::Ref<UIFreeVideoPopUp> self(this);
     ads->ShowIncentivizedVideo(static_cast<int32_t>(HVFramework::Services::AdsModule::Video::VideoLocation::Home),
                                [self, index](bool watched) {
-                                   if (!watched || !self || !HubUp()) return;
+                                   if (!watched || !self || !App::IsVaild()) return;
                                    User::Profile* profile = App::User();
                                    auto* gift = dynamic_cast<Store::IRewardPopup*>(self->_giftPopup.get());
                                    if (index == 0 || index == 1) {
@@ -76,7 +74,7 @@ void UIFreeVideoPopUp::WatchVideo(int index) {
 void UIFreeVideoPopUp::OnCancel() {
     // A dismissal under way would make Dismiss do nothing: show turns it round, then it closes.
     if (Dismissing()) Show(DissmissCallBack());
-    if (HubUp())
+    if (App::IsVaild())
         if (Hub::IMenuMusic* music = App::MenuMusic()) music->PlayBackButtonClip();
     Dismiss();
 }
@@ -87,7 +85,7 @@ void UIFreeVideoPopUp::Update() {
 }
 
 void UIFreeVideoPopUp::UpdateFreeSpin() {
-    Hub::IWheelManager* wheel = HubUp() ? App::WheelManager() : nullptr;
+    Hub::IWheelManager* wheel = App::IsVaild() ? App::WheelManager() : nullptr;
     if (!wheel) return;
     const System::DateTime next = wheel->NextSpinBonusDate();
     if (next == System::DateTime::MinValue() || next == System::DateTime::MaxValue()) {

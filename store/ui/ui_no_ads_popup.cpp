@@ -9,7 +9,7 @@ namespace Kestrova::UI::Menus {
 namespace {
 
 int32_t AdsShowed() {
-    if (!HVFramework::Core::Singleton<App>::IsVaild()) return 0;
+    if (!App::IsVaild()) return 0;
     const Hub::IAdsControl* ads = App::Ads();
     return ads ? ads->InterstitialShowedTimes() : 0;
 }

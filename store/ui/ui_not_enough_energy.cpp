@@ -12,8 +12,6 @@ namespace Kestrova::UI::Menus {
 
 namespace {
 
-bool HubUp() { return HVFramework::Core::Singleton<App>::IsVaild(); }
-
 }  // namespace
 
 void UINotEnoughEnergy::Awake() {
@@ -48,12 +46,12 @@ bool UINotEnoughEnergy::ShouldAutoStartMission() const {
 }
 
 void UINotEnoughEnergy::WatchVideo() {
-    Hub::IAdsControl* ads = HubUp() ? App::Ads() : nullptr;
+    Hub::IAdsControl* ads = App::IsVaild() ? App::Ads() : nullptr;
     if (!ads) return;
     Engine::Ref<UINotEnoughEnergy> self(this);
     ads->ShowIncentivizedVideo(static_cast<int32_t>(HVFramework::Services::AdsModule::Video::VideoLocation::NotEnoughEnergy),
                                [self](bool watched) {
-                                   if (!watched || !self || !HubUp()) return;
+                                   if (!watched || !self || !App::IsVaild()) return;
                                    if (self->_hardCurrencyWatchVideoButton) self->_hardCurrencyWatchVideoButton->set_interactable(false);
                                    if (User::Profile* profile = App::User()) profile->SetEnergy(profile->Energy() + 1);
                                    if (auto* gift = dynamic_cast<Store::IRewardPopup*>(self->_giftPopup.get()))
@@ -74,7 +72,7 @@ void UINotEnoughEnergy::AskForEnergy() {
 }
 
 void UINotEnoughEnergy::OnCancel() {
-    if (HubUp())
+    if (App::IsVaild())
         if (Hub::IMenuMusic* music = App::MenuMusic()) music->PlayBackButtonClip();
     Dismiss();
 }

@@ -71,7 +71,7 @@ void UIVideoBonusPopup::OnVideoCompleted(bool watched) {
         else if (item && item == profile->SoftCurrencyData())
             KestrovaAnalystics::CurrencyVariation("Soft", "VideoBonusPopup", amount, profile->SoftCurrency(), nullptr);
     }
-    if (HVFramework::Core::Singleton<App>::IsVaild()) App::SaveGame();
+    if (App::IsVaild()) App::SaveGame();
     Dismiss();
     // The menus' gift popup lists item entries (the store's face); an in-level one lists video gifts.
     if (auto* gifts = dynamic_cast<Mission::IGiftConfirmationPopup*>(_giftconfirmation.get()))

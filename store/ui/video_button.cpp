@@ -5,7 +5,7 @@
 namespace Store {
 
 bool RewardedVideoReady() {
-    if (!HVFramework::Core::Singleton<App>::IsVaild()) return false;
+    if (!App::IsVaild()) return false;
     const Hub::IAdsControl* ads = App::Ads();
     return ads && ads->CanShowIncentivizedVideo();
 }

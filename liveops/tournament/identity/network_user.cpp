@@ -225,7 +225,7 @@ void NetworkUser::OnUserChanged(const Hub::SocialUser& user) {
 void NetworkUser::OnEnable() {
     // On the hub's template the identity wakes before the hub itself, whose accessors would then make a
     // second hub: those first subscriptions wait for Start.
-    if (HVFramework::Core::Singleton<App>::IsVaild()) SubscribeToSignIns();
+    if (App::IsVaild()) SubscribeToSignIns();
 }
 
 void NetworkUser::Start() { SubscribeToSignIns(); }

@@ -14,7 +14,7 @@
 namespace {
 
 // The hub's profile, without bringing a hub up for it.
-User::Profile* ExistingProfile() { return HVFramework::Core::Singleton<App>::IsVaild() ? App::User() : nullptr; }
+User::Profile* ExistingProfile() { return App::IsVaild() ? App::User() : nullptr; }
 
 User::Profile* ProfileFor(const char* what) {
     User::Profile* profile = ExistingProfile();

@@ -15,7 +15,7 @@
 namespace {
 
 User::Inventory* ExistingInventory() {
-    User::Profile* profile = HVFramework::Core::Singleton<App>::IsVaild() ? App::User() : nullptr;
+    User::Profile* profile = App::IsVaild() ? App::User() : nullptr;
     return profile ? &profile->Inventory() : nullptr;
 }
 

@@ -8,7 +8,7 @@
 #include "game/state/app/app.hpp"
 
 namespace {
-Hub::IWheelManager* Manager() { return HVFramework::Core::Singleton<App>::IsVaild() ? App::WheelManager() : nullptr; }
+Hub::IWheelManager* Manager() { return App::IsVaild() ? App::WheelManager() : nullptr; }
 }  // namespace
 
 namespace Kestrova::UI::Menus::Wheel {

@@ -11,7 +11,7 @@
 namespace Kestrova::UI::Menus::Wheel {
 
 void PlayWheelTick() {
-    if (!HVFramework::Core::Singleton<App>::IsVaild()) return;
+    if (!App::IsVaild()) return;
     if (Hub::IMenuMusic* music = App::MenuMusic()) music->PlayWheelRoSound();
 }
 

@@ -29,9 +29,8 @@ namespace {
 // The light step and the idle blink draw among the window's fifteen authored slices.
 constexpr int32_t kLightSlices = 15;
 
-bool HubUp() { return HVFramework::Core::Singleton<App>::IsVaild(); }
-Hub::IWheelManager* Manager() { return HubUp() ? App::WheelManager() : nullptr; }
-Hub::IMenuMusic* Music() { return HubUp() ? App::MenuMusic() : nullptr; }
+Hub::IWheelManager* Manager() { return App::IsVaild() ? App::WheelManager() : nullptr; }
+Hub::IMenuMusic* Music() { return App::IsVaild() ? App::MenuMusic() : nullptr; }
 
 void Log(const std::string& id, const HVFramework::Services::Analystics::AnalysticParameters& parameters) {
     using HVFramework::Services::Analystics::AnalysticManager;
@@ -59,7 +58,7 @@ std::string TypeName(int32_t type) {
 // The item a slice shows: the profile's currency or energy item, none for extra spins (the slice keeps
 // its authored look), else the inventory item named by the slice.
 ItemData* DisplayItem(const Hub::IWheelManager::Slice& slice) {
-    ::User::Profile* profile = HubUp() ? App::User() : nullptr;
+    ::User::Profile* profile = App::IsVaild() ? App::User() : nullptr;
     if (!profile) return nullptr;
     switch (slice.ItemType) {
         case 0: return profile->SoftCurrencyData();
@@ -236,7 +235,7 @@ void UIRewardWindow::OnSpinFree() {
 }
 
 void UIRewardWindow::BuyOnceVedio() {
-    Hub::IAdsControl* ads = HubUp() ? App::Ads() : nullptr;
+    Hub::IAdsControl* ads = App::IsVaild() ? App::Ads() : nullptr;
     if (!ads || !ads->CanShowIncentivizedVideo()) {
         StartSpin(true);
         return;
@@ -305,7 +304,7 @@ void UIRewardWindow::IdleBlink() {
 }
 
 void UIRewardWindow::LogResult() {
-    ::User::Profile* profile = HubUp() ? App::User() : nullptr;
+    ::User::Profile* profile = App::IsVaild() ? App::User() : nullptr;
     for (int32_t position : _spinRewards) {
         auto found = _rewardList.find(position);
         if (found == _rewardList.end()) continue;
@@ -376,7 +375,7 @@ void UIRewardWindow::OnEndSpinExec(float) {
 void UIRewardWindow::OnEndSpinExit(float) {}
 
 void UIRewardWindow::OnCollectRewardEnter(float) {
-    ::User::Profile* profile = HubUp() ? App::User() : nullptr;
+    ::User::Profile* profile = App::IsVaild() ? App::User() : nullptr;
     std::vector<ItemDataPack> rewards;
     for (int32_t position : _spinRewards) {
         auto found = _rewardList.find(position);

@@ -6,7 +6,7 @@
 namespace Kestrova::UI::Menus::Wheel {
 
 namespace {
-Hub::IWheelManager* Manager() { return HVFramework::Core::Singleton<App>::IsVaild() ? App::WheelManager() : nullptr; }
+Hub::IWheelManager* Manager() { return App::IsVaild() ? App::WheelManager() : nullptr; }
 }  // namespace
 
 void UINoMoreSpinsPopup::OnLateEnable() {

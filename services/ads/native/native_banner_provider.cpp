@@ -8,7 +8,7 @@
 namespace HVFramework::Services::AdsModule {
 
 NativeBannerProvider* NativeBannerProvider::OnHub() {
-    if (!HVFramework::Core::Singleton<App>::IsVaild()) return nullptr;
+    if (!App::IsVaild()) return nullptr;
     App* hub = App::Instance();
     return hub ? hub->GetComponent<NativeBannerProvider>() : nullptr;
 }

@@ -12,14 +12,12 @@ namespace Kestrova::UI::Menus::SocialScreens {
 
 namespace Facebook = HVFramework::Services::SocialNetworking::Facebook;
 
-bool HubUp() { return HVFramework::Core::Singleton<App>::IsVaild(); }
-
 Facebook::FacebookManager* Session() {
-    return HubUp() ? dynamic_cast<Facebook::FacebookManager*>(App::Facebook()) : nullptr;
+    return App::IsVaild() ? dynamic_cast<Facebook::FacebookManager*>(App::Facebook()) : nullptr;
 }
 
 Facebook::FacebookGiftsManager* Gifts() {
-    return HubUp() ? dynamic_cast<Facebook::FacebookGiftsManager*>(App::FacebookGiftsManager()) : nullptr;
+    return App::IsVaild() ? dynamic_cast<Facebook::FacebookGiftsManager*>(App::FacebookGiftsManager()) : nullptr;
 }
 
 void ShowMessageByKey(std::string_view key) { UIMessagePopup::ShowByKey(key); }

@@ -28,7 +28,6 @@ public:
 
 namespace SocialScreens {
 
-bool HubUp();
 HVFramework::Services::SocialNetworking::Facebook::FacebookManager* Session();
 HVFramework::Services::SocialNetworking::Facebook::FacebookGiftsManager* Gifts();
 

@@ -24,7 +24,7 @@ void UIFacebookButton::OnDestroy() {
 }
 
 void UIFacebookButton::Refresh() {
-    User::Profile* profile = SocialScreens::HubUp() ? App::User() : nullptr;
+    User::Profile* profile = App::IsVaild() ? App::User() : nullptr;
     if (_reward && _connectPosition && profile && profile->HasReceivedFacebookGems) {
         _reward->SetActive(false);
         SocialScreens::SetLocalPosition(*_connectPosition, {SocialScreens::LocalPosition(*_connectPosition).x, 0.0f, 0.0f});

@@ -23,7 +23,7 @@ void UIFacebookUser::UpdateUI() {
     auto* session = SocialScreens::Session();
     if (_userAvatar && session && session->IsLoggedIn())
         if (const auto* local = session->LocalUserRecord()) _userAvatar->set_texture(local->Picture());
-    Hub::INetworkUser* identity = SocialScreens::HubUp() ? App::NetworkUser() : nullptr;
+    Hub::INetworkUser* identity = App::IsVaild() ? App::NetworkUser() : nullptr;
     if (_userName) _userName->set_text(identity ? identity->UserName() : std::string());
 }
 

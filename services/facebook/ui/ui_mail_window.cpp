@@ -29,7 +29,7 @@ Engine::Connection BindChildButton(const Engine::Ref<Engine::GameObject>& holder
 }
 
 void SaveGame() {
-    if (SocialScreens::HubUp()) App::SaveGame();
+    if (App::IsVaild()) App::SaveGame();
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ void UIMailWindow::CollectRequest(const std::vector<Request>& requests) {
         }
     }
     UpdateUI();
-    if (User::Profile* profile = SocialScreens::HubUp() ? App::User() : nullptr) profile->ApplyReward(reward, true);
+    if (User::Profile* profile = App::IsVaild() ? App::User() : nullptr) profile->ApplyReward(reward, true);
     SocialScreens::ShowReward(feedBackPopup.get(), reward);
     SaveGame();
 }

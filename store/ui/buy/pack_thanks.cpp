@@ -15,7 +15,7 @@ namespace Kestrova::UI::Menus::Buy {
 namespace {
 
 int32_t PiggyBankPaid() {
-    if (!HVFramework::Core::Singleton<App>::IsVaild()) return 0;
+    if (!App::IsVaild()) return 0;
     const Hub::IPiggyBankIndicator* bank = App::PiggyBankIndicator();
     return bank ? bank->LastBreakPaidAmount() : 0;
 }

@@ -15,8 +15,6 @@ namespace Kestrova::UI::Menus::Buy {
 
 namespace {
 
-bool HubUp() { return HVFramework::Core::Singleton<App>::IsVaild(); }
-
 // A price as a plain decimal number without grouping; empty when there is none.
 template <class T>
 std::string Plain(const std::optional<T>& price) {
@@ -35,7 +33,7 @@ void UIBuyConfirmation::Awake() {
             if (_buyPanel && _buyPanel->AllowedOptions() == UIBuyPanel::None) CloseNotConfirmed();
         }));
     }
-    Store::IStore* store = HubUp() ? App::Store() : nullptr;
+    Store::IStore* store = App::IsVaild() ? App::Store() : nullptr;
     if (!store) return;
     // The panel these compare with is the one served now (SetUIBuyPanel may have replaced it).
     _connections.push_back(store->ItemBought.Subscribe([this](Store::IBuyable* item, int, Store::Currency) {
@@ -55,7 +53,7 @@ void UIBuyConfirmation::Show(Store::IBuyable* item, int32_t quantity, int32_t op
     UIPopupWindow::Show();
     if (_title) _title->set_text(Engine::Localization::Get((options & UIBuyPanel::Instant) ? _instantDeliveryTitleText : _purchaseTitleText));
     const auto* weapon = dynamic_cast<const WeaponDatas::WeaponData*>(item);
-    if (weapon && App::BlockBuyWeaponTiers() && !weapon->IsTierUsabe() && _buyPanel && HubUp() && App::User()) {
+    if (weapon && App::BlockBuyWeaponTiers() && !weapon->IsTierUsabe() && _buyPanel && App::IsVaild() && App::User()) {
         const RegionData* region = App::User()->Regions().RegionForTier(weapon->MinTier());
         const std::string weaponTitle = Engine::Localization::Get(weapon->Title());
         _buyPanel->OverrideTitle(region && region->IsValid()
@@ -68,8 +66,8 @@ void UIBuyConfirmation::Show(Store::IBuyable* item, int32_t quantity, int32_t op
     _quantity = quantity;
     _confirmed = false;
     Refresh();
-    Store::IStore* store = HubUp() ? App::Store() : nullptr;
-    User::Profile* profile = HubUp() ? App::User() : nullptr;
+    Store::IStore* store = App::IsVaild() ? App::Store() : nullptr;
+    User::Profile* profile = App::IsVaild() ? App::User() : nullptr;
     if (_dialogPopup && item && store && !store->GetPendingOrderForItem(item) && item->DeliveryTime().count() != 0 && profile &&
         !profile->HasBoughtAnyUpgradeWithDeliveryTime())
         StartCoroutine(ExplainDeliveryTime());
@@ -106,7 +104,7 @@ void UIBuyConfirmation::ConfirmPurchase() {
 }
 
 void UIBuyConfirmation::CancelPurchase() {
-    if (HubUp())
+    if (App::IsVaild())
         if (Hub::IMenuMusic* music = App::MenuMusic()) music->PlayBackButtonClip();
     _confirmed = false;
     Dismiss();

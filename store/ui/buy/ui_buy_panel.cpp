@@ -24,8 +24,7 @@ namespace Kestrova::UI::Menus::Buy {
 
 namespace {
 
-bool HubUp() { return HVFramework::Core::Singleton<App>::IsVaild(); }
-Store::IStore* TheStore() { return HubUp() ? App::Store() : nullptr; }
+Store::IStore* TheStore() { return App::IsVaild() ? App::Store() : nullptr; }
 
 // The parent of a label that shows a price before its discount.
 void SetParentActive(Engine::UI::Text* label, bool value) {
@@ -47,7 +46,7 @@ std::optional<std::string> TitleOf(const Store::IBuyable* item) {
 
 const WeaponDatas::WeaponData* AsWeapon(const Store::IBuyable* item) { return dynamic_cast<const WeaponDatas::WeaponData*>(item); }
 
-Hub::IMenuMusic* Music() { return HubUp() ? App::MenuMusic() : nullptr; }
+Hub::IMenuMusic* Music() { return App::IsVaild() ? App::MenuMusic() : nullptr; }
 
 // The placement of the rewarded video that shortens a delivery (`Video.VideoLocation.ReduceDeliveryTime`).
 constexpr int32_t ReduceDeliveryTimePlacement = 13;
@@ -112,7 +111,7 @@ void UIBuyPanel::OnApplicationPause(bool paused) {
 
 void UIBuyPanel::Subscribe() {
     Unsubscribe();
-    if (!HubUp()) return;
+    if (!App::IsVaild()) return;
     const auto refreshWhenActive = [this] {
         if (ActiveInScene()) Refresh();
     };
@@ -188,7 +187,7 @@ bool UIBuyPanel::ShouldReduceDeliveryTimeByAd(const std::shared_ptr<Store::Order
     if (!order || _showingReduceDeliveryAd) return false;
     const Config config = Config::Current();
     if (!config.ShouldReduceDeliveryByAds) return false;
-    Hub::IAdsControl* ads = HubUp() ? App::Ads() : nullptr;
+    Hub::IAdsControl* ads = App::IsVaild() ? App::Ads() : nullptr;
     if (!ads || !ads->CanShowIncentivizedVideo()) return false;
     return !(config.LimitedReduceTime && order->AlreadyReduced());
 }
@@ -591,7 +590,7 @@ void UIBuyPanel::ReduceDeliveryTime() {
     ads->ShowIncentivizedVideo(ReduceDeliveryTimePlacement, [self, order, share](bool watched) {
         // The reduction belongs to the order, which outlives the panel: a watched video always pays it
         // while the order is still pending.
-        if (watched && order->Item() && HubUp() && App::Store() && App::Store()->GetPendingOrderForItem(order->Item()) == order) {
+        if (watched && order->Item() && App::IsVaild() && App::Store() && App::Store()->GetPendingOrderForItem(order->Item()) == order) {
             const double full = static_cast<double>(order->Item()->DeliveryTime().count());
             order->SetReducedTimeSpan(System::TimeSpan::FromMilliseconds(full * share));
             App::SaveGame();
@@ -604,7 +603,7 @@ void UIBuyPanel::ReduceDeliveryTime() {
 
 void UIBuyPanel::ShowDialogPopup() {
     const WeaponDatas::WeaponData* weapon = AsWeapon(_buyable);
-    User::Profile* profile = HubUp() ? App::User() : nullptr;
+    User::Profile* profile = App::IsVaild() ? App::User() : nullptr;
     if (!weapon || !_dialogPopup || !profile) return;
     const int minTier = weapon->MinTier();
     const std::vector<RegionData*> regions = profile->Regions().Regions();
@@ -634,7 +633,7 @@ void UIBuyPanel::CheckBuyThanks(Store::BuyResult result, int32_t option, const C
                        });
     } else {
         const Config config = Config::Current();
-        User::Profile* profile = HubUp() ? App::User() : nullptr;
+        User::Profile* profile = App::IsVaild() ? App::User() : nullptr;
         const bool tutorialDone = profile && profile->IsTutorialCompleted();
         if (!_buyThanks || !bought || !config.ShouldThanks(option) || (tutorialDone && config.ThanksTutorialOnly)) {
             reply();

@@ -13,7 +13,7 @@ BestSaleData::BestSaleData(std::string uniqueId, std::string refUniqueId, std::s
       _name(Engine::Localization::Get(nameKey)) {}
 
 BestSaleGoodsManager* BestSaleGoodsManager::OnHub() {
-    if (!HVFramework::Core::Singleton<App>::IsVaild()) return nullptr;
+    if (!App::IsVaild()) return nullptr;
     App* hub = App::Instance();
     return hub ? hub->GetComponent<BestSaleGoodsManager>() : nullptr;
 }

@@ -20,7 +20,7 @@ Engine::RectTransform* RectOf(Engine::GameObject* object) {
 }
 
 Store::PiggyBank::PiggyBankIndicator* PiggyBank() {
-    if (!HVFramework::Core::Singleton<App>::IsVaild()) return nullptr;
+    if (!App::IsVaild()) return nullptr;
     return dynamic_cast<Store::PiggyBank::PiggyBankIndicator*>(App::PiggyBankIndicator());
 }
 

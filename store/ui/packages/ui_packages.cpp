@@ -17,8 +17,7 @@ namespace Kestrova::UI::Menus {
 
 namespace {
 
-bool HubUp() { return HVFramework::Core::Singleton<App>::IsVaild(); }
-Hub::IAdsControl* Ads() { return HubUp() ? App::Ads() : nullptr; }
+Hub::IAdsControl* Ads() { return App::IsVaild() ? App::Ads() : nullptr; }
 bool CanShowVideo() {
     const Hub::IAdsControl* ads = Ads();
     return ads && ads->CanShowIncentivizedVideo();
@@ -128,7 +127,7 @@ void UIPackages::UpdateUI() {
 void UIPackages::OnToggleChanged(UIPackagesCatagory* tab) {
     if (!tab || !tab->Value()) return;
     if (_isfirstSound) {
-        if (Hub::IMenuMusic* music = HubUp() ? App::MenuMusic() : nullptr) music->PlayButtonClick();
+        if (Hub::IMenuMusic* music = App::IsVaild() ? App::MenuMusic() : nullptr) music->PlayButtonClick();
     } else {
         _isfirstSound = true;
     }
@@ -166,7 +165,7 @@ void UIPackages::WatchVideo() {
     if (!ads) return;
     Engine::Ref<UIPackages> self(this);
     ads->ShowIncentivizedVideo(ShopPlacement, [self](bool watched) {
-        if (!watched || !self || !HubUp()) return;
+        if (!watched || !self || !App::IsVaild()) return;
         UIPackages& window = *self;
         const bool canShow = CanShowVideo();
         window.SetVideoLine(canShow);

@@ -45,7 +45,7 @@ void UIStoreItemPack::Awake() {
 }
 
 void UIStoreItemPack::Start() {
-    auto* pricing = HVFramework::Core::Singleton<App>::IsVaild()
+    auto* pricing = App::IsVaild()
                         ? dynamic_cast<Store::PriceTest::PricingTest*>(App::PricingTest())
                         : nullptr;
     if (pricing) _pricingChanged = pricing->OnPricingGroupChanged.Subscribe([this] { UpdateUI(); });

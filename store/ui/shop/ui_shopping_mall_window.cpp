@@ -18,10 +18,8 @@ namespace {
 
 using Store::Offer::StartupBanner::UI::IBannerArsenal;
 
-bool HubAlive() { return HVFramework::Core::Singleton<App>::IsVaild(); }
-
 Store::Offer::WeaponSale* Sale() {
-    if (!HubAlive()) return nullptr;
+    if (!App::IsVaild()) return nullptr;
     auto* holder = dynamic_cast<::Offers*>(App::Offers());
     return holder ? &holder->WeaponSale() : nullptr;
 }
@@ -45,7 +43,7 @@ void UIShoppingMallWindow::OnEnable() {
         scroller->SetOnSalePageChanged([self] {
             if (self) self->UpdateTitleUI();
         });
-    if (HubAlive())
+    if (App::IsVaild())
         if (User::Profile* profile = App::User())
             _inventoryChanged = profile->Inventory().ItemAmountChanged.Subscribe([this](ItemData*, int32_t, int32_t) { UpdateUI(); });
     if (UISaleWeaponAnimation* timer = _weaponAnimation.get())

@@ -23,7 +23,7 @@ void UIWeaponCategory::OnDestroy() {
 }
 
 void UIWeaponCategory::OnEnable() {
-    if (!_weaponListTaken && HVFramework::Core::Singleton<App>::IsVaild()) {
+    if (!_weaponListTaken && App::IsVaild()) {
         if (User::Profile* profile = App::User()) {
             for (WeaponData* weapon : profile->AllWeapons()) _weaponList.emplace_back(weapon);
             _weaponListTaken = true;

@@ -31,7 +31,7 @@ OneShotPlayer& OneShots() {
 }  // namespace
 
 MenuMusic* MenuMusic::Current() {
-    return HVFramework::Core::Singleton<App>::IsVaild() ? dynamic_cast<MenuMusic*>(App::MenuMusic()) : nullptr;
+    return App::IsVaild() ? dynamic_cast<MenuMusic*>(App::MenuMusic()) : nullptr;
 }
 
 void MenuMusic::Awake() {

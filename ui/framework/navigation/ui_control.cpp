@@ -20,15 +20,11 @@ namespace Kestrova::UI::Menus {
 
 using HVFramework::Menu::UIPopupWindow;
 
-namespace {
-bool HubExists() { return HVFramework::Core::Singleton<App>::IsVaild(); }
-}  // namespace
-
 void UIControl::Awake() {
     Engine::Time::set_timeScale(1.0f);
     // Subscribed at creation rather than on the first frame, so a load that ends within the activation
     // frame is not missed.
-    if (HubExists()) _menusLoaded = App::MenusLoaded().Subscribe([this] { OnMenusLoaded(); });
+    if (App::IsVaild()) _menusLoaded = App::MenusLoaded().Subscribe([this] { OnMenusLoaded(); });
 }
 
 void UIControl::Start() { StartCoroutine(Startup()); }
@@ -76,13 +72,13 @@ bool UIControl::SpecialPageEnabled() const {
 void UIControl::PrepareUpgrades() {
     IUpgradesWindow* upgrades = FindUpgradesWindow(_upgrades.get());
     if (!upgrades) return;
-    if (!upgrades->SelectWeapon() && HubExists() && App::User()) upgrades->SetSelectWeapon(App::User()->SelectedWeapon());
+    if (!upgrades->SelectWeapon() && App::IsVaild() && App::User()) upgrades->SetSelectWeapon(App::User()->SelectedWeapon());
     upgrades->SetShowMissionRecommended(true);
 }
 
 void UIControl::PrepareArsenal() {
     auto* arsenal = dynamic_cast<IArsenalStartup*>(_arsenal.get());
-    Hub::IOffers* offers = HubExists() ? App::Offers() : nullptr;
+    Hub::IOffers* offers = App::IsVaild() ? App::Offers() : nullptr;
     if (!arsenal || !offers) return;
     if (WeaponDatas::WeaponData* weapon = offers->OverrideArsenalOffer()) {
         arsenal->SetOffer(weapon);
@@ -265,7 +261,7 @@ void UIControl::OnPopupDismiss(UIPopupWindow* popup) {
 }
 
 void UIControl::OnMenusLoaded() {
-    DailyObjective::DailyObjectiveManager* objectives = HubExists() ? DailyObjective::DailyObjectiveManager::Current() : nullptr;
+    DailyObjective::DailyObjectiveManager* objectives = App::IsVaild() ? DailyObjective::DailyObjectiveManager::Current() : nullptr;
     if (!objectives || objectives->GetCompletedNotiflyObjectiveCount() <= 0) return;
     const std::vector<DailyObjective::DailyObjectiveManager::ItemPtr> list = objectives->NotiflyObjectives();
     if (!list.empty() && _taskBanner) _taskBanner->ShowDailyObjectiveBanner(list);

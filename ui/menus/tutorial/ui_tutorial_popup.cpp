@@ -24,8 +24,7 @@ const bool kFirstTimeReset = Engine::RegisterResetHook("UITutorialPopup.isFirstT
 
 using Type = LevelData::Type;
 
-bool HubExists() { return HVFramework::Core::Singleton<App>::IsVaild(); }
-::User::Profile* Profile() { return HubExists() ? App::User() : nullptr; }
+::User::Profile* Profile() { return App::IsVaild() ? App::User() : nullptr; }
 
 RegionData* FirstRegion() {
     ::User::Profile* profile = Profile();
@@ -50,7 +49,7 @@ bool HasWeapon() {
 }
 
 bool SelectedLevelInFirstRegion() {
-    LevelData* level = HubExists() ? App::SelectedLevel() : nullptr;
+    LevelData* level = App::IsVaild() ? App::SelectedLevel() : nullptr;
     RegionData* region = level ? level->Region() : nullptr;
     return region && region->Number() == 0;
 }
@@ -102,7 +101,7 @@ bool UITutorialPopup::HasMadeAnyUpgrade() {
 
 void UITutorialPopup::Start() {
     if (_control) _listeners.push_back(_control->ScreenChanged.Subscribe([this](UIScreen* screen) { OnScreenChanged(screen); }));
-    if (HubExists()) {
+    if (App::IsVaild()) {
         if (::User::Profile* profile = App::User())
             _listeners.push_back(profile->Inventory().ItemUpgradeChanged.Subscribe(
                 [this](ItemData*, const std::string&, int32_t, int32_t) { _hasUpgraded = true; }));
@@ -117,19 +116,19 @@ void UITutorialPopup::Start() {
 void UITutorialPopup::OnDestroy() { _listeners.clear(); }
 
 void UITutorialPopup::ShowPrizeWindow() {
-    Hub::IDailyBonus* bonus = HubExists() ? App::DailyBonus() : nullptr;
+    Hub::IDailyBonus* bonus = App::IsVaild() ? App::DailyBonus() : nullptr;
     if (bonus && bonus->CanGetPrize() && _dailyBonusPopup) _dailyBonusPopup->Show();
 }
 
 Engine::IEnumerator UITutorialPopup::OnEnteredMenus(bool isSessionStart) {
     if (Profile() && !Profile()->SpecialFinished) {
         co_await Engine::NextFrame{};
-        Hub::IDailyBonus* bonus = HubExists() ? App::DailyBonus() : nullptr;
+        Hub::IDailyBonus* bonus = App::IsVaild() ? App::DailyBonus() : nullptr;
         if (_dailyBonusPopup && bonus && bonus->CanGetPrize()) {
             _dailyBonusPopup->Show();
             while (_dailyBonusPopup && !_dailyBonusPopup->Dismissed()) co_await Engine::NextFrame{};
         }
-        Hub::IStartupBanners* banners = HubExists() ? App::StartupBanners() : nullptr;
+        Hub::IStartupBanners* banners = App::IsVaild() ? App::StartupBanners() : nullptr;
         if (_startupBanners && isSessionStart && banners && banners->CanShowBanner()) {
             _startupBanners->Show(static_cast<Store::Offer::StartupBanner::StartupBannerType>(banners->BannerTypeToShow()));
             while (_startupBanners && _startupBanners->gameObject()->activeSelf()) co_await Engine::NextFrame{};
@@ -141,10 +140,10 @@ Engine::IEnumerator UITutorialPopup::OnEnteredMenus(bool isSessionStart) {
 }
 
 Engine::IEnumerator UITutorialPopup::ShowInterstitial() {
-    Hub::IAdsControl* ads = HubExists() ? App::Ads() : nullptr;
+    Hub::IAdsControl* ads = App::IsVaild() ? App::Ads() : nullptr;
     const bool shown = ads && ads->TryShowInterstitial(HubLocation);
     if (!shown) {
-        Hub::IOffers* offers = HubExists() ? App::Offers() : nullptr;
+        Hub::IOffers* offers = App::IsVaild() ? App::Offers() : nullptr;
         const auto gift = offers ? offers->VedioBonusGift() : std::nullopt;
         if (gift && _videoBonusPopup) _videoBonusPopup->Show(*gift);
     }
@@ -188,7 +187,7 @@ bool UITutorialPopup::StartMapTutorial() {
                                           &::User::Profile::HasSeenWantedTutorialPopup}));
         return true;
     }
-    Hub::IStoreManager* store = HubExists() ? App::Store() : nullptr;
+    Hub::IStoreManager* store = App::IsVaild() ? App::Store() : nullptr;
     const Store::BuyResult canBuy = store && _starterPack ? store->CanBuy(_starterPack.get(), Store::Currency::Iap, 1) : Store::BuyResult{};
     const bool buyable = canBuy == Store::BuyResult::Succeeded || canBuy == Store::BuyResult::SucceededDeliveryPending;
     if (TopNumber() < 5 || !buyable) {

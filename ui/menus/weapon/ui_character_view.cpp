@@ -13,7 +13,6 @@
 namespace Kestrova::UI::Menus {
 
 namespace {
-bool HubExists() { return HVFramework::Core::Singleton<App>::IsVaild(); }
 
 void SetLayerBelow(Engine::Transform* root, int layer) {
     for (int i = 0; i < root->childCount(); ++i) {
@@ -30,7 +29,7 @@ void UICharacterView::Awake() {
 
 void UICharacterView::OnEnable() {
     if (_rocketObject) _rocketObject->SetActive(true);
-    ::User::Profile* profile = HubExists() ? App::User() : nullptr;
+    ::User::Profile* profile = App::IsVaild() ? App::User() : nullptr;
     if (!profile) return;
     _selectWeapon = profile->SelectedWeapon() ? profile->SelectedWeapon() : profile->FirstWeapon();
     if (_selectWeapon) ShowWeapon(_selectWeapon.get());
