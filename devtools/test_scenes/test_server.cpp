@@ -1,10 +1,12 @@
 #include "devtools/test_scenes/test_server.hpp"
 
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/log.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/debug_gui.hpp"
 #include "game/state/app/app.hpp"
@@ -44,13 +46,15 @@ void TestServer::Update() {
         {"Get Reward", &TestServer::CollectReward},
     }};
     const float x = static_cast<float>(Engine::Screen::width()) / 2.0f - kButtonSize / 2.0f;
-    // Every button is drawn before any call runs, so a call cannot leave the list half built.
-    Action pressed = nullptr;
+    // Every button is drawn before any call runs, so a call cannot leave the list half built; the calls
+    // of buttons pressed in the same frame run in drawing order.
+    std::vector<Action> pressed;
     for (size_t i = 0; i < kButtons.size(); ++i)
-        if (Engine::UI::DebugGui::Button(Engine::Rect(x, kButtonRows[i], kButtonSize, kButtonSize), kButtons[i].first) &&
-            !pressed)
-            pressed = kButtons[i].second;
-    if (pressed) (this->*pressed)();
+        if (Engine::UI::DebugGui::Button(Engine::Rect(x, kButtonRows[i], kButtonSize, kButtonSize), kButtons[i].first))
+            pressed.push_back(kButtons[i].second);
+    Engine::Ref<TestServer> self(this);
+    for (Action action : pressed)
+        if (TestServer* panel = self.get()) (panel->*action)();
 }
 
 void TestServer::RegisterPlayer() {

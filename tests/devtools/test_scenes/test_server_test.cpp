@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,21 @@ TEST_F(TestServerTest, EachButtonSendsItsExchangeForTheHubsUserAndLogsEveryField
     ASSERT_TRUE(player.has_value());
     EXPECT_EQ(player->name, "Ann");
     EXPECT_EQ(player->score, 200);
+}
+
+TEST_F(TestServerTest, ButtonsPressedInOneFrameEachSendTheirCall) {
+    server->ForceStatus(Op::Top, 200, R"({"top":[],"player":{"rank":1,"prize":0,"nextPrizeScore":0}})");
+    server->ForceStatus(Op::Rank, 200, R"({"top":[],"player":{"rank":1,"reward":0,"nextPrizeScore":0}})");
+    ASSERT_TRUE(DebugGui::Press("Get Rank"));
+    ASSERT_TRUE(DebugGui::Press("Get Top"));
+    TestSupport::Driver::StepFrames(1);
+    EXPECT_EQ(DebugGui::PendingPresses(), 0) << "both answered by the same frame's draw";
+    ASSERT_TRUE(Await([&] { return LogLines("TestServer Get Rank:").size() == 1 && LogLines("TestServer Get Top:").size() == 1; }));
+    // The two requests travel side by side, so the server may see them in either order.
+    std::set<std::string> targets;
+    for (const auto& request : server->Requests()) targets.insert(request.target);
+    EXPECT_EQ(targets, (std::set<std::string>{"/players/dev1/top", "/players/dev1/rank"}));
+    EXPECT_EQ(server->Requests().size(), 2u);
 }
 
 TEST_F(TestServerTest, AFailedCallLogsItsFailureFlags) {
