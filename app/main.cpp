@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include "devtools/profiler/profiler_types.hpp"
+#include "devtools/test_scenes/widget_test_types.hpp"
 #include "engine/app/application.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -315,6 +316,7 @@ int main(int argc, char** argv) {
     Kestrova::UI::Menus::RegisterWeaponViewTypes();
     RegisterFPSAnalyzerTypes();
     zovak::RTO::RegisterProfilerTypes();
+    DevTools::RegisterWidgetTestTypes();
     HVFramework::Services::AdsModule::RegisterNativeAdsTypes();
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
     HVFramework::Misc::RegisterRatingTypes();

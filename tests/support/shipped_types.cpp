@@ -1,6 +1,7 @@
 #include "tests/support/shipped_types.hpp"
 
 #include "devtools/profiler/profiler_types.hpp"
+#include "devtools/test_scenes/widget_test_types.hpp"
 #include "game/state/app/app_types.hpp"
 #include "mods/kinds/mod_kind_types.hpp"
 #include "mods/ui/ui_mod_popup.hpp"
@@ -27,6 +28,7 @@ void RegisterShippedTypes() {
     Kestrova::UI::Menus::RegisterMissionMenusTypes();
     RegisterFPSAnalyzerTypes();
     zovak::RTO::RegisterProfilerTypes();
+    DevTools::RegisterWidgetTestTypes();
     HVFramework::Services::AdsModule::RegisterNativeAdsTypes();
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
     HVFramework::Misc::RegisterRatingTypes();

@@ -1,0 +1,31 @@
+#pragma once
+// TestBundles: when it starts, loads the scene kScene additively through the application base. Button
+// action `LoadTexture` shows the texture kTexture from the hub's content bundles in the authored raw
+// image; when the texture's bundle is not loaded yet (the bundle manager is asked for it then), it waits
+// for the next bundle-ready notice and tries again, as often as it takes. The wait ends with the
+// component (its connection goes with it).
+#include "engine/core/event.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/scene/behaviour.hpp"
+#include "engine/ui/image.hpp"
+
+class TestBundles final : public Engine::Behaviour {
+public:
+    static constexpr const char* kScene = "sheji";
+    static constexpr const char* kTexture = "assets/ui/backdrop-1.png";
+
+    Engine::Ref<Engine::UI::RawImage> rawImage;
+
+    void Start() override;
+    void OnDestroy() override;
+    void LoadTexture();
+
+    // Waiting for a bundle-ready notice.
+    bool waiting() const { return waiting_; }
+
+    static void Reflect(auto& t) { t.Field("rawImage", &TestBundles::rawImage).Method("LoadTexture", &TestBundles::LoadTexture); }
+
+private:
+    Engine::Connection bundleReady_;
+    bool waiting_ = false;
+};
