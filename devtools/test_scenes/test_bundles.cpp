@@ -21,17 +21,20 @@ void TestBundles::LoadTexture() {
         Engine::Debug::LogError("TestBundles: no content bundles on the hub", this);
         return;
     }
-    if (bundles->LoadAsset<Engine::TextAsset>(kTexture)) {
-        bundleReady_ = {};
-        waiting_ = false;
-        if (rawImage) rawImage->set_texture(kTexture);
-        return;
-    }
-    if (waiting_) return;
+    // Listening before asking: a bundle the request loads at once announces itself within the call.
+    if (!waiting_) bundleReady_ = bundles->BundleReady.Subscribe([this](const std::string&) { Retry(); });
     waiting_ = true;
-    bundleReady_ = bundles->BundleReady.Subscribe([this](const std::string&) {
-        waiting_ = false;
-        bundleReady_ = {};
-        LoadTexture();
-    });
+    if (bundles->LoadAsset<Engine::TextAsset>(kTexture)) Show();
+}
+
+void TestBundles::Retry() {
+    if (!waiting_) return;
+    ::Bundles* bundles = App::Bundles();
+    if (bundles && bundles->LoadAsset<Engine::TextAsset>(kTexture)) Show();
+}
+
+void TestBundles::Show() {
+    waiting_ = false;
+    bundleReady_ = {};
+    if (rawImage) rawImage->set_texture(kTexture);
 }
