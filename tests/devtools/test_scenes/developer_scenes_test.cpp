@@ -3,6 +3,7 @@
 // opened).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,13 @@
 #include "devtools/test_scenes/ui_pivot_test.hpp"
 #include "devtools/test_scenes/widget_test_types.hpp"
 #include "devtools/test_scenes/www_demo.hpp"
+#include "engine/content/content_source.hpp"
+#include "engine/content/memory_source.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "tests/support/engine_driver.hpp"
+#include "tests/support/log_capture.hpp"
 
 namespace {
 
@@ -56,7 +61,10 @@ TEST_F(DeveloperScenesTest, TheBundleScenesAuthorTheirComponents) {
 TEST_F(DeveloperScenesTest, TheCameraRigAndWidgetScenesAuthorTheirComponents) {
     Load("DevOrbitCamera");
     Load("DevIKRig");
-    Load("DevWidgets");
+    Load("DevScrollView");
+    Load("DevUIPivot");
+    Load("DevLayoutGroup");
+    Load("DevLanguage");
     auto* orbit = FindObjectOfType<QuatetionTest>();
     ASSERT_NE(orbit, nullptr);
     EXPECT_EQ(orbit->target.get(), GameObject::Find("Target")->transform());
@@ -94,6 +102,25 @@ TEST_F(DeveloperScenesTest, OneSceneHoldsTheFiveValueHolders) {
     ASSERT_NE(holders->GetComponent<EngineObjectPickerTest>(), nullptr);
     EXPECT_EQ(holders->GetComponent<EngineObjectPickerTest>()->target.get(), GameObject::Find("DevCamera"));
     EXPECT_NE(holders->GetComponent<AddBlurTest>(), nullptr);
+}
+
+TEST_F(DeveloperScenesTest, AListEditorItemThatIsNotATextRecordIsOneErrorNamingItAndTheListKeepsItsValue) {
+    auto source = std::make_shared<Engine::MemorySource>();
+    Engine::Content::AddSource(source, 10);
+    source->Set("resources/Lists.json", R"({"object": {"name": "Lists", "components": [
+        {"type": "ListEditor", "fields": {"list": [{"str": "kept"}, {"str": 5}]}}]}})");
+    TestSupport::ExpectError("item 1: str: expected a string");
+    GameObject* lists = Engine::Resources::LoadTemplate("Lists");
+    ASSERT_NE(lists, nullptr);
+    EXPECT_TRUE(lists->GetComponent<ListEditor>()->list.empty()) << "a list is read whole or not at all";
+
+    source->Set("resources/Items.json", R"({"object": {"name": "Items", "components": [
+        {"type": "ListEditor", "fields": {"list": [{}, {"str": "b"}]}}]}})");
+    GameObject* items = Engine::Resources::LoadTemplate("Items");
+    ASSERT_NE(items, nullptr);
+    std::vector<std::string> texts;
+    for (const ListItem& item : items->GetComponent<ListEditor>()->list) texts.push_back(item.str);
+    EXPECT_EQ(texts, (std::vector<std::string>{"", "b"})) << "a record without its text is an empty one";
 }
 
 }  // namespace
