@@ -161,10 +161,21 @@ TEST_F(UIPivotTestTest, KeyXCentresThePivotOnTheReferencePlusOffsetAndPullsAFarL
     }
 }
 
-TEST_F(UIPivotTestTest, TheMethodIsRegisteredForTheKey) {
-    const Engine::TypeInfo& info = Engine::TypeInfoFor<UIPivotTest>();
-    ASSERT_NE(info.FindMethod("KeyX"), nullptr);
-    EXPECT_EQ(info.FindMethod("KeyX")->kind, Engine::ParamKind::None);
+TEST_F(UIPivotTestTest, TheKeysAreOperationsAScenesButtonOrMessageCallsByName) {
+    Engine::Step(1 / 60.f);
+    GameObject* node = Node("Pivot", {0, 0}, {200, 100});
+    node->rectTransform()->set_pivot({0, 0});
+    node->AddComponent<UIPivotTest>()->offset = {10, 20};
+    node->SendMessage("KeyX");
+    EXPECT_EQ(node->rectTransform()->pivot(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(node->rectTransform()->anchoredPosition, Vector2(10, 20)) << "no reference: the offset alone";
+
+    GameObject* demo = Node("Demo", {0, 0}, {400, 10}, nullptr, false);
+    demo->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    demo->AddComponent<LayoutGroupDemo>();
+    Node("Empty", {0, 0}, {400, 70}, demo, false);
+    for (const char* key : {"KeyH", "KeyV", "KeyC"}) demo->SendMessage(key);
+    EXPECT_FLOAT_EQ(demo->rectTransform()->rect().height, 0.0f) << "C summed a child without children";
 }
 
 class LayoutGroupDemoTest : public UITest::UIFixture {};
