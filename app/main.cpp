@@ -18,6 +18,7 @@
 
 #include "devtools/profiler/profiler_types.hpp"
 #include "devtools/test_scenes/screen_test_types.hpp"
+#include "devtools/test_scenes/widget_test_types.hpp"
 #include "engine/app/application.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -317,6 +318,7 @@ int main(int argc, char** argv) {
     RegisterFPSAnalyzerTypes();
     zovak::RTO::RegisterProfilerTypes();
     DevTools::RegisterScreenTestTypes();
+    DevTools::RegisterWidgetTestTypes();
     HVFramework::Services::AdsModule::RegisterNativeAdsTypes();
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
     HVFramework::Misc::RegisterRatingTypes();

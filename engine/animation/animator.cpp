@@ -31,6 +31,7 @@ void TickAll() {
         if (!a || !a->isActiveAndEnabled()) continue;
         float dt = a->updateMode() == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
         a->Tick(dt);
+        if (a && a->isActiveAndEnabled()) a->RunIKPass();
     }
     snapshot.clear();
 }
@@ -287,6 +288,15 @@ void Animator::Tick(float seconds) {
     for (int i : resolved_[chosen].conditionParams)
         if (i >= 0 && params_[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger) params_[static_cast<size_t>(i)].value = 0.0f;
     Enter(resolved_[chosen].to, 0.0f);
+}
+
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
+    ik_[Slot(goal)].weight = weight < 0.0f ? 0.0f : (weight > 1.0f ? 1.0f : weight);
+}
+
+void Animator::RunIKPass() {
+    CallScope scope;
+    animatorIK.Invoke(0);
 }
 
 }  // namespace Engine

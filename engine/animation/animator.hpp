@@ -10,8 +10,13 @@
 // table order; a trigger a transition uses is consumed). A transition is instant: exit callback of the
 // old state, then enter of the new one, which starts at time 0.
 //
+// After the tick, the inverse-kinematics pass: `animatorIK` is raised with the layer (0), and handlers
+// set the goals for it (SetIKPosition / SetIKPositionWeight per AvatarIKGoal). Nothing is posed: the
+// animator records each goal's position and weight as last set, for whoever reads the rig (tests).
+//
 // Parameters by name or by StringToHash(name); a name the table does not have is ignored with one
 // warning per name. Authored fields: "table", "speed", "updateMode" (0 normal, 2 unscaled).
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,11 +26,15 @@
 
 #include "engine/animation/animator_table.hpp"
 #include "engine/core/event.hpp"
+#include "engine/math/vector3.hpp"
 #include "engine/scene/behaviour.hpp"
 
 namespace Engine {
 
 enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 2 };
+
+// The limbs an inverse-kinematics pass can pin.
+enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
 
 struct AnimatorStateInfo {
     std::string name;
@@ -84,6 +93,16 @@ public:
     // Advances by `seconds` of animator time (before `speed`); the frame hook calls it.
     void Tick(float seconds);
 
+    // Inverse-kinematics goals, recorded as set (world position; weight 0 leaves the limb to the
+    // animation, 1 pins it; clamped to [0, 1]).
+    void SetIKPosition(AvatarIKGoal goal, Vector3 position) { ik_[Slot(goal)].position = position; }
+    void SetIKPositionWeight(AvatarIKGoal goal, float weight);
+    Vector3 GetIKPosition(AvatarIKGoal goal) const { return ik_[Slot(goal)].position; }
+    float GetIKPositionWeight(AvatarIKGoal goal) const { return ik_[Slot(goal)].weight; }
+    // The inverse-kinematics pass, with the layer; raised once per tick after the state has advanced.
+    Event<int> animatorIK;
+    void RunIKPass();
+
     // Records "enter S", "exit S", "event M" lines while on, for tests.
     void set_recording(bool on) { recording_ = on; }
     const std::vector<std::string>& recorded() const { return recorded_; }
@@ -125,7 +144,14 @@ private:
         if (recording_) recorded_.push_back(std::move(line));
     }
 
+    struct IKGoal {
+        Vector3 position;
+        float weight = 0.0f;
+    };
+    static size_t Slot(AvatarIKGoal goal) { return static_cast<size_t>(goal) & 3u; }
+
     AnimatorStateTable table_;
+    std::array<IKGoal, 4> ik_{};
     float speed_ = 1.0f;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     bool alwaysAnimate_ = false;

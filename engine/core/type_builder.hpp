@@ -14,6 +14,7 @@
 // JSON descriptions and data assets) and copied by Instantiate; a type of one's own reads through a
 // FieldIO<T> specialisation taking a FieldValue, or through nlohmann's from_json where one is declared.
 // Methods answer messages by name, Invoke by name and authored action lists.
+#include <cassert>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -280,7 +281,16 @@ public:
         f.copy = [member](Object& target, const Object& source, const RemapFunction& remap) {
             FieldIO<U>::Copy(static_cast<T&>(target).*member, static_cast<const T&>(source).*member, remap);
         };
-        Replace(info_.fields, std::move(f));
+        lastField_ = &Replace(info_.fields, std::move(f));
+        return *this;
+    }
+
+    // Attaches an authoring-tool marker to the field declared last ("...Field("_id", &T::_id).Tag(attr)").
+    // Tagging before any field is a programming error.
+    template <class A>
+    TypeBuilder& Tag(A attribute) {
+        assert(lastField_ && "Tag follows the Field it marks");
+        if (lastField_) lastField_->tags.emplace_back(std::move(attribute));
         return *this;
     }
 
@@ -324,15 +334,18 @@ private:
         info_.methods.push_back(std::move(item));
     }
     template <class V>
-    static void Replace(std::vector<V>& list, V&& item) {
+    static V& Replace(std::vector<V>& list, V&& item) {
         for (auto& existing : list)
             if (existing.name == item.name) {
                 existing = std::move(item);
-                return;
+                return existing;
             }
         list.push_back(std::move(item));
+        return list.back();
     }
     TypeInfo& info_;
+    // The field the next Tag marks; only valid until the next Field call (which may move the list).
+    FieldInfo* lastField_ = nullptr;
 };
 
 template <class T>

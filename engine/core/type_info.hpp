@@ -2,6 +2,7 @@
 // The type registry: per engine type (components and data assets) its full type name, its factory, its
 // authored fields (read from JSON descriptions and copied by Instantiate) and its public methods by name
 // with their parameter kind (messages by name, Invoke by name, authored action lists).
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,17 @@ struct FieldInfo {
     std::function<bool(Object&, const FieldValue&, FieldContext&, std::string& error)> read;
     // Copies the field from `source` to `target` of the same type, remapping references.
     std::function<void(Object& target, const Object& source, const RemapFunction&)> copy;
+    // Markers for the authoring tools (a picker to edit the field with, an id's length...), in the order
+    // they were attached. The engine and the game never read them: reading and copying ignore them.
+    std::vector<std::any> tags;
+
+    // The first tag of type A, or nullptr.
+    template <class A>
+    const A* FindTag() const {
+        for (const std::any& tag : tags)
+            if (const A* a = std::any_cast<A>(&tag)) return a;
+        return nullptr;
+    }
 };
 
 struct MethodInfo {

@@ -2,6 +2,7 @@
 
 #include "devtools/profiler/profiler_types.hpp"
 #include "devtools/test_scenes/screen_test_types.hpp"
+#include "devtools/test_scenes/widget_test_types.hpp"
 #include "game/state/app/app_types.hpp"
 #include "mods/kinds/mod_kind_types.hpp"
 #include "mods/ui/ui_mod_popup.hpp"
@@ -29,6 +30,7 @@ void RegisterShippedTypes() {
     RegisterFPSAnalyzerTypes();
     zovak::RTO::RegisterProfilerTypes();
     DevTools::RegisterScreenTestTypes();
+    DevTools::RegisterWidgetTestTypes();
     HVFramework::Services::AdsModule::RegisterNativeAdsTypes();
     HVFramework::Services::LocalNotification::RegisterLocalNotificationsTypes();
     HVFramework::Misc::RegisterRatingTypes();

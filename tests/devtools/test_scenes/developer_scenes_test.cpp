@@ -71,11 +71,18 @@ TEST_F(DeveloperScenesTest, EachSceneLoadsWithoutAnErrorAndCarriesItsComponent) 
     }
 }
 
-TEST_F(DeveloperScenesTest, NoShippedContentOrBuildListNamesThem) {
+TEST_F(DeveloperScenesTest, NoShippedContentOrBuildListNamesAnyDeveloperScene) {
+    std::vector<std::string> developerScenes;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KESTROVA_CONTENT_DIR) / "scenes")) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() == ".json" && stem.rfind("Dev", 0) == 0) developerScenes.push_back(stem);
+    }
+    for (const DeveloperScene& s : Scenes())
+        EXPECT_NE(std::find(developerScenes.begin(), developerScenes.end(), s.scene), developerScenes.end()) << s.scene;
     const std::vector<std::string>& buildList = Engine::SceneManager::buildList();
-    for (const DeveloperScene& s : Scenes()) {
-        SCOPED_TRACE(s.scene);
-        EXPECT_EQ(std::find(buildList.begin(), buildList.end(), s.scene), buildList.end());
+    for (const std::string& scene : developerScenes) {
+        SCOPED_TRACE(scene);
+        EXPECT_EQ(std::find(buildList.begin(), buildList.end(), scene), buildList.end());
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(KESTROVA_CONTENT_DIR)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
@@ -83,10 +90,9 @@ TEST_F(DeveloperScenesTest, NoShippedContentOrBuildListNamesThem) {
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        for (const DeveloperScene& s : Scenes()) {
-            if (file == std::string(s.scene) + ".json") continue;
-            EXPECT_EQ(text.str().find("\"" + std::string(s.scene) + "\""), std::string::npos)
-                << entry.path() << " names " << s.scene;
+        for (const std::string& scene : developerScenes) {
+            if (file == scene + ".json") continue;
+            EXPECT_EQ(text.str().find("\"" + scene + "\""), std::string::npos) << entry.path() << " names " << scene;
         }
     }
 }
