@@ -55,6 +55,20 @@ protected:
             body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
         }
     }
+
+    // Bullet predicts every moving body's motion once more here, only to compare it with the body's
+    // continuous-collision threshold, and no body of ours has one. Without one, all the pass leaves is
+    // each body's hit fraction reset; a body given a threshold gets Bullet's own pass.
+    void createPredictiveContacts(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0) {
+                btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+                return;
+            }
+        }
+        releasePredictiveContacts();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1.f);
+    }
 };
 
 // Bullet pairs any two overlapping objects whose groups and masks agree and only asks later, every
