@@ -476,6 +476,12 @@ void PhysicsWorld::BeforeStep() {
     float dt = Time::fixedDeltaTime();
     for (Rigidbody* b : bodies_) {
         btRigidBody& body = *b->body_;
+        // Bullet's implicit gyroscopic term of a body that does not spin comes out as zeros, and the
+        // torque impulse it is added to is +0 or non-zero in each component, so the sum is unchanged:
+        // the solver is spared working it out (a Newton step with a 3x3 solve per body). Nothing from
+        // here to the solver gives a still body a spin; drag only scales it.
+        const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        body.setFlags(body.getAngularVelocity().isZero() ? body.getFlags() & ~gyroscopic : body.getFlags() | gyroscopic);
         body.setGravity(b->useGravity_ && !b->isKinematic_ ? ToBt(gravity) : btVector3(0, 0, 0));
         b->preStepVelocity_ = FromBt(body.getLinearVelocity());
         if (b->isKinematic_ || !body.isActive()) continue;
