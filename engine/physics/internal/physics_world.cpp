@@ -144,9 +144,11 @@ PhysicsWorld::PhysicsWorld() {
     // between steps gets its box at once (RefreshSleeper).
     world_->setForceUpdateAllAabbs(false);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
-    // Pairs of moved objects are found once per step, over the whole moving tree, instead of by one tree
-    // walk per moved box: animated bones move hundreds of boxes a frame and only the step reads pairs.
-    broadphase_->m_deferedcollide = true;
+    // Pairs of a moved box are looked for when its leaf changes (it leaves its padded leaf or comes out
+    // of the resting tree), by one walk of each tree for that leaf. With the padding most moves change no
+    // leaf, so this is far cheaper than Bullet's deferred mode, which walks the whole moving tree against
+    // itself and the resting tree every step. Either way the step sees every pair whose leaves overlap.
+    broadphase_->m_deferedcollide = false;
     gDbvtMargin = kMovingBoxMargin;
     layerMasks_.fill(~0);
 }
