@@ -104,6 +104,20 @@ Quaternion Rigidbody::rotation() const {
     return body_ ? FromBt(body_->getWorldTransform().getRotation()) : transform()->rotation();
 }
 
+bool Rigidbody::TakesPose(Vector3 position, Quaternion rotation) const {
+    if (worldIndex_ < 0 || worldRun_ != detail::PhysicsWorld::Run() || !body_ || isKinematic_ || !body_->isActive()) return true;
+    const Transform* t = transform();
+    if (t->parent() != nullptr) return true;
+    // Exactly what the body wrote: nothing else has moved the transform since, so the step's sync
+    // compares this pose alone with the body's.
+    const Vector3 at = t->localPosition();
+    const Quaternion turned = t->localRotation();
+    const bool untouched = at.x == writtenPosition_.x && at.y == writtenPosition_.y && at.z == writtenPosition_.z &&
+                           turned.x == writtenRotation_.x && turned.y == writtenRotation_.y &&
+                           turned.z == writtenRotation_.z && turned.w == writtenRotation_.w;
+    return !(untouched && position == writtenPosition_ && rotation == writtenRotation_);
+}
+
 bool Rigidbody::IsSleeping() const { return body_ ? !body_->isActive() : true; }
 void Rigidbody::Sleep() {
     if (!body_ || isKinematic_) return;

@@ -54,6 +54,12 @@ public:
     Vector3 position() const;
     Quaternion rotation() const;
 
+    // Whether putting the transform at this pose now would move the body at the next step. An awake,
+    // dynamic body at the root whose transform still holds the pose the body last wrote into it does not
+    // take a pose equal to that one (by the vector and quaternion equalities): the step leaves the body
+    // where it is and writes the body's new pose over the transform.
+    bool TakesPose(Vector3 position, Quaternion rotation) const;
+
     bool IsSleeping() const;
     void Sleep();
     void WakeUp();

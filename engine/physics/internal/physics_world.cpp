@@ -55,6 +55,20 @@ protected:
             body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
         }
     }
+
+    // Bullet predicts every moving body's motion once more here, only to compare it with the body's
+    // continuous-collision threshold, and no body of ours has one. Without one, all the pass leaves is
+    // each body's hit fraction reset; a body given a threshold gets Bullet's own pass.
+    void createPredictiveContacts(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0) {
+                btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+                return;
+            }
+        }
+        releasePredictiveContacts();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1.f);
+    }
 };
 
 // Bullet pairs any two overlapping objects whose groups and masks agree and only asks later, every
@@ -130,9 +144,11 @@ PhysicsWorld::PhysicsWorld() {
     // between steps gets its box at once (RefreshSleeper).
     world_->setForceUpdateAllAabbs(false);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
-    // Pairs of moved objects are found once per step, over the whole moving tree, instead of by one tree
-    // walk per moved box: animated bones move hundreds of boxes a frame and only the step reads pairs.
-    broadphase_->m_deferedcollide = true;
+    // Pairs of a moved box are looked for when its leaf changes (it leaves its padded leaf or comes out
+    // of the resting tree), by one walk of each tree for that leaf. With the padding most moves change no
+    // leaf, so this is far cheaper than Bullet's deferred mode, which walks the whole moving tree against
+    // itself and the resting tree every step. Either way the step sees every pair whose leaves overlap.
+    broadphase_->m_deferedcollide = false;
     gDbvtMargin = kMovingBoxMargin;
     layerMasks_.fill(~0);
 }
@@ -462,6 +478,12 @@ void PhysicsWorld::BeforeStep() {
     float dt = Time::fixedDeltaTime();
     for (Rigidbody* b : bodies_) {
         btRigidBody& body = *b->body_;
+        // Bullet's implicit gyroscopic term of a body that does not spin comes out as zeros, and the
+        // torque impulse it is added to is +0 or non-zero in each component, so the sum is unchanged:
+        // the solver is spared working it out (a Newton step with a 3x3 solve per body). Nothing from
+        // here to the solver gives a still body a spin; drag only scales it.
+        const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        body.setFlags(body.getAngularVelocity().isZero() ? body.getFlags() & ~gyroscopic : body.getFlags() | gyroscopic);
         body.setGravity(b->useGravity_ && !b->isKinematic_ ? ToBt(gravity) : btVector3(0, 0, 0));
         b->preStepVelocity_ = FromBt(body.getLinearVelocity());
         if (b->isKinematic_ || !body.isActive()) continue;

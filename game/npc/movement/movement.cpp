@@ -56,8 +56,12 @@ Engine::Animator* Movement::FindAnimator() const { return gameObject()->GetCompo
 
 void Movement::TurnToward(Engine::Vector3 direction, float fraction) {
     Engine::Transform* t = transform();
-    t->set_rotation(Engine::Quaternion::Lerp(t->rotation(), Engine::Quaternion::LookRotation(direction),
-                                              std::clamp(fraction, 0.0f, 1.0f)));
+    const Engine::Quaternion turned = Engine::Quaternion::Lerp(t->rotation(), Engine::Quaternion::LookRotation(direction),
+                                                               std::clamp(fraction, 0.0f, 1.0f));
+    // A turn too small for the body to take is not written: the step would put the transform back on
+    // the body anyway, and the write would only send the body's colliders and bones through the pose sync.
+    if (Engine::Rigidbody* body = Body(); body != nullptr && !body->TakesPose(t->position(), turned)) return;
+    t->set_rotation(turned);
 }
 
 Engine::Vector3 Movement::Lerp(Engine::Vector3 a, Engine::Vector3 b, float t) {

@@ -358,6 +358,40 @@ TEST_F(RigidbodyTest, SleepAndWakeUpAndATeleportByTheTransform) {
     EXPECT_GT(ball->transform()->position().y, 49.0f);
 }
 
+TEST_F(RigidbodyTest, ABodyTakesAPoseOnlyWhenTheStepWouldMoveItThere) {
+    const Quaternion tiny = Quaternion::Euler(0, 0.05f, 0), large = Quaternion::Euler(0, 10, 0);
+    struct Case {
+        const char* name;
+        void (*prepare)(Rigidbody& body);
+        Quaternion turn;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"a tiny turn of an awake body", [](Rigidbody&) {}, tiny, false},
+        {"a real turn", [](Rigidbody&) {}, large, true},
+        {"a tiny turn after other code moved the transform", [](Rigidbody& b) { b.transform()->set_position(b.transform()->position() + Vector3(0, 0, 1e-4f)); }, tiny, true},
+        {"a tiny turn of a kinematic body", [](Rigidbody& b) { b.set_isKinematic(true); }, tiny, true},
+        {"a tiny turn of a sleeping body", [](Rigidbody& b) { b.Sleep(); }, tiny, true},
+        {"a tiny turn of a body under a parent", [](Rigidbody& b) { b.transform()->SetParent(GameObject::Create("holder")->transform()); }, tiny, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rigidbody* ball = Ball(c.name, {0, 10, 0});
+        Driver::StepFrames(2);
+        c.prepare(*ball);
+        Transform* t = ball->transform();
+        const Quaternion turned = t->rotation() * c.turn;
+        EXPECT_EQ(ball->TakesPose(t->position(), turned), c.takes);
+        if (c.takes) continue;
+        // What a pose the body does not take comes to: the step writes the body's own pose back.
+        t->set_rotation(turned);
+        Driver::StepFrames(1);
+        const Quaternion held = ball->rotation(), now = t->rotation();
+        EXPECT_TRUE(now.x == held.x && now.y == held.y && now.z == held.z && now.w == held.w);
+        EXPECT_LT(Quaternion::Angle(now, Quaternion::identity()), 0.01f);
+    }
+}
+
 TEST_F(RigidbodyTest, ABodyWhosePoseTurnsNonFiniteIsPutToSleepAndReportedOnce) {
     TestSupport::ExpectError("Rigidbody on \"wild\"");
     Rigidbody* wild = Ball("wild", {1, 2, 3});
