@@ -17,6 +17,7 @@
 #include "services/analytics/fps_analyzer.hpp"
 #include "tests/game/state/app_hub_fixture.hpp"
 #include "tests/support/log_capture.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace {
 
@@ -58,12 +59,7 @@ protected:
         App::LevelLoaded().Invoke("Mission", 0);
     }
     static void UseRemote(const char* record) {
-        HVFramework::Services::RemoteConfig::Initialize();
-        auto* config = HVFramework::Core::Singleton<HVFramework::Services::RemoteConfig>::Instance();
-        ASSERT_NE(config, nullptr);
-        HVFramework::Utilities::JsonValue configs = config->Configs();
-        configs["FPSAnalyzer"] = record;
-        config->SetConfigs(configs);
+        TestSupport::UseRemoteSectionText("FPSAnalyzer", record);
     }
     std::vector<RecordingAnalysticLogger::Event> Reports() const {
         std::vector<RecordingAnalysticLogger::Event> reports;

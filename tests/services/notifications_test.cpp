@@ -30,6 +30,7 @@
 #include "tests/support/stand_in_offers.hpp"
 #include "tests/support/stand_in_wheel.hpp"
 #include "tests/ui/framework/scripted_store.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace {
 
@@ -72,11 +73,7 @@ protected:
         StartRun(std::move(launch));
     }
     static void UseRemote(const std::string& sectionText) {
-        HVFramework::Services::RemoteConfig::Initialize();
-        auto* config = HVFramework::Core::Singleton<HVFramework::Services::RemoteConfig>::Instance();
-        HVFramework::Utilities::JsonValue configs = config->Configs();
-        configs["HVNotifications"] = sectionText;
-        config->SetConfigs(configs);
+        TestSupport::UseRemoteSectionText("HVNotifications", sectionText);
     }
     static DateTime Now() { return HVFramework::Core::AppDateTime::UtcNow(); }
     static GameNotification Due(const std::string& id, TimeSpan in) {

@@ -19,6 +19,7 @@
 #include "game/state/regions/region_data.hpp"
 #include "game/state/regions/region_list.hpp"
 #include "tests/store/buy_panel_fixture.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace {
 
@@ -75,12 +76,7 @@ protected:
         ASSERT_TRUE(Profile().IsTutorialCompleted());
     }
     static void SetPanelRecord(const std::string& section) {
-        using HVFramework::Services::RemoteConfig;
-        RemoteConfig::Initialize();
-        RemoteConfig* remote = HVFramework::Core::Singleton<RemoteConfig>::Instance();
-        HVFramework::Utilities::JsonValue configs = remote->Configs();
-        configs[UIBuyPanel::Config::RemoteKey] = section;
-        remote->SetConfigs(configs);
+        TestSupport::UseRemoteSectionText(UIBuyPanel::Config::RemoteKey, section);
     }
 
     UIBuyConfirmation* confirmation = nullptr;

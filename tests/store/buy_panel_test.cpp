@@ -22,6 +22,7 @@
 #include "store/ui/buy/ui_buy_confirmation.hpp"
 #include "store/ui/buy/ui_buy_panel.hpp"
 #include "tests/store/buy_panel_fixture.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace {
 
@@ -206,12 +207,7 @@ TEST_F(BuyPanelTest, WithARewardedVideoReadyTheReductionShowsItsShareOncePerOrde
     EXPECT_EQ(panel_->_reduceDeliveryTimeLabel->text(), "50%");
 
     // The remote record's share, as a whole percent.
-    using HVFramework::Services::RemoteConfig;
-    RemoteConfig::Initialize();
-    RemoteConfig* remote = HVFramework::Core::Singleton<RemoteConfig>::Instance();
-    HVFramework::Utilities::JsonValue configs = remote->Configs();
-    configs[UIBuyPanel::Config::RemoteKey] = R"({"ReduceDeliveryByAdsPercentage": 0.33})";  // sections are kept as texts
-    remote->SetConfigs(configs);
+    TestSupport::UseRemoteSectionText(UIBuyPanel::Config::RemoteKey, R"({"ReduceDeliveryByAdsPercentage": 0.33})");
     panel_->Refresh();
     EXPECT_EQ(panel_->_reduceDeliveryTimeLabel->text(), "33%");
 

@@ -9,13 +9,19 @@
 
 namespace TestSupport {
 
-inline void UseRemoteSection(const std::string& key, const HVFramework::Utilities::JsonValue& section) {
+// Sections are kept as JSON texts, as a fetch leaves them; this one is handed over as it stands (a text that
+// is not JSON included, for the readers' error paths).
+inline void UseRemoteSectionText(const std::string& key, const std::string& text) {
     using HVFramework::Services::RemoteConfig;
     RemoteConfig::Initialize();
     RemoteConfig* config = HVFramework::Core::Singleton<RemoteConfig>::Instance();
     HVFramework::Utilities::JsonValue configs = config->Configs();
-    configs[key] = HVFramework::Utilities::JsonHelper::ToJson(section);
+    configs[key] = text;
     config->SetConfigs(configs);
+}
+
+inline void UseRemoteSection(const std::string& key, const HVFramework::Utilities::JsonValue& section) {
+    UseRemoteSectionText(key, HVFramework::Utilities::JsonHelper::ToJson(section));
 }
 
 }  // namespace TestSupport

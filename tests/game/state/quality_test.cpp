@@ -20,6 +20,7 @@
 #include "game/state/quality/quality.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/log_capture.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace {
 
@@ -55,12 +56,7 @@ protected:
 
     // The remote section "Quality", in place before the component reads it, as a fetch leaves it.
     static void UseRules(const JsonValue& deviceConfigs) {
-        RemoteConfig::Initialize();
-        RemoteConfig* config = HVFramework::Core::Singleton<RemoteConfig>::Instance();
-        JsonValue configs = config->Configs();
-        configs[Quality::Config::RemoteKey] =
-            HVFramework::Utilities::JsonHelper::ToJson(JsonValue{{"DeviceConfigs", deviceConfigs}});
-        config->SetConfigs(configs);
+        TestSupport::UseRemoteSection(Quality::Config::RemoteKey, JsonValue{{"DeviceConfigs", deviceConfigs}});
     }
 
     // The component on a plain object, created (Awake) with these authored levels.

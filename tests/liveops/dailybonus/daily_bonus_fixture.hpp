@@ -25,6 +25,7 @@
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/fake_clock.hpp"
 #include "tests/support/shipped_types.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace DailyBonusTests {
 
@@ -82,12 +83,7 @@ protected:
 
     // Replaces the remote "DailyBonus" section by this JSON text.
     static void UseConfigText(const std::string& sectionText) {
-        HVFramework::Services::RemoteConfig::Initialize();
-        auto* config = HVFramework::Core::Singleton<HVFramework::Services::RemoteConfig>::Instance();
-        ASSERT_NE(config, nullptr);
-        HVFramework::Utilities::JsonValue configs = config->Configs();
-        configs[DailyBonus::DailyBonusConfig::RemoteKey] = sectionText;
-        config->SetConfigs(configs);
+        TestSupport::UseRemoteSectionText(DailyBonus::DailyBonusConfig::RemoteKey, sectionText);
     }
 
     static WeaponDatas::WeaponData* Weapon(const std::string& title) {

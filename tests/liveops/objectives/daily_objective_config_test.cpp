@@ -9,6 +9,7 @@
 #include "liveops/objectives/daily_objective_config.hpp"
 #include "tests/liveops/objectives/daily_objective_fixture.hpp"
 #include "tests/support/log_capture.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace DailyObjectiveTests {
 namespace {
@@ -21,11 +22,7 @@ nlohmann::json AsJson(const DailyObjectiveConfig& config) { return nlohmann::jso
 class DailyObjectiveConfigTest : public DailyObjectiveTest {
 protected:
     static void UseSectionText(const std::string& text) {
-        HVFramework::Services::RemoteConfig::Initialize();
-        auto* config = HVFramework::Core::Singleton<HVFramework::Services::RemoteConfig>::Instance();
-        HVFramework::Utilities::JsonValue configs = config->Configs();
-        configs[DailyObjectiveConfig::RemoteKey] = text;
-        config->SetConfigs(configs);
+        TestSupport::UseRemoteSectionText(DailyObjectiveConfig::RemoteKey, text);
     }
 };
 

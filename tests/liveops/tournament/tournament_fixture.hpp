@@ -23,6 +23,7 @@
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/fake_clock.hpp"
 #include "tests/support/shipped_types.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace TournamentTests {
 
@@ -56,12 +57,7 @@ protected:
 
     // Replaces the remote "TournamentConfig" section (the record is read again on every use).
     void UseConfig(const nlohmann::json& section) {
-        HVFramework::Services::RemoteConfig::Initialize();
-        auto* config = HVFramework::Core::Singleton<HVFramework::Services::RemoteConfig>::Instance();
-        ASSERT_NE(config, nullptr);
-        HVFramework::Utilities::JsonValue configs = config->Configs();
-        configs[TournamentConfig::RemoteKey] = section.dump();
-        config->SetConfigs(configs);
+        TestSupport::UseRemoteSectionText(TournamentConfig::RemoteKey, section.dump());
         HVFramework::Services::RemoteConfig::Changed()();
     }
 

@@ -18,6 +18,7 @@
 #include "framework/json/json_helper.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/fake_clock.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace ServicesTests {
 namespace {
@@ -249,13 +250,7 @@ TEST_F(FacebookManagerTest, KeptSessionsBeginAtActivationAndErrorRepliesLeaveThe
 }
 
 TEST_F(FacebookManagerTest, ADisabledSessionAnswersLoginsFalseAndNeverInitialises) {
-    using HVFramework::Services::RemoteConfig;
-    RemoteConfig::Initialize();
-    RemoteConfig* config = HVFramework::Core::Singleton<RemoteConfig>::Instance();
-    ASSERT_NE(config, nullptr);
-    HVFramework::Utilities::JsonValue configs = config->Configs();
-    configs["Facebook"] = HVFramework::Utilities::JsonHelper::ToJson(HVFramework::Utilities::JsonValue{{"Enabled", false}});
-    config->SetConfigs(configs);
+    TestSupport::UseRemoteSection("Facebook", HVFramework::Utilities::JsonValue{{"Enabled", false}});
     std::shared_ptr<FakeSocialClient> client;
     FacebookManager* manager = Device("A", &client);
     Driver::StepFrames(3);

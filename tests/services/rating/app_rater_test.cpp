@@ -23,6 +23,7 @@
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tests/support/shipped_types.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace ServicesTests {
 namespace {
@@ -103,12 +104,7 @@ protected:
         return lit;
     }
     static void UseRemote(const std::string& record) {
-        HVFramework::Services::RemoteConfig::Initialize();
-        auto* config = HVFramework::Core::Singleton<HVFramework::Services::RemoteConfig>::Instance();
-        ASSERT_NE(config, nullptr);
-        HVFramework::Utilities::JsonValue configs = config->Configs();
-        configs[AppRater::kConfigKey] = record;
-        config->SetConfigs(configs);
+        TestSupport::UseRemoteSectionText(AppRater::kConfigKey, record);
     }
     static const std::vector<std::string>& Opened() { return Engine::Application::openedURLs(); }
     static int Pref(const char* key) { return Engine::PlayerPrefs::GetInt(key, 0); }

@@ -40,6 +40,7 @@
 #include "ui/menus/arsenal/ui_arsenal.hpp"
 #include "ui/menus/download/ui_item_download_status.hpp"
 #include "ui/menus/rifle_view/weapon_store.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace ShopTests {
 namespace {
@@ -79,12 +80,7 @@ protected:
     }
     // The remote "WeaponSale" section with these promotions (an empty list: no remote promotion).
     static void Promotions(const nlohmann::json& promotions) {
-        using HVFramework::Services::RemoteConfig;
-        RemoteConfig::Initialize();
-        RemoteConfig* config = HVFramework::Core::Singleton<RemoteConfig>::Instance();
-        HVFramework::Utilities::JsonValue configs = config->Configs();
-        configs["WeaponSale"] = HVFramework::Utilities::JsonHelper::ToJson(nlohmann::json{{"CustomPromotion", promotions}});
-        config->SetConfigs(configs);
+        TestSupport::UseRemoteSection("WeaponSale", nlohmann::json{{"CustomPromotion", promotions}});
     }
     static nlohmann::json Promotion(const std::string& id, const std::string& weapon, int percent, const std::string& expiresAt = "") {
         return {{"PromotionId", id}, {"ExpiresAt", expiresAt}, {"Items", {{{"ItemId", weapon}, {"Discount", percent}}}}};

@@ -29,6 +29,7 @@
 #include "tests/ui/framework/menus_scene_fixture.hpp"
 #include "ui/framework/options/ui_option_button.hpp"
 #include "ui/framework/options/ui_options.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace MenusSceneTests {
 namespace {
@@ -54,13 +55,8 @@ protected:
         settings->serviceIdentity = "kestrova-service";
         Platform::SetCurrentOnlineServiceSettings(settings);
         Engine::Application::set_internetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        HVFramework::Services::RemoteConfig::Initialize();
-        auto* config = HVFramework::Core::Singleton<HVFramework::Services::RemoteConfig>::Instance();
-        ASSERT_NE(config, nullptr);
-        HVFramework::Utilities::JsonValue configs = config->Configs();
         const HVFramework::Utilities::JsonValue cloud = {{"ServerURL", database.UsersUrl()}, {"TimeOut", 15000}};
-        configs["CloudSave"] = HVFramework::Utilities::JsonHelper::ToJson(cloud);
-        config->SetConfigs(configs);
+        TestSupport::UseRemoteSection("CloudSave", cloud);
         UseBuild(buildInfo);
     }
     void SetUp() override {

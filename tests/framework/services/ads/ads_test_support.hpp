@@ -12,6 +12,7 @@
 #include "framework/services/remote_config/remote_config.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/fake_clock.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace AdsTests {
 
@@ -60,11 +61,7 @@ protected:
 
     // Publishes the "QOVAds" section (a JSON text); the record is read from it from then on.
     static void UseSection(const std::string& sectionText) {
-        HVFramework::Services::RemoteConfig::Initialize();
-        auto* config = HVFramework::Core::Singleton<HVFramework::Services::RemoteConfig>::Instance();
-        HVFramework::Utilities::JsonValue configs = config->Configs();
-        configs["QOVAds"] = sectionText;
-        config->SetConfigs(configs);
+        TestSupport::UseRemoteSectionText("QOVAds", sectionText);
     }
 
     static Ads& Manager() {

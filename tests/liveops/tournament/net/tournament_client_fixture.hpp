@@ -12,6 +12,7 @@
 #include "tests/liveops/tournament/tournament_fixture.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tests/support/tournament_server_stand_in.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace TournamentTests {
 
@@ -50,12 +51,7 @@ protected:
     void PointAt(const std::string& staging, const std::string& production) { PointClientAt(*manager, *client, staging, production); }
 
     void UseSection(const char* key, const std::string& json) {
-        HVFramework::Services::RemoteConfig::Initialize();
-        auto* config = HVFramework::Core::Singleton<HVFramework::Services::RemoteConfig>::Instance();
-        ASSERT_NE(config, nullptr);
-        JsonValue configs = config->Configs();
-        configs[key] = json;
-        config->SetConfigs(configs);
+        TestSupport::UseRemoteSectionText(key, json);
     }
 
     // Steps frames (sleeping a little of real time between them, as the network works in real time)

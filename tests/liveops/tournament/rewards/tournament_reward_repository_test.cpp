@@ -12,6 +12,7 @@
 #include "liveops/tournament/rewards/tournament_reward_repository.hpp"
 #include "tests/support/engine_driver.hpp"
 #include "tests/support/log_capture.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace {
 
@@ -136,11 +137,7 @@ TEST_F(TournamentRewardRepositoryTest, AnOverrideChangesOnlyTheAmountsItNamesOfI
 TEST_F(TournamentRewardRepositoryTest, AConfigurationChangeReachesTheRowsOnlyWhileTheRepositoryIsEnabled) {
     using HVFramework::Services::RemoteConfig;
     TournamentRewardRepository* repository = MakeStandard();
-    RemoteConfig::Initialize();
-    RemoteConfig* config = HVFramework::Core::Singleton<RemoteConfig>::Instance();
-    HVFramework::Utilities::JsonValue configs = config->Configs();
-    configs["TournamentRewards"] = R"({"Rewards": [{"OverrideRank": 1, "HardCurrency": 5}]})";
-    config->SetConfigs(configs);
+    TestSupport::UseRemoteSectionText("TournamentRewards", R"({"Rewards": [{"OverrideRank": 1, "HardCurrency": 5}]})");
     repository->gameObject()->SetActive(false);
     RemoteConfig::Changed().Invoke();
     EXPECT_EQ(rankRows[1].Diamonds(), 200) << "disabled: not listening";

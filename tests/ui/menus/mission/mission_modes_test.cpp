@@ -10,6 +10,7 @@
 #include "platform/native_ads.hpp"
 #include "tests/ui/framework/scripted_store.hpp"
 #include "tests/ui/menus/mission/mission_menus_fixture.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace MissionMenusTests {
 namespace {
@@ -91,11 +92,7 @@ protected:
     void SetUp() override {
         MissionModesTest::SetUp();
         // The ad rules allow native ads from the new player's level (0) on.
-        HVFramework::Services::RemoteConfig::Initialize();
-        auto* config = HVFramework::Core::Singleton<HVFramework::Services::RemoteConfig>::Instance();
-        HVFramework::Utilities::JsonValue configs = config->Configs();
-        configs["QOVAds"] = R"({"nativeStartLevel": 0})";
-        config->SetConfigs(configs);
+        TestSupport::UseRemoteSectionText("QOVAds", R"({"nativeStartLevel": 0})");
         ads.SetAvailable(true);
         for (const char* placement : {"MissionModesStory", "MissionModesWorld", "MissionModesPvp", "MissionModesPve"})
             ads.SetAnswer(placement, {"Halvane Games", "INSTALL", "", "", ""});

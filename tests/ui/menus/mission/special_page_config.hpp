@@ -4,17 +4,13 @@
 #include "framework/json/json_helper.hpp"
 #include "framework/services/remote_config/remote_config.hpp"
 #include "ui/menus/mission/ui_special_page.hpp"
+#include "tests/support/remote_sections.hpp"
 
 namespace MenusTests {
 
 inline void UseShowSpecialLevelAnimation(bool show) {
-    using HVFramework::Services::RemoteConfig;
-    RemoteConfig::Initialize();
-    RemoteConfig* config = HVFramework::Core::Singleton<RemoteConfig>::Instance();
-    HVFramework::Utilities::JsonValue configs = config->Configs();
-    configs[Kestrova::UI::Menus::UISpecialPage::UISpecialPageConfig::RemoteKey] =
-        HVFramework::Utilities::JsonHelper::ToJson(HVFramework::Utilities::JsonValue{{"ShowSpecialLevelAnimation", show}});
-    config->SetConfigs(configs);
+    TestSupport::UseRemoteSection(Kestrova::UI::Menus::UISpecialPage::UISpecialPageConfig::RemoteKey,
+                                  HVFramework::Utilities::JsonValue{{"ShowSpecialLevelAnimation", show}});
 }
 
 }  // namespace MenusTests
