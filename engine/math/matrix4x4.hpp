@@ -77,9 +77,19 @@ struct Matrix4x4 {
     // A point through the full matrix with the projective divide (by w, when w is not 0).
     Vector3 MultiplyPoint(Vector3 p) const;
     // A point through the affine part only (no divide): faster for transforms without projection.
-    Vector3 MultiplyPoint3x4(Vector3 p) const;
+    // Inline with the next one: every transform's world update goes through both.
+    Vector3 MultiplyPoint3x4(Vector3 p) const {
+        const Matrix4x4& a = *this;
+        return {a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),
+                a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3),
+                a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3)};
+    }
     // A direction through the upper 3x3 part (no translation).
-    Vector3 MultiplyVector(Vector3 v) const;
+    Vector3 MultiplyVector(Vector3 v) const {
+        const Matrix4x4& a = *this;
+        return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z, a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
+                a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
+    }
 
     friend bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
         for (int i = 0; i < 16; ++i) {

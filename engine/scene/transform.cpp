@@ -60,39 +60,23 @@ void Transform::InvalidateWorld() {
 }
 
 void Transform::UpdateWorld() const {
-    // Every moved body and bone comes through here, several times a frame, so the parent's matrix is
-    // applied inline: the same products, summed in the same order, as Matrix4x4::MultiplyVector and
-    // MultiplyPoint3x4, so the world values are bit for bit what those give.
     // The columns of TRS(local): the scaled local axes turned by the local rotation, and the position.
     Vector3 axes[3] = {localRotation_ * Vector3(localScale_.x, 0, 0), localRotation_ * Vector3(0, localScale_.y, 0),
                        localRotation_ * Vector3(0, 0, localScale_.z)};
     Vector3 origin = localPosition_;
     if (parent_) {
         if (!parent_->worldValid_) parent_->UpdateWorld();
-        const float* p = parent_->localToWorld_.m;  // column-major: (row, col) at col * 4 + row
-        for (Vector3& axis : axes)
-            axis = {p[0] * axis.x + p[4] * axis.y + p[8] * axis.z, p[1] * axis.x + p[5] * axis.y + p[9] * axis.z,
-                    p[2] * axis.x + p[6] * axis.y + p[10] * axis.z};
-        origin = {p[0] * origin.x + p[4] * origin.y + p[8] * origin.z + p[12],
-                  p[1] * origin.x + p[5] * origin.y + p[9] * origin.z + p[13],
-                  p[2] * origin.x + p[6] * origin.y + p[10] * origin.z + p[14]};
+        const Matrix4x4& p = parent_->localToWorld_;
+        for (Vector3& axis : axes) axis = p.MultiplyVector(axis);
+        origin = p.MultiplyPoint3x4(origin);
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = Mul(parent_->worldScale_, localScale_);
     } else {
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
     }
-    float* m = localToWorld_.m;
-    for (int col = 0; col < 3; ++col) {
-        m[col * 4 + 0] = axes[col].x;
-        m[col * 4 + 1] = axes[col].y;
-        m[col * 4 + 2] = axes[col].z;
-        m[col * 4 + 3] = 0.0f;
-    }
-    m[12] = origin.x;
-    m[13] = origin.y;
-    m[14] = origin.z;
-    m[15] = 1.0f;
+    localToWorld_ = Matrix4x4({axes[0].x, axes[0].y, axes[0].z, 0}, {axes[1].x, axes[1].y, axes[1].z, 0},
+                              {axes[2].x, axes[2].y, axes[2].z, 0}, {origin.x, origin.y, origin.z, 1});
     worldValid_ = true;
 }
 
