@@ -31,6 +31,17 @@ protected:
         banner->_menus = navigator;
     }
 
+    // The hub icon with its button and mark, on an object left inactive for the test to finish wiring.
+    static UIDailyObjectiveIcon* BuildIcon() {
+        Engine::GameObject* go = Engine::GameObject::Create("DailyObjective");
+        go->SetActive(false);
+        auto* icon = go->AddComponent<UIDailyObjectiveIcon>();
+        icon->_button = go->AddComponent<Engine::UI::Button>();
+        icon->_markGroup = Child(go, "Mark");
+        icon->_markCountLabel = Child<Engine::UI::Text>(icon->_markGroup.get(), "Count");
+        return icon;
+    }
+
     UIDailyObjectiveBannerPopUp* banner = nullptr;
     Engine::Tween* tween = nullptr;
 };
@@ -104,12 +115,8 @@ TEST_F(DailyObjectiveBannerTest, TheHubIconMarksTheCompletedUnclaimedCount) {
         {"all completed ones claimed", 2, 2, true, false, ""},
     };
     StartDay(5);
-    Engine::GameObject* go = Engine::GameObject::Create("DailyObjective");
-    go->SetActive(false);
-    auto* icon = go->AddComponent<UIDailyObjectiveIcon>();
-    icon->_button = go->AddComponent<Engine::UI::Button>();
-    icon->_markGroup = Child(go, "Mark");
-    icon->_markCountLabel = Child<Engine::UI::Text>(icon->_markGroup.get(), "Count");
+    UIDailyObjectiveIcon* icon = BuildIcon();
+    Engine::GameObject* go = icon->gameObject();
     auto* nav = go->AddComponent<DailyObjective::UI::StandInObjectiveNavigator>();
     icon->_menus = nav;
     go->SetActive(true);
@@ -135,12 +142,8 @@ TEST_F(DailyObjectiveBannerTest, BelowTheStartLevelTheHubIconIsNeitherMarkedNorI
     LoadDay({{"R0", 5}, {"R1", 5}, {"R2", 0}});
     ASSERT_FALSE(manager->Enabled());
     ASSERT_EQ(manager->GetCompletedObjectivesCount(), 2);
-    Engine::GameObject* go = Engine::GameObject::Create("DailyObjective");
-    go->SetActive(false);
-    auto* icon = go->AddComponent<UIDailyObjectiveIcon>();
-    icon->_button = go->AddComponent<Engine::UI::Button>();
-    icon->_markGroup = Child(go, "Mark");
-    icon->_markCountLabel = Child<Engine::UI::Text>(icon->_markGroup.get(), "Count");
+    UIDailyObjectiveIcon* icon = BuildIcon();
+    Engine::GameObject* go = icon->gameObject();
     go->SetActive(true);
     EXPECT_FALSE(icon->_button->interactable());
     EXPECT_FALSE(Shown(icon->_markGroup.get()));
