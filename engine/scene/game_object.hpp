@@ -13,6 +13,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/core/message.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/core/type_info.hpp"
@@ -117,6 +118,11 @@ inline void SetActiveIfPresent(GameObject* object, bool value) {
 // The same for the object an optional authored component stands on.
 inline void SetActiveIfPresent(Component* component, bool value) {
     if (component) component->gameObject()->SetActive(value);
+}
+// The same for an authored reference (an unset or destroyed one is skipped).
+template <class T>
+void SetActiveIfPresent(const Ref<T>& reference, bool value) {
+    SetActiveIfPresent(reference.get(), value);
 }
 
 // ---- Object functions --------------------------------------------------------------------------

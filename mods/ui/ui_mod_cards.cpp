@@ -18,12 +18,6 @@ namespace Player::Mod::UI {
 
 bool IsCardShowing(const Engine::UI::Canvas* canvas) { return canvas && canvas->overrideSorting && canvas->sortOrder > 10; }
 
-namespace {
-void SetActive(const Engine::Ref<Engine::GameObject>& go, bool value) {
-    if (go) go->SetActive(value);
-}
-}  // namespace
-
 void UIModOwned::Awake() {
     if (_canvas) _canvas->overrideSorting = false;
     _click = HVFramework::Menu::BindButton(_button, [this] { OnClickedModOwnedUI(); });
@@ -73,8 +67,8 @@ void UIModOwned::SetupUI() {
     if (_icon) _icon->set_sprite(_modObj->ModInfo()->Icon());
     if (_lblLevel) _lblLevel->set_text(HVFramework::Util::BigNumerFormatting::IntFormattingExtension::ToRoman(_modObj->CurrentLevel()));
     const bool upgradable = _modObj->ModType() == ModType::Upgradable;
-    SetActive(_ownedTempBg, !upgradable);
-    SetActive(_ownedUpgrBg, upgradable);
+    Engine::SetActiveIfPresent(_ownedTempBg, !upgradable);
+    Engine::SetActiveIfPresent(_ownedUpgrBg, upgradable);
     if (_lblAmount) _lblAmount->gameObject()->SetActive(!upgradable);
     UpdateAmount();
     if (_canvas) _canvas->overrideSorting = false;
@@ -158,7 +152,7 @@ void UIModOwned::OnClickedModOwnedUI() {
         PressedModOwnedUI(this);
         Highlight();
     }
-    SetActive(_arrowPointer, false);
+    Engine::SetActiveIfPresent(_arrowPointer, false);
 }
 
 void UIModOwned::OnDestroy() {

@@ -14,15 +14,6 @@
 namespace Player::Mod::UI {
 namespace {
 
-void SetActive(const Engine::Ref<Engine::GameObject>& go, bool value) {
-    if (go) go->SetActive(value);
-}
-void SetActive(const Engine::Ref<Engine::UI::Image>& image, bool value) {
-    if (image) image->gameObject()->SetActive(value);
-}
-void SetLabelActive(const Engine::Ref<Engine::UI::Text>& label, bool value) {
-    if (label) label->gameObject()->SetActive(value);
-}
 // Subscription and unlockable slots are shown only where the game allows them (neither is, here).
 bool SlotKindShown(ModSlotType type) {
     if (type == ModSlotType::Subscription) return App::AllowSubscriber;
@@ -34,7 +25,7 @@ bool SlotKindShown(ModSlotType type) {
 
 void UIModEquipped::UpdateEquippedUIInfo(ModSlot* slot) {
     _modSlot = slot;
-    SetActive(_lockedGo, false);
+    Engine::SetActiveIfPresent(_lockedGo, false);
     if (!_modSlot) return;
     switch (_modSlot->SlotStatus) {
         case ModSlotStatus::Equpped:
@@ -60,20 +51,20 @@ std::string UIModEquipped::RemainingTimeText() const {
 
 void UIModEquipped::ShowEquipped() {
     const auto item = ModObj();
-    SetActive(_emptySlotGo, false);
-    SetActive(_lockedGo, false);
-    SetActive(_equippedSlotGo, true);
+    Engine::SetActiveIfPresent(_emptySlotGo, false);
+    Engine::SetActiveIfPresent(_lockedGo, false);
+    Engine::SetActiveIfPresent(_equippedSlotGo, true);
     if (_modIcon) _modIcon->set_sprite(item->ModInfo()->Icon());
     const bool temporary = item->ModType() == ModType::Temporary;
-    SetActive(_modTempBg, temporary);
-    SetActive(_modUpgrBg, !temporary);
+    Engine::SetActiveIfPresent(_modTempBg, temporary);
+    Engine::SetActiveIfPresent(_modUpgrBg, !temporary);
     if (temporary) {
-        SetLabelActive(_timeLbl, true);
+        Engine::SetActiveIfPresent(_timeLbl, true);
         if (_timeLbl) _timeLbl->set_text(RemainingTimeText());
-        SetLabelActive(_levelLbl, false);
+        Engine::SetActiveIfPresent(_levelLbl, false);
     } else {
-        SetLabelActive(_timeLbl, false);
-        SetLabelActive(_levelLbl, true);
+        Engine::SetActiveIfPresent(_timeLbl, false);
+        Engine::SetActiveIfPresent(_levelLbl, true);
         if (_levelLbl) _levelLbl->set_text(Engine::Localization::Format("ModLvl", {item->CurrentLevel()}));
     }
     if (_modNameLbl) _modNameLbl->set_text(item->ModInfo()->Title());
@@ -81,10 +72,10 @@ void UIModEquipped::ShowEquipped() {
 }
 
 void UIModEquipped::ShowEmpty() {
-    SetActive(_emptySlotGo, true);
-    SetActive(_emptySlotPlus, true);
-    SetActive(_lockedGo, false);
-    SetActive(_equippedSlotGo, false);
+    Engine::SetActiveIfPresent(_emptySlotGo, true);
+    Engine::SetActiveIfPresent(_emptySlotPlus, true);
+    Engine::SetActiveIfPresent(_lockedGo, false);
+    Engine::SetActiveIfPresent(_equippedSlotGo, false);
     if (_modIcon) _modIcon->set_sprite({});
     if (_modNameLbl) _modNameLbl->set_text(Engine::Localization::Get("ModSlotEmpty"));
     if (_timeLbl) _timeLbl->set_text({});
@@ -92,10 +83,10 @@ void UIModEquipped::ShowEmpty() {
 }
 
 void UIModEquipped::ShowLocked() {
-    SetActive(_emptySlotGo, true);
-    SetActive(_equippedSlotGo, false);
-    SetActive(_emptySlotPlus, false);
-    SetActive(_lockedGo, true);
+    Engine::SetActiveIfPresent(_emptySlotGo, true);
+    Engine::SetActiveIfPresent(_equippedSlotGo, false);
+    Engine::SetActiveIfPresent(_emptySlotPlus, false);
+    Engine::SetActiveIfPresent(_lockedGo, true);
     if (_modIcon) _modIcon->set_sprite({});
     if (_lockedValue) _lockedValue->set_text(Engine::Localization::Format("ModSlotRequiredRatingFormat", {_modSlot->UnlockThreshold}));
     if (_audio) _audio->set_enabled(false);
@@ -113,8 +104,8 @@ void UIModEquipped::Highlight(bool animation) {
     if (!_modSlot || _modSlot->SlotStatus == ModSlotStatus::Locked) return;
     if (_canvas && !_raised) _canvas->sortOrder += 10;
     _raised = true;
-    SetActive(_emptyHighlight, true);
-    SetActive(_highLightObj, true);
+    Engine::SetActiveIfPresent(_emptyHighlight, true);
+    Engine::SetActiveIfPresent(_highLightObj, true);
     if (animation && _highlightAnimation) {
         _highlightAnimation->Rewind();
         _highlightAnimation->PlayForward();
@@ -124,8 +115,8 @@ void UIModEquipped::Highlight(bool animation) {
 void UIModEquipped::HideHighlight() {
     if (_canvas && _raised) _canvas->sortOrder -= 10;
     _raised = false;
-    SetActive(_highLightObj, false);
-    SetActive(_emptyHighlight, false);
+    Engine::SetActiveIfPresent(_highLightObj, false);
+    Engine::SetActiveIfPresent(_emptyHighlight, false);
     PauseTween(_highlightAnimation.get());
 }
 

@@ -31,9 +31,6 @@ std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
-void SetActive(const Engine::Ref<Engine::GameObject>& go, bool value) {
-    if (go) go->SetActive(value);
-}
 bool IsActive(const Engine::Ref<Engine::GameObject>& go) { return go && go->activeSelf(); }
 Hub::IMenuMusic* Music() { return App::IsVaild() ? App::MenuMusic() : nullptr; }
 
@@ -97,7 +94,7 @@ void UIModPopup::ShowContainer(bool value) {
 }
 
 void UIModPopup::SetupInfo(std::shared_ptr<ModItem> modItem) {
-    SetActive(_unequipConfirm, false);
+    Engine::SetActiveIfPresent(_unequipConfirm, false);
     _pressedSlot = -1;
     if (!modItem) throw std::invalid_argument("ModInfoPopUp.SetUpInfo: null reference of mod!");
     _modObj = std::move(modItem);
@@ -139,13 +136,13 @@ void UIModPopup::SetupInfo(std::shared_ptr<ModItem> modItem) {
 
 void UIModPopup::Show(Engine::Vector3 pos, CloseCallback callback) {
     ShowContainer(true);
-    SetActive(_selectSlotGo, false);
-    SetActive(_sameKindError, false);
+    Engine::SetActiveIfPresent(_selectSlotGo, false);
+    Engine::SetActiveIfPresent(_sameKindError, false);
     UIModPopupEx::Show(pos, std::move(callback));
 }
 
 void UIModPopup::ShowSameKindError() {
-    SetActive(_sameKindError, true);
+    Engine::SetActiveIfPresent(_sameKindError, true);
     if (_sameKindErrorAnimation) {
         _sameKindErrorAnimation->Rewind();
         _sameKindErrorAnimation->PlayForward();
@@ -175,7 +172,7 @@ void UIModPopup::OnPressedEquipButton() {
         const int32_t available = slots.AvailableSlotsCount();
         if (count == available) {
             ShowContainer(false);
-            SetActive(_selectSlotGo, true);
+            Engine::SetActiveIfPresent(_selectSlotGo, true);
             if (_modStore) _modStore->HighlightSlotForSelected();
         } else if (count < available) {
             manager->EquipMod(_modObj);
@@ -194,7 +191,7 @@ void UIModPopup::SelectSlot(ModSlot* slot) {
     const std::shared_ptr<ModItem>& held = slot->GetModItem();
     if (held && held->ModType() == ModType::Temporary && _unequipConfirm) {
         ShowContainer(false);
-        SetActive(_selectSlotGo, false);
+        Engine::SetActiveIfPresent(_selectSlotGo, false);
         _unequipConfirm->SetActive(true);
         return;
     }
@@ -203,7 +200,7 @@ void UIModPopup::SelectSlot(ModSlot* slot) {
 }
 
 void UIModPopup::OnPressedUnequipYes() {
-    SetActive(_unequipConfirm, false);
+    Engine::SetActiveIfPresent(_unequipConfirm, false);
     ModManager* manager = ScreenModManager();
     if (!manager || !_modObj) return;
     ModSlotInfoList& slots = manager->ModSlotInfoListContainer();

@@ -25,10 +25,6 @@ void PlayButtonSound() {
     if (Hub::IMenuMusic* music = App::MenuMusic()) music->PlayButtonClick();
 }
 
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void UISocialWindow::Awake() {
@@ -73,14 +69,14 @@ void UISocialWindow::CloseClick() {
 
 void UISocialWindow::OpenSocialWindow() {
     SlideTo(_aniToXPo);
-    SetActive(_closeSprite, true);
-    SetActive(_openSprite, false);
+    Engine::SetActiveIfPresent(_closeSprite, true);
+    Engine::SetActiveIfPresent(_openSprite, false);
 }
 
 void UISocialWindow::CloseSocialWindow() {
     SlideTo(_aniFromXPo);
-    SetActive(_closeSprite, false);
-    SetActive(_openSprite, true);
+    Engine::SetActiveIfPresent(_closeSprite, false);
+    Engine::SetActiveIfPresent(_openSprite, true);
 }
 
 void UISocialWindow::OpenOptionsWindow() {
@@ -99,7 +95,7 @@ void UISocialWindow::UpdateUI() {
     auto* gifts = SocialScreens::Gifts();
     const bool waiting = gifts && gifts->TotalRequestCount() > 0;
     const bool optionsNeverOpened = HVFramework::Core::CustomPrefs::Instance().GetInt("OptionAct", 0) == 0;
-    SetActive(_mark, waiting || optionsNeverOpened);
+    Engine::SetActiveIfPresent(_mark, waiting || optionsNeverOpened);
 }
 
 void UISocialWindow::SlideTo(float x) {

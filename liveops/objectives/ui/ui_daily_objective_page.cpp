@@ -16,9 +16,6 @@
 namespace DailyObjective::UI {
 
 namespace {
-void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 std::vector<RewardItemData> Gifts(const Kestrova::Data::Reward& reward) {
     std::vector<RewardItemData> gifts;
@@ -59,17 +56,17 @@ void UIDailyObjectivePage::SetNowType(DailyType type) {
 
 void UIDailyObjectivePage::UpdateUI() {
     const bool task = _nowType == DailyType::Task;
-    SetShown(_uiDailyTaskWindow, task);
-    SetShown(_uiDailyRewardWindow, !task);
-    SetShown(_unLockWindow, false);
+    Engine::SetActiveIfPresent(_uiDailyTaskWindow, task);
+    Engine::SetActiveIfPresent(_uiDailyRewardWindow, !task);
+    Engine::SetActiveIfPresent(_unLockWindow, false);
     if (!task) return;
 
     DailyObjectiveManager* manager = DailyObjectiveManager::Current();
     if (!manager) return;
     if (!manager->Enabled() || manager->TotalObjectiveCount() == 0) {
-        SetShown(_unLockWindow, true);
-        SetShown(_uiDailyTaskWindow, false);
-        SetShown(_uiDailyRewardWindow, false);
+        Engine::SetActiveIfPresent(_unLockWindow, true);
+        Engine::SetActiveIfPresent(_uiDailyTaskWindow, false);
+        Engine::SetActiveIfPresent(_uiDailyRewardWindow, false);
         return;
     }
 
@@ -106,7 +103,7 @@ void UIDailyObjectivePage::RefreshLastRewardUI() {
     const DailyObjectiveManager* manager = DailyObjectiveManager::Current();
     if (!manager || !manager->Bonus()) return;
     const auto& rewards = manager->Bonus()->Rewards();
-    for (const auto& slot : _lastRewardGroup) SetShown(slot, false);
+    for (const auto& slot : _lastRewardGroup) Engine::SetActiveIfPresent(slot, false);
     if (rewards.size() > _lastRewardGroup.size())
         Engine::Debug::LogWarning("The day bonus has " + std::to_string(rewards.size()) + " reward items but the page shows " +
                                std::to_string(_lastRewardGroup.size()) + "; the others are not shown",
@@ -120,7 +117,7 @@ void UIDailyObjectivePage::RefreshLastRewardUI() {
     }
     const bool canClaim = manager->CanClaimBonus();
     if (_lastRewardBox) _lastRewardBox->set_interactable(canClaim);
-    SetShown(_lastRewardBoxEffect, canClaim);
+    Engine::SetActiveIfPresent(_lastRewardBoxEffect, canClaim);
     const int claimed = manager->CompletedObjectiveCount();
     const int total = manager->TotalObjectiveCount();
     if (_lastRewardHasFinished) _lastRewardHasFinished->set_text(std::to_string(claimed));
@@ -128,9 +125,9 @@ void UIDailyObjectivePage::RefreshLastRewardUI() {
     if (_lastRewardTip) _lastRewardTip->set_text(Engine::Localization::Format("DailyLastRewardTip", {total}));
     if (_lastRewardSlider)
         _lastRewardSlider->set_value(total > 0 ? static_cast<float>(claimed) / static_cast<float>(total) : 0.0f);
-    SetShown(_sliderEffect, claimed > 0);
+    Engine::SetActiveIfPresent(_sliderEffect, claimed > 0);
     const int claimable = manager->CanGotObjectiveCount();
-    SetShown(_tipObject, claimable > 0);
+    Engine::SetActiveIfPresent(_tipObject, claimable > 0);
     if (_tipNum) _tipNum->set_text(std::to_string(claimable));
 }
 
@@ -226,7 +223,7 @@ void UIDailyObjectivePage::OnToggleOn(int index) {
 void UIDailyObjectivePage::CollectLastBonus() {
     DailyObjectiveManager* manager = DailyObjectiveManager::Current();
     if (!manager || !manager->ClaimBonus()) return;
-    SetShown(_lastRewardBoxEffect, manager->CanClaimBonus());
+    Engine::SetActiveIfPresent(_lastRewardBoxEffect, manager->CanClaimBonus());
     if (manager->Bonus()) ShowGift(Gifts(*manager->Bonus()));
 }
 

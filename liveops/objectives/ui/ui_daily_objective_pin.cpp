@@ -11,9 +11,6 @@ namespace {
 constexpr Engine::Color kTransparentWhite{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr const char* kTimer = "_Timer";
 
-void ShowButton(const Engine::Ref<Engine::UI::Button>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
 }  // namespace
 
 void UIDailyObjectivePin::Awake() {
@@ -70,14 +67,14 @@ void UIDailyObjectivePin::UpdateUI() {
         _taskSlider->set_value(static_cast<float>(item.CompletedAmount()) / static_cast<float>(item.RequiredAmount()));
     const bool completed = item.Completed();
     const bool claimed = item.Claimed();
-    ShowButton(_gotReward, completed && !claimed);
-    ShowButton(_goToMenuBtn, !completed && !claimed);
+    Engine::SetActiveIfPresent(_gotReward, completed && !claimed);
+    Engine::SetActiveIfPresent(_goToMenuBtn, !completed && !claimed);
     if (_hasGotReward) _hasGotReward->SetActive(completed && claimed);
     // Evaluated only for an item in progress: every false evaluation writes its reason to the log.
     bool reroll = false;
     if (!completed)
         if (const DailyObjectiveManager* manager = DailyObjectiveManager::Current()) reroll = manager->CanReroll();
-    ShowButton(_refreshBtn, reroll);
+    Engine::SetActiveIfPresent(_refreshBtn, reroll);
     CreateRewardList();
 }
 

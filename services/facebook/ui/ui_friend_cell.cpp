@@ -16,10 +16,6 @@ namespace {
 
 using HVFramework::Core::AppDateTime;
 
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 // The button of a group that a single-resource mode keeps: soft 0, hard 1, energy 2; -1 for none.
 int KeptChild(UIFreiendRequestObjectType objectType) {
     switch (objectType) {
@@ -85,15 +81,15 @@ void UIFriendCell::Lay() {
                                                                    : gifts->NextAvailableGift(_userId);
     const System::DateTime now = AppDateTime::UtcNow();
     if (nextAvailableTime != System::DateTime::MinValue() && nextAvailableTime > now) {
-        SetActive(sentGiftGroup, false);
-        SetActive(requestGiftGroup, false);
-        SetActive(timeLeftGroup, true);
+        Engine::SetActiveIfPresent(sentGiftGroup, false);
+        Engine::SetActiveIfPresent(requestGiftGroup, false);
+        Engine::SetActiveIfPresent(timeLeftGroup, true);
         if (labelTimeLeft) labelTimeLeft->set_text(HVFramework::Util::Utils::FormatTimeSpan(nextAvailableTime - now));
         return;
     }
-    SetActive(timeLeftGroup, false);
-    SetActive(sentGiftGroup, requestType == UIFriendRequestType::Sent);
-    SetActive(requestGiftGroup, requestType == UIFriendRequestType::AskFor);
+    Engine::SetActiveIfPresent(timeLeftGroup, false);
+    Engine::SetActiveIfPresent(sentGiftGroup, requestType == UIFriendRequestType::Sent);
+    Engine::SetActiveIfPresent(requestGiftGroup, requestType == UIFriendRequestType::AskFor);
     if (requestType == UIFriendRequestType::None || requestObjectType == UIFreiendRequestObjectType::All) return;
     const Engine::Ref<Engine::GameObject>& group = requestType == UIFriendRequestType::Sent ? sentGiftGroup : requestGiftGroup;
     if (!group) return;

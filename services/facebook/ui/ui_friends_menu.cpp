@@ -13,10 +13,6 @@ namespace Kestrova::UI::Menus {
 
 namespace {
 
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void UIFriendsMenu::AskForFriend(UIFriendRequestType friendRequestType, UIFreiendRequestObjectType objectType) {
@@ -50,15 +46,15 @@ void UIFriendsMenu::OnDisable() {
 void UIFriendsMenu::UpdateUI() {
     auto* session = SocialScreens::Session();
     const bool loggedIn = session && session->IsLoggedIn();
-    SetActive(_facebookLoginGroup, !loggedIn);
-    SetActive(_friendGroup, loggedIn);
+    Engine::SetActiveIfPresent(_facebookLoginGroup, !loggedIn);
+    Engine::SetActiveIfPresent(_friendGroup, loggedIn);
     if (!loggedIn) return;
 
     if (labelInviteReward)
         if (auto* gifts = SocialScreens::Gifts()) labelInviteReward->set_text(std::to_string(gifts->ReferralGift()));
 
     const auto friends = session->Friends();
-    SetActive(_emptyLabel, friends.empty());
+    Engine::SetActiveIfPresent(_emptyLabel, friends.empty());
     if (friends.empty() || !grid) return;
 
     const int count = static_cast<int>(friends.size());

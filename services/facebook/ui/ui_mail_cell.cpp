@@ -9,10 +9,6 @@ namespace Kestrova::UI::Menus {
 
 namespace {
 
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 MailResource ResourceOf(HVFramework::Services::SocialNetworking::RequestType type) {
@@ -53,13 +49,13 @@ void UIMailCell::UpdateUI() {
         if (hasPicture) picture->set_texture(sender->Picture());
         picture->gameObject()->SetActive(hasPicture);
     }
-    SetActive(_mailObject, !hasPicture);
+    Engine::SetActiveIfPresent(_mailObject, !hasPicture);
     if (userNameLabel) userNameLabel->set_text(sender->Name());
     if (messageLabel) messageLabel->set_text(request->message);
     const MailResource resource = ResourceOf(request->requesType);
-    SetActive(iconCoin, resource == MailResource::Coins);
-    SetActive(iconDiamonds, resource == MailResource::Diamonds);
-    SetActive(iconEnergy, resource == MailResource::Energy);
+    Engine::SetActiveIfPresent(iconCoin, resource == MailResource::Coins);
+    Engine::SetActiveIfPresent(iconDiamonds, resource == MailResource::Diamonds);
+    Engine::SetActiveIfPresent(iconEnergy, resource == MailResource::Energy);
 
     // A time without zone reads as local time.
     const System::TimeSpan age = HVFramework::Core::AppDateTime::UtcNow() - request->createdTime().ToUniversalTime();
@@ -68,7 +64,7 @@ void UIMailCell::UpdateUI() {
                                                   : Engine::Localization::Format("MailCellTimeFormat", {age.TotalDays()}));
 }
 
-void UIMailCell::ShowClickOn(bool s) { SetActive(_clickOn, s); }
+void UIMailCell::ShowClickOn(bool s) { Engine::SetActiveIfPresent(_clickOn, s); }
 
 void UIMailCell::OnPointerClick(Engine::UI::PointerEventData&) {
     if (OnClick && request) OnClick(*request, _clickOn.get());

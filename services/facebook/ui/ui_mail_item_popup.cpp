@@ -8,10 +8,6 @@ namespace Kestrova::UI::Menus {
 
 namespace {
 
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void UIMailItemPopup::Awake() {
@@ -32,14 +28,14 @@ void UIMailItemPopup::Show(const Request* entry, const std::string& buttonLabel,
     request = *entry;
     const std::string title = entry->IsAskfor() ? entry->fromName + " need your help" : "A gift from " + entry->fromName;
     SetTexts(title, entry->message, buttonLabel);
-    SetActive(iconGroup, true);
+    Engine::SetActiveIfPresent(iconGroup, true);
     const MailResource resource = ResourceOf(entry->requesType);
-    SetActive(iconCoin, resource == MailResource::Coins);
-    SetActive(iconDiamonds, resource == MailResource::Diamonds);
-    SetActive(iconEnergy, resource == MailResource::Energy);
+    Engine::SetActiveIfPresent(iconCoin, resource == MailResource::Coins);
+    Engine::SetActiveIfPresent(iconDiamonds, resource == MailResource::Diamonds);
+    Engine::SetActiveIfPresent(iconEnergy, resource == MailResource::Energy);
     using HVFramework::Services::SocialNetworking::Facebook::FacebookGiftsManager;
     if (attachmentCount) attachmentCount->set_text(std::to_string(FacebookGiftsManager::GetCountOfType(entry->requesType)));
-    SetActive(attachmentObject, true);
+    Engine::SetActiveIfPresent(attachmentObject, true);
     Show();
 }
 
@@ -48,14 +44,14 @@ void UIMailItemPopup::Show(const std::string& title, const std::string& message,
     request.reset();
     buttonCallback = std::move(buttonClick);
     SetTexts(title, message, buttonLabel);
-    SetActive(iconGroup, false);
+    Engine::SetActiveIfPresent(iconGroup, false);
     const bool attached = !image.empty();
     if (attached) {
         // The picture shows at its own size: the layout leaves the image unstretched.
         if (attachmentImage) attachmentImage->set_texture(image);
         if (attachmentCount) attachmentCount->set_text(std::to_string(count));
     }
-    SetActive(attachmentObject, attached);
+    Engine::SetActiveIfPresent(attachmentObject, attached);
     Show();
 }
 

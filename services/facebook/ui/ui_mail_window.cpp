@@ -18,10 +18,6 @@ namespace {
 using HVFramework::Services::SocialNetworking::GiftType;
 using HVFramework::Services::SocialNetworking::RequestType;
 
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 Engine::Connection BindChildButton(const Engine::Ref<Engine::GameObject>& holder, std::function<void()> action) {
     if (!holder) return {};
     auto* button = holder->GetComponentInChildren<Engine::UI::Button>(true);
@@ -63,7 +59,7 @@ std::vector<UIMailCell*> UIMailWindow::Rows() const {
 }
 
 void UIMailWindow::UpdateUI() {
-    SetActive(_noReadPanel, true);
+    Engine::SetActiveIfPresent(_noReadPanel, true);
     if (mailPopup) mailPopup->Dismiss(true);
 
     auto* gifts = SocialScreens::Gifts();
@@ -74,8 +70,8 @@ void UIMailWindow::UpdateUI() {
         entries.insert(entries.end(), asks.begin(), asks.end());
     }
     _mailCellLsit.clear();
-    SetActive(mailInfoGroup, !entries.empty());
-    SetActive(emptyInfoGroup, entries.empty());
+    Engine::SetActiveIfPresent(mailInfoGroup, !entries.empty());
+    Engine::SetActiveIfPresent(emptyInfoGroup, entries.empty());
 
     if (!entries.empty() && grid) {
         const int n = std::min(static_cast<int>(entries.size()), kMaxRows);
@@ -98,8 +94,8 @@ void UIMailWindow::UpdateUI() {
         SocialScreens::ResetListCentre(rectCenter.get());
     }
 
-    SetActive(buttonCollectAll, gifts && gifts->GiftCount() > 0);
-    SetActive(buttonSendAll, gifts && gifts->RequestCount() > 0);
+    Engine::SetActiveIfPresent(buttonCollectAll, gifts && gifts->GiftCount() > 0);
+    Engine::SetActiveIfPresent(buttonSendAll, gifts && gifts->RequestCount() > 0);
 }
 
 void UIMailWindow::OnCellClicked(const Request& request, Engine::GameObject* cell) {

@@ -16,10 +16,6 @@ namespace Kestrova::UI::Menus {
 
 namespace {
 
-void ShowExactly(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetToggle(const Engine::Ref<Engine::UI::Toggle>& toggle, bool on) {
     if (toggle) toggle->set_isOn(on);
 }
@@ -72,8 +68,8 @@ void UIOptions::OnDisable() {
 void UIOptions::UpdateUI() {
     const Hub::IFacebookManager* facebook = App::Facebook();
     const bool loggedIn = facebook && facebook->IsLoggedIn();
-    ShowExactly(_fbLogin, !loggedIn);
-    ShowExactly(_fbLoginOut, loggedIn);
+    Engine::SetActiveIfPresent(_fbLogin, !loggedIn);
+    Engine::SetActiveIfPresent(_fbLoginOut, loggedIn);
 
     if (_versionLabel) {
         const std::string build = HVFramework::Core::BuildInfo::BuildNumber();
@@ -103,12 +99,12 @@ void UIOptions::ToggleModified(Engine::UI::Toggle* current) {
     if (!current) return;
     const bool on = current->isOn();
     if (current == _audioToggle.get()) {
-        ShowExactly(_audioOn, on);
-        ShowExactly(_audioOff, !on);
+        Engine::SetActiveIfPresent(_audioOn, on);
+        Engine::SetActiveIfPresent(_audioOff, !on);
         App::SetAudioEnabled(on);
     } else if (current == _musicToggle.get()) {
-        ShowExactly(_musicOn, on);
-        ShowExactly(_musicOff, !on);
+        Engine::SetActiveIfPresent(_musicOn, on);
+        Engine::SetActiveIfPresent(_musicOff, !on);
         App::SetMusicEnabled(on);
     } else if (on) {
         // Only the level switched to counts; the one switched off by the group says nothing.
@@ -139,22 +135,22 @@ void UIOptions::OnSelectControlAccel(Engine::UI::Toggle* toggle) {
 
 void UIOptions::OnInvertChange(bool useInvert) {
     App::SetInvertYAxis(useInvert);
-    ShowExactly(_invertYToggleMark, App::InvertYAxis());
-    ShowExactly(_invertYNoToggleMark, !App::InvertYAxis());
+    Engine::SetActiveIfPresent(_invertYToggleMark, App::InvertYAxis());
+    Engine::SetActiveIfPresent(_invertYNoToggleMark, !App::InvertYAxis());
     App::SaveGame();
 }
 
 void UIOptions::OnRightHandChange(bool isRightHand) {
     App::SetHandRight(isRightHand);
-    ShowExactly(_rightHandToggleMark, App::HandRight());
-    ShowExactly(_leftHandToggleMark, !App::HandRight());
+    Engine::SetActiveIfPresent(_rightHandToggleMark, App::HandRight());
+    Engine::SetActiveIfPresent(_leftHandToggleMark, !App::HandRight());
     App::SaveGame();
 }
 
 void UIOptions::OnControlChange(bool useTouch) {
     App::SetUseTouchControl(useTouch);
-    ShowExactly(_controlTouchToggleMark, App::UseTouchControl());
-    ShowExactly(_controlAccelToggleMark, !App::UseTouchControl());
+    Engine::SetActiveIfPresent(_controlTouchToggleMark, App::UseTouchControl());
+    Engine::SetActiveIfPresent(_controlAccelToggleMark, !App::UseTouchControl());
     App::SaveGame();
 }
 

@@ -66,10 +66,6 @@ bool ActiveInScene(const Engine::GameObject* object) {
     return object != nullptr;
 }
 
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 // With no energy left the row shows the time to the next unit (from `timeLeftText`) in place of the
 // slots' background.
 template <class TimeLeftText>
@@ -80,7 +76,7 @@ void ShowRecharge(int32_t energy, const Engine::Ref<Engine::UI::Text>& label, co
         if (empty) label->set_text(timeLeftText());
         label->gameObject()->SetActive(empty);
     }
-    Show(background, !empty);
+    Engine::SetActiveIfPresent(background, !empty);
 }
 
 }  // namespace
@@ -202,7 +198,7 @@ void UITopBar::OnDestroy() {
 
 void UITopBar::ChangeTopBarViewState(CurrentTopBarViewState state) {
     _firstUpdate = true;
-    for (const auto& element : _defaultElements) Show(element, state == CurrentTopBarViewState::Default);
+    for (const auto& element : _defaultElements) Engine::SetActiveIfPresent(element, state == CurrentTopBarViewState::Default);
     UpdateUI();
 }
 
@@ -349,7 +345,7 @@ void UITopBar::Update() {
             if (_offSetTime) _offSetTime->set_text(TimeUtils::FormatTimeSpan2(_offExpireTime - now));
         } else {
             _offTimeOn = false;
-            Show(_offsetObject2, false);
+            Engine::SetActiveIfPresent(_offsetObject2, false);
         }
     }
     Shared& shared = Statics();

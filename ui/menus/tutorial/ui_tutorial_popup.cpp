@@ -69,14 +69,6 @@ bool RepetitionGate(int32_t n, int k) {
     return level && level->NumberOfWins() == 0 && HasWeapon() && SelectedLevelInFirstRegion();
 }
 
-void Show(const UITutorialPopup::Hint& hint, bool shown) {
-    if (hint) hint->gameObject()->SetActive(shown);
-}
-
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SelectNormal() {
     if (RegionData* first = FirstRegion()) first->SetSelectedLevelType(Type::Normal);
 }
@@ -153,28 +145,28 @@ Engine::IEnumerator UITutorialPopup::ShowInterstitial() {
 void UITutorialPopup::OnScreenChanged(UIScreen* screen) {
     if (!screen || !Profile()) return;
     if (screen == _hubScreen.get()) {
-        Show(_backButtonHint, false);
-        Show(_goMissionHint, false);
+        Engine::SetActiveIfPresent(_backButtonHint, false);
+        Engine::SetActiveIfPresent(_goMissionHint, false);
         if (TopNumber() <= 3 && HasWeapon()) {
-            Show(_goMissionHint, true);
+            Engine::SetActiveIfPresent(_goMissionHint, true);
             StartCoroutine(NormalMission());
         }
         if (!FirstSpecialCompleted() && CanPlayFirstSpecOps() && SelectedLevelInFirstRegion()) StartCoroutine(SpecialMission());
     } else if (screen == _arsenalScreen.get()) {
-        Show(_backButtonHint, false);
+        Engine::SetActiveIfPresent(_backButtonHint, false);
         if (!HasWeapon()) {
             StartCoroutine(BuyWeapon());
         } else {
-            for (const Hint* hint : {&_selectWeaponHint, &_buyWeaponHint, &_shopWeaponHint, &_shopWeaponHint2}) Show(*hint, false);
+            for (const Hint* hint : {&_selectWeaponHint, &_buyWeaponHint, &_shopWeaponHint, &_shopWeaponHint2}) Engine::SetActiveIfPresent(*hint, false);
         }
     } else if (screen == _upgradeScreen.get()) {
         if (!HasMadeAnyUpgrade()) {
             StartCoroutine(BuyUpgrades());
         } else {
-            for (const Hint* hint : {&_selectUpgradeHint, &_buyUpgradeHint, &_backButtonHint}) Show(*hint, false);
+            for (const Hint* hint : {&_selectUpgradeHint, &_buyUpgradeHint, &_backButtonHint}) Engine::SetActiveIfPresent(*hint, false);
         }
     } else if (screen == _missionsScreen.get()) {
-        Show(_backButtonHint, false);
+        Engine::SetActiveIfPresent(_backButtonHint, false);
         const bool specOpsPending = CanPlayFirstSpecOps() && !FirstSpecialCompleted();
         const bool started = !specOpsPending && StartMapTutorial();
         if (!started && Profile()->RegionUnlockNotify()) StartCoroutine(NotifyRegionUnlock());
@@ -191,9 +183,9 @@ bool UITutorialPopup::StartMapTutorial() {
     const Store::BuyResult canBuy = store && _starterPack ? store->CanBuy(_starterPack.get(), Store::Currency::Iap, 1) : Store::BuyResult{};
     const bool buyable = canBuy == Store::BuyResult::Succeeded || canBuy == Store::BuyResult::SucceededDeliveryPending;
     if (TopNumber() < 5 || !buyable) {
-        Show(_starterPackPin, false);
+        Engine::SetActiveIfPresent(_starterPackPin, false);
     } else {
-        Show(_starterPackPin, true);
+        Engine::SetActiveIfPresent(_starterPackPin, true);
         if (!Profile()->StarterPackNotify) {
             StartCoroutine(ShowStarterPackDialog());
             return true;
@@ -222,8 +214,8 @@ Engine::IEnumerator UITutorialPopup::NormalMission() {
     while (true) {
         co_await Engine::NextFrame{};
         const bool selected = SelectedType() == Type::Normal;
-        Show(_normalMissionHint, !selected);
-        Show(_startGameHint, selected);
+        Engine::SetActiveIfPresent(_normalMissionHint, !selected);
+        Engine::SetActiveIfPresent(_startGameHint, selected);
     }
 }
 
@@ -232,18 +224,18 @@ Engine::IEnumerator UITutorialPopup::SpecialMission() {
         SelectNormal();
         if (_specialMissionPin) _specialMissionPin->SetLocked(false);
         co_await ShowDialog(_specialDialogText);
-        Show(_spcialMissionsHint, true);
+        Engine::SetActiveIfPresent(_spcialMissionsHint, true);
         while (SelectedType() != Type::Special) co_await Engine::NextFrame{};
         _shownSpecialMissionDialog = true;
         if (::User::Profile* profile = Profile()) profile->SpecOpsNotify = true;
     }
-    Show(_spcialMissionsHint, false);
-    Show(_goMissionHint, true);
+    Engine::SetActiveIfPresent(_spcialMissionsHint, false);
+    Engine::SetActiveIfPresent(_goMissionHint, true);
     while (true) {
         co_await Engine::NextFrame{};
         const bool selected = SelectedType() == Type::Special;
-        Show(_spcialMissionsHint, !selected);
-        Show(_startGameHint, selected);
+        Engine::SetActiveIfPresent(_spcialMissionsHint, !selected);
+        Engine::SetActiveIfPresent(_startGameHint, selected);
     }
 }
 
@@ -255,19 +247,19 @@ Engine::IEnumerator UITutorialPopup::RepetitionMission(Repetition task) {
     if (!*task.shown) {
         SelectNormal();
         co_await ShowDialog(*task.dialogKey);
-        Show(*task.hint, true);
+        Engine::SetActiveIfPresent(*task.hint, true);
         // Any repetition level ends the wait; only level k lights the start button below.
         while (!(SelectedType() && (SelectedType() == Type::Repetition || repetitionIndex() == task.index))) co_await Engine::NextFrame{};
         *task.shown = true;
         if (::User::Profile* profile = Profile(); profile && task.profileFlag) profile->*task.profileFlag = true;
     }
-    Show(*task.hint, false);
-    Show(_goMissionHint, true);
+    Engine::SetActiveIfPresent(*task.hint, false);
+    Engine::SetActiveIfPresent(_goMissionHint, true);
     while (true) {
         co_await Engine::NextFrame{};
         const bool selected = SelectedType() == Type::Repetition && repetitionIndex() == task.index;
-        Show(*task.hint, !selected);
-        Show(_startGameHint, selected);
+        Engine::SetActiveIfPresent(*task.hint, !selected);
+        Engine::SetActiveIfPresent(_startGameHint, selected);
     }
 }
 
@@ -303,13 +295,13 @@ Engine::IEnumerator UITutorialPopup::BuyUpgrades() {
     while (!_hasUpgraded) {
         IUpgradesWindow* upgrades = Upgrades();
         const bool onMuzzle = upgrades && upgrades->SelectedPartName() == "Muzzle";
-        Show(_selectUpgradeHint, !onMuzzle);
-        Show(_buyUpgradeHint, onMuzzle);
+        Engine::SetActiveIfPresent(_selectUpgradeHint, !onMuzzle);
+        Engine::SetActiveIfPresent(_buyUpgradeHint, onMuzzle);
         co_await Engine::NextFrame{};
     }
-    Show(_backButtonHint, true);
-    Show(_selectUpgradeHint, false);
-    Show(_buyUpgradeHint, false);
+    Engine::SetActiveIfPresent(_backButtonHint, true);
+    Engine::SetActiveIfPresent(_selectUpgradeHint, false);
+    Engine::SetActiveIfPresent(_buyUpgradeHint, false);
 }
 
 Engine::IEnumerator UITutorialPopup::BuyWeapon() {
@@ -319,20 +311,20 @@ Engine::IEnumerator UITutorialPopup::BuyWeapon() {
         const std::optional<int64_t> cost = firstWeapon->SoftCurrencyCost();
         if (cost && profile->SoftCurrency() < *cost) profile->SetSoftCurrency(*cost);
     }
-    Show(_backButton, false);
-    Show(_backButtonHint, false);
+    Engine::SetActiveIfPresent(_backButton, false);
+    Engine::SetActiveIfPresent(_backButtonHint, false);
     if (_control && _control->WindowsManager()) co_await _control->WindowsManager()->WaitTransitions();
     while (!HasWeapon()) {
         UIScreen* current = _control ? _control->CurrentScreen() : nullptr;
-        Show(_backButton, current != _arsenalScreen.get());
+        Engine::SetActiveIfPresent(_backButton, current != _arsenalScreen.get());
         WeaponDatas::WeaponData* highlighted = _arsenal ? _arsenal->SelectWeapon() : nullptr;
-        for (const Hint* hint : {&_selectWeaponHint, &_shopWeaponHint, &_shopWeaponHint2}) Show(*hint, !highlighted);
-        Show(_buyWeaponHint, highlighted && highlighted == firstWeapon.get());
+        for (const Hint* hint : {&_selectWeaponHint, &_shopWeaponHint, &_shopWeaponHint2}) Engine::SetActiveIfPresent(*hint, !highlighted);
+        Engine::SetActiveIfPresent(_buyWeaponHint, highlighted && highlighted == firstWeapon.get());
         co_await Engine::NextFrame{};
     }
     while (!_control || _control->CurrentScreen() != _hubScreen.get()) {
-        Show(_backButton, true);
-        Show(_backButtonHint, true);
+        Engine::SetActiveIfPresent(_backButton, true);
+        Engine::SetActiveIfPresent(_backButtonHint, true);
         co_await Engine::NextFrame{};
     }
 }

@@ -14,10 +14,6 @@ namespace Kestrova::UI::Menus::Weapon {
 
 namespace {
 
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool value) {
-    if (object) object->SetActive(value);
-}
-
 std::string Localized(const std::string& key) { return Engine::Localization::Get(key); }
 
 // The level allows the category: its list holds it, or holds None (any category).
@@ -78,10 +74,10 @@ void UIWeaponInfoRecommendedPopup::ShowSuggestWeapon() {
         }
     }
     if (!_suggestedWeapon) {
-        SetActive(_equipButton, false);
+        Engine::SetActiveIfPresent(_equipButton, false);
         return;
     }
-    SetActive(_equipButton, true);
+    Engine::SetActiveIfPresent(_equipButton, true);
     if (_equipWeaponName) _equipWeaponName->set_text(Localized("EquipButtonOnce") + " " + Localized(_suggestedWeapon->Title()));
 }
 
@@ -111,22 +107,22 @@ void UIWeaponInfoRecommendedPopup::UpdateUI() {
     if (_goUpgradeHint) _goUpgradeHint->gameObject()->SetActive(!HasMadeAnyUpgrade());
     if (_title) _title->set_text(Localized(_isRequire ? "SpecOps" : "WeaponRecmdTitle"));
     if (_briefTitle) _briefTitle->set_text(Localized(_isRequire ? "SpecialWarning" : "NotEnoughSoftWarning"));
-    SetActive(_startButton, !_isRequire);
+    Engine::SetActiveIfPresent(_startButton, !_isRequire);
     const WeaponDatas::WeaponData* weapon = App::User() ? App::User()->SelectedWeapon() : nullptr;
     const LevelData* level = App::SelectedLevel();
     if (!weapon || !level) return;
     const bool unreachable = level->HasRecommendedWeaponParams(weapon->MaxParams());
     if (unreachable) {
-        SetActive(_updateButton, false);
+        Engine::SetActiveIfPresent(_updateButton, false);
         Place(_arealButton, _isRequire ? _onlyBottomPosition : _leftMissionPosition);
     } else if (!_isRequire) {
-        SetActive(_updateButton, true);
-        SetActive(_arealButton, false);
+        Engine::SetActiveIfPresent(_updateButton, true);
+        Engine::SetActiveIfPresent(_arealButton, false);
     } else if (CategoryAllowed(*level, weapon->WeaponCatagory())) {
-        SetActive(_updateButton, true);
+        Engine::SetActiveIfPresent(_updateButton, true);
         Place(_arealButton, _rightMissionPosition);
     } else {
-        SetActive(_updateButton, false);
+        Engine::SetActiveIfPresent(_updateButton, false);
         Place(_arealButton, _onlyBottomPosition);
     }
 }

@@ -25,9 +25,6 @@ Engine::Transform* T(const Engine::Ref<Engine::UI::Image>& image) { return image
 void SetPivot(const Engine::Ref<Engine::UI::Image>& image, Vector2 pivot) {
     if (image && image->gameObject()->rectTransform()) image->gameObject()->rectTransform()->set_pivot(pivot);
 }
-void SetActive(const Engine::Ref<Engine::UI::Image>& image, bool active) {
-    if (image) image->gameObject()->SetActive(active);
-}
 void SetLocalRotationZ(Engine::Transform* t, float degrees) {
     if (t) t->set_localRotation(Engine::Quaternion::Euler(0, 0, degrees));
 }
@@ -107,16 +104,16 @@ void UIPageCurl::OnMouseRelease() {
 void UIPageCurl::OnMouseDragRightPage() {
     Left = front;
     Right = back;
-    SetActive(Left, true);
-    SetActive(Right, true);
+    Engine::SetActiveIfPresent(Left, true);
+    Engine::SetActiveIfPresent(Right, true);
     DragRightPageToPoint(transformPointMousePosition(Engine::Input::mousePosition()));
 }
 
 void UIPageCurl::OnMouseDragLeftPage() {
     Left = back;
     Right = front;
-    SetActive(Left, true);
-    SetActive(Right, true);
+    Engine::SetActiveIfPresent(Left, true);
+    Engine::SetActiveIfPresent(Right, true);
     DragLeftPageToPoint(transformPointMousePosition(Engine::Input::mousePosition()));
 }
 
@@ -132,8 +129,8 @@ void UIPageCurl::DragRightPageToPoint(Vector2 point) {
     ShowPage(Right->gameObject());
     SetPivot(Right, {0, 0});
     SetLocalRotationZ(T(Right), 0);
-    if (enableShadowEffect) SetActive(Shadow, true);
-    SetActive(ClippingPlane, true);
+    if (enableShadowEffect) Engine::SetActiveIfPresent(Shadow, true);
+    Engine::SetActiveIfPresent(ClippingPlane, true);
     UpdateBookRTLToPoint(f);
 }
 
@@ -143,15 +140,15 @@ void UIPageCurl::DragLeftPageToPoint(Vector2) {
     pageDragging = true;
     mode = FlipMode::LeftToRight;
     SetPivot(ClippingPlane, {0, 0.35f});
-    SetActive(ClippingPlane, true);
+    Engine::SetActiveIfPresent(ClippingPlane, true);
     ShowPage(Right->gameObject());
     SetLocalRotationZ(T(Right), 0);
     T(Right)->SetAsFirstSibling();
     ShowPage(Left->gameObject());
-    SetActive(Left, true);
+    Engine::SetActiveIfPresent(Left, true);
     SetPivot(Left, {1, 0});
     SetLocalRotationZ(T(Left), 0);
-    if (enableShadowEffect) SetActive(ShadowLTR, true);
+    if (enableShadowEffect) Engine::SetActiveIfPresent(ShadowLTR, true);
     UpdateBookLTRToPoint(f);
 }
 
@@ -262,14 +259,14 @@ void UIPageCurl::TweenForward() {
 
 void UIPageCurl::Flip() {
     pageDragging = false;
-    SetActive(Left, false);
-    SetActive(Right, false);
+    Engine::SetActiveIfPresent(Left, false);
+    Engine::SetActiveIfPresent(Right, false);
     if (Left) T(Left)->SetParent(BookPanel.get(), true);
     SetPivot(Left, {0, 0});
     if (Right) T(Right)->SetParent(BookPanel.get(), true);
-    SetActive(Shadow, false);
-    SetActive(ShadowLTR, false);
-    SetActive(ClippingPlane, false);
+    Engine::SetActiveIfPresent(Shadow, false);
+    Engine::SetActiveIfPresent(ShadowLTR, false);
+    Engine::SetActiveIfPresent(ClippingPlane, false);
     OnFilp.Invoke(mode);
     if (mode == FlipMode::LeftToRight) f = ebl * 0.98f;
 }
@@ -279,10 +276,10 @@ void UIPageCurl::TweenBack() {
     TweenTo((rightToLeft ? ebr : ebl) * 0.98f, [this, rightToLeft] {
         if (Right) T(Right)->SetParent(BookPanel.get(), true);
         if (Left) T(Left)->SetParent(BookPanel.get(), true);
-        SetActive(rightToLeft ? Right : Left, false);
+        Engine::SetActiveIfPresent(rightToLeft ? Right : Left, false);
         SetPivot(Left, {0, 0});
-        SetActive(Shadow, false);
-        SetActive(ShadowLTR, false);
+        Engine::SetActiveIfPresent(Shadow, false);
+        Engine::SetActiveIfPresent(ShadowLTR, false);
     });
 }
 
