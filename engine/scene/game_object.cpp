@@ -8,9 +8,16 @@
 #include "engine/core/log.hpp"
 #include "engine/core/reset_hooks.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/scene/internal/layer_writes.hpp"
 #include "engine/scene/internal/world.hpp"
 
 namespace Engine {
+
+namespace {
+std::uint64_t layerWrites = 0;
+}  // namespace
+
+std::uint64_t detail::LayerWrites() { return layerWrites; }
 
 // ---- GameObject ------------------------------------------------------------------------------------
 
@@ -41,6 +48,7 @@ void GameObject::set_layer(int layer) {
                         this);
         return;
     }
+    if (layer != layer_) ++layerWrites;
     layer_ = layer;
 }
 

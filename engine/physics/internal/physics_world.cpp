@@ -11,6 +11,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/runtime/frame.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/internal/layer_writes.hpp"
 #include "engine/scene/transform.hpp"
 
 // Bullet's padding of a moving box in its broad-phase tree (0.05 m by default): a box that stays inside
@@ -41,6 +42,10 @@ const bool kResetRegistered = RegisterResetHook("Physics.World", [] { PhysicsWor
 // a body woken in the step integrates from its own pose, and one moved by the sync gets its pose as
 // the prediction too. So resting bodies are left out; a sleeper that still has a velocity (put to sleep
 // by game code) keeps Bullet's damping and prediction.
+bool WithoutShape(const btCollisionObject& object) {
+    return object.getCollisionShape()->getShapeType() == EMPTY_SHAPE_PROXYTYPE;
+}
+
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -52,7 +57,19 @@ protected:
             if (body->isStaticOrKinematicObject()) continue;
             if (!body->isActive() && body->getLinearVelocity().isZero() && body->getAngularVelocity().isZero()) continue;
             body->applyDamping(timeStep);
-            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+            // The prediction only widens the body's box for the broad phase, which a body without a
+            // collider is not refreshed in (see updateAabbs); the step integrates from the pose itself.
+            if (!WithoutShape(*body)) body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+
+    // A body without a collider (its shape is empty) meets nothing: the pair filter pairs it with no
+    // object and no query hits an empty shape. Its box in the broad phase is never read, so moving it
+    // every step (and re-pairing its leaf) is skipped; it rests in the broad phase's resting tree.
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if ((m_forceUpdateAllAabbs || object->isActive()) && !WithoutShape(*object)) updateSingleAabb(object);
         }
     }
 
@@ -161,11 +178,19 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) {
 
 void PhysicsWorld::ApplyFilter(btCollisionObject& object, int layer) {
     ++revision;
-    if (auto* proxy = object.getBroadphaseHandle()) {
-        proxy->m_collisionFilterGroup = GroupOf(layer);
-        proxy->m_collisionFilterMask = MaskOf(layer);
-        // Pairs that no longer pass the filter go at once.
-        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+    auto* proxy = object.getBroadphaseHandle();
+    if (proxy == nullptr) return;
+    const int group = GroupOf(layer), mask = MaskOf(layer);
+    if (proxy->m_collisionFilterGroup == group && proxy->m_collisionFilterMask == mask) return;
+    // The broad phase asks the filter only when it makes a pair, and keeps a pair it made (an object put
+    // on an ignored layer would go on resting on what it lay on). Taken out and put back, the object
+    // loses the pairs the new filter refuses at once and gets the ones it now allows.
+    if (auto* body = btRigidBody::upcast(&object)) {
+        world_->removeRigidBody(body);
+        world_->addRigidBody(body, group, mask);
+    } else {
+        world_->removeCollisionObject(&object);
+        world_->addCollisionObject(&object, group, mask);
     }
 }
 
@@ -401,6 +426,9 @@ void PhysicsWorld::SyncTransforms(bool layersToo) {
     // Flags are cleared after the pass, so two colliders on one transform both see it moved.
     static std::vector<Transform*> moved;
     moved.clear();
+    // Every object's layer is looked at only when some layer changed since the last look.
+    layersToo = layersToo && syncedLayerWrites != detail::LayerWrites();
+    if (layersToo) syncedLayerWrites = detail::LayerWrites();
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Transform* t = colliderTransforms_[i];
         if (layersToo) {
@@ -457,7 +485,7 @@ void PhysicsWorld::SyncTransforms(bool layersToo) {
         b->writtenPosition_ = pos;
         b->writtenRotation_ = rot;
         if (!b->isKinematic_) b->body_->activate(true);
-        world_->updateSingleAabb(b->body_.get());
+        if (!WithoutShape(*b->body_)) world_->updateSingleAabb(b->body_.get());
     }
     // Only a pass that moved something changes what queries find (a moved lamp or shadow does not).
     if (!moved.empty()) ++revision;

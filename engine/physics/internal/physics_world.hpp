@@ -55,6 +55,7 @@ public:
     bool queriesHitTriggers = true;
     bool autoSync = true;
     std::uint64_t syncedChangeCount = ~std::uint64_t{0};  // Transform::changeCount() at the last sync
+    std::uint64_t syncedLayerWrites = ~std::uint64_t{0};  // detail::LayerWrites() at the last layer pass
     // Counts the changes to what the Bullet world holds: objects added, removed, reshaped, refiltered or
     // moved (a sync or a step), and a rebuilt broad phase. Two queries with the same inputs and the same
     // revision get the same answer, so a query may answer again what it answered last.

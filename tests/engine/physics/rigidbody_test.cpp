@@ -324,6 +324,42 @@ TEST_F(RigidbodyTest, IgnoredLayerPairsPassThroughEachOther) {
     EXPECT_TRUE(Physics::Raycast({0, 5, 0}, Vector3::down(), 10.0f, 1 << 9)) << "queries still see the layer";
 }
 
+TEST_F(RigidbodyTest, ALayerChangedLongAfterTheLastOneIsPickedUpByTheNextStep) {
+    Physics::IgnoreLayerCollision(9, 10);
+    Box("ground", {0, -0.5f, 0}, {20, 1, 20}, 9);
+    Rigidbody* ball = Ball("ball", {0, 2, 0});
+    Driver::StepSeconds(2.0f);
+    ASSERT_NEAR(ball->transform()->position().y, 0.5f, 0.02f) << "on its first layer it rests on the ground";
+    ball->gameObject()->set_layer(10);
+    ball->WakeUp();
+    Driver::StepSeconds(1.0f);
+    EXPECT_LT(ball->transform()->position().y, -1.0f) << "on the ignored layer it falls through";
+}
+
+// A body without a collider moves through the world touching nothing and found by no query; given a
+// collider, it is found where it has got to.
+TEST_F(RigidbodyTest, ABodyWithoutAColliderIsFoundWhereItIsOnceItGetsOne) {
+    auto* go = GameObject::Create("drifter");
+    auto* body = go->AddComponent<Rigidbody>();
+    body->set_useGravity(false);
+    body->set_velocity({10, 0, 0});
+    Box("wall", {5, 0, 0}, {1, 10, 10});
+    Driver::StepSeconds(1.0f);
+    EXPECT_NEAR(go->transform()->position().x, 10.0f, 0.05f) << "nothing stops it";
+    EXPECT_FALSE(Physics::Raycast({10, 5, 0}, Vector3::down(), 10.0f));
+    auto* sphere = go->AddComponent<SphereCollider>();
+    sphere->set_radius(0.5f);
+    Driver::StepFrames(1);
+    const float x = go->transform()->position().x;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({x, 5, 0}, Vector3::down(), hit, 10.0f));
+    EXPECT_EQ(hit.collider.get(), sphere);
+    EXPECT_FALSE(Physics::Raycast({0.5f, 5, 0}, Vector3::down(), 10.0f)) << "nothing is left where it started";
+    body->set_velocity({-10, 0, 0});
+    Driver::StepSeconds(1.0f);
+    EXPECT_GT(go->transform()->position().x, 5.9f) << "with a collider the wall stops it";
+}
+
 TEST_F(RigidbodyTest, KinematicAndConstrainedBodiesKeepTheirRules) {
     Rigidbody* lift = Ball("lift", {0, 0, 0});
     lift->set_isKinematic(true);
