@@ -100,12 +100,16 @@ void Animator::Resolve() {
 
 void Animator::Restart() {
     params_.clear();
-    paramIndex_.clear();
+    paramHashes_.clear();
     // A name given twice keeps one entry, the later definition's.
     for (const auto& p : table_.parameters) {
-        const auto [it, added] = paramIndex_.try_emplace(StringToHash(p.name), static_cast<int>(params_.size()));
-        if (added) params_.push_back(Param{p.type, p.defaultValue});
-        else params_[static_cast<size_t>(it->second)] = Param{p.type, p.defaultValue};
+        const int hash = StringToHash(p.name);
+        if (const int i = IndexOf(hash); i >= 0) {
+            params_[static_cast<size_t>(i)] = Param{p.type, p.defaultValue};
+            continue;
+        }
+        paramHashes_.push_back(hash);
+        params_.push_back(Param{p.type, p.defaultValue});
     }
     Resolve();
     state_ = -1;

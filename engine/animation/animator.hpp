@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -126,8 +125,10 @@ private:
     Param* Find(int hash, const char* what);
     const Param* FindConst(std::string_view name) const;
     int IndexOf(int hash) const {
-        const auto it = paramIndex_.find(hash);
-        return it == paramIndex_.end() ? -1 : it->second;
+        // A table holds a handful of parameters: a look along their hashes beats a hash map's buckets.
+        for (size_t i = 0; i < paramHashes_.size(); ++i)
+            if (paramHashes_[i] == hash) return static_cast<int>(i);
+        return -1;
     }
     // A transition's target state and its conditions' parameter hashes, resolved once per table, so a
     // tick compares numbers rather than names.
@@ -157,7 +158,7 @@ private:
     bool alwaysAnimate_ = false;
     bool logWarnings_ = true;
     std::vector<Param> params_;
-    std::unordered_map<int, int> paramIndex_;  // StringToHash(name) -> index into params_
+    std::vector<int> paramHashes_;  // beside params_: StringToHash of each one's name
     std::vector<ResolvedTransition> resolved_;       // beside table_.transitions
     std::vector<int> anyTransitions_;                // the "Any" transitions, in table order
     std::vector<std::vector<int>> stateTransitions_;  // per state: the transitions from its name, in order

@@ -1,6 +1,9 @@
 #include "engine/scene/transform.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <mutex>
 
 #include <fmt/format.h>
 
@@ -47,6 +50,81 @@ Matrix4x4 InverseTRS(Vector3 t, Quaternion q, Vector3 s) {
     return r;
 }
 }  // namespace
+
+namespace {
+
+// One free list per object size (a transform, a UI transform), refilled a slab at a time; slabs live as
+// long as the process. Address sanitizer builds use the ordinary allocator, which checks every use.
+class TransformSlabs {
+public:
+    void* Take(std::size_t size) {
+        std::lock_guard lock(mutex_);
+        Class& c = ClassOf(size);
+        if (c.free == nullptr) Refill(c, size);
+        Node* node = c.free;
+        c.free = node->next;
+        return node;
+    }
+    void Give(void* p, std::size_t size) {
+        std::lock_guard lock(mutex_);
+        Class& c = ClassOf(size);
+        Node* node = static_cast<Node*>(p);
+        node->next = c.free;
+        c.free = node;
+    }
+    static bool Pooled(std::size_t size) { return size == sizeof(Transform) || size == sizeof(RectTransform); }
+
+private:
+    struct Node {
+        Node* next;
+    };
+    struct Class {
+        Node* free = nullptr;
+    };
+    static constexpr std::size_t kPerSlab = 64;
+    static constexpr std::size_t kAlign = alignof(std::max_align_t);
+
+    Class& ClassOf(std::size_t size) { return size == sizeof(Transform) ? transforms_ : rects_; }
+    void Refill(Class& c, std::size_t size) {
+        const std::size_t stride = (size + kAlign - 1) / kAlign * kAlign;
+        slabs_.push_back(std::make_unique<std::byte[]>(stride * kPerSlab));
+        std::byte* base = slabs_.back().get();
+        // Handed out in address order.
+        for (std::size_t i = kPerSlab; i-- > 0;) {
+            Node* node = reinterpret_cast<Node*>(base + i * stride);
+            node->next = c.free;
+            c.free = node;
+        }
+    }
+
+    std::mutex mutex_;
+    Class transforms_, rects_;
+    std::vector<std::unique_ptr<std::byte[]>> slabs_;
+};
+
+TransformSlabs& Slabs() {
+    static TransformSlabs* slabs = new TransformSlabs();  // never destroyed: transforms may outlive statics
+    return *slabs;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUseSlabs = false;
+#else
+constexpr bool kUseSlabs = true;
+#endif
+
+}  // namespace
+
+void* Transform::operator new(std::size_t size) {
+    if (!kUseSlabs || !TransformSlabs::Pooled(size)) return ::operator new(size);
+    return Slabs().Take(size);
+}
+
+void Transform::operator delete(void* p, std::size_t size) noexcept {
+    if (p == nullptr) return;
+    if (!kUseSlabs || !TransformSlabs::Pooled(size)) return ::operator delete(p);
+    Slabs().Give(p, size);
+}
 
 void Transform::InvalidateWorld() {
     // A stale node has only stale descendants, and a stale node has hasChanged true (clearing it makes

@@ -8,6 +8,7 @@
 // stale too, so repeated writes cost O(1) amortised); a read recomputes a stale node from its parent's
 // cached values. A stale node's descendants are always stale, and a node whose `hasChanged` is false is
 // never stale, which is what lets the marking stop early without missing a `hasChanged`.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,12 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Transform() = default;
+
+    // Transforms come from slabs of their own, so the nodes of a hierarchy made at one time (a copy of a
+    // prefab) lie side by side: the world-pose updates and the physics sync over a crowd walk far fewer
+    // cache lines than with transforms strewn among the other components.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     Transform* parent() const { return parent_; }
     void set_parent(Transform* parent) { SetParent(parent, true); }
