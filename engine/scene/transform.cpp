@@ -139,19 +139,41 @@ void Transform::InvalidateWorld() {
 
 void Transform::UpdateWorld() const {
     // The columns of TRS(local): the scaled local axes turned by the local rotation, and the position.
-    Vector3 axes[3] = {localRotation_ * Vector3(localScale_.x, 0, 0), localRotation_ * Vector3(0, localScale_.y, 0),
-                       localRotation_ * Vector3(0, 0, localScale_.z)};
+    // A node not turned from its parent (most bones and holders are not) has the parent's axes scaled:
+    // the rotation and its products with zeros would come to the same values.
+    const Quaternion& q = localRotation_;
+    const bool unturned = q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
+    const Vector3 s = localScale_;
+    Vector3 axes[3];
     Vector3 origin = localPosition_;
     if (parent_) {
         if (!parent_->worldValid_) parent_->UpdateWorld();
         const Matrix4x4& p = parent_->localToWorld_;
-        for (Vector3& axis : axes) axis = p.MultiplyVector(axis);
+        if (unturned) {
+            axes[0] = {p(0, 0) * s.x, p(1, 0) * s.x, p(2, 0) * s.x};
+            axes[1] = {p(0, 1) * s.y, p(1, 1) * s.y, p(2, 1) * s.y};
+            axes[2] = {p(0, 2) * s.z, p(1, 2) * s.z, p(2, 2) * s.z};
+            worldRotation_ = parent_->worldRotation_;
+        } else {
+            axes[0] = p.MultiplyVector(q * Vector3(s.x, 0, 0));
+            axes[1] = p.MultiplyVector(q * Vector3(0, s.y, 0));
+            axes[2] = p.MultiplyVector(q * Vector3(0, 0, s.z));
+            worldRotation_ = parent_->worldRotation_ * q;
+        }
         origin = p.MultiplyPoint3x4(origin);
-        worldRotation_ = parent_->worldRotation_ * localRotation_;
-        worldScale_ = Mul(parent_->worldScale_, localScale_);
+        worldScale_ = Mul(parent_->worldScale_, s);
     } else {
-        worldRotation_ = localRotation_;
-        worldScale_ = localScale_;
+        if (unturned) {
+            axes[0] = {s.x, 0, 0};
+            axes[1] = {0, s.y, 0};
+            axes[2] = {0, 0, s.z};
+        } else {
+            axes[0] = q * Vector3(s.x, 0, 0);
+            axes[1] = q * Vector3(0, s.y, 0);
+            axes[2] = q * Vector3(0, 0, s.z);
+        }
+        worldRotation_ = q;
+        worldScale_ = s;
     }
     localToWorld_ = Matrix4x4({axes[0].x, axes[0].y, axes[0].z, 0}, {axes[1].x, axes[1].y, axes[1].z, 0},
                               {axes[2].x, axes[2].y, axes[2].z, 0}, {origin.x, origin.y, origin.z, 1});

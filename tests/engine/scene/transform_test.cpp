@@ -170,7 +170,8 @@ Transform* Make(const std::string& name, Transform* parent = nullptr) {
 //      |   \ D
 //      \ B
 //   R1 - F
-std::vector<Transform*> MakeTree(Rng& rng) {
+// With `unturnedEvery` n > 0, every n-th node keeps the identity rotation (as most bones do).
+std::vector<Transform*> MakeTree(Rng& rng, int unturnedEvery = 0) {
     Transform* r0 = Make("R0");
     Transform* a = Make("A", r0);
     Transform* b = Make("B", r0);
@@ -180,9 +181,11 @@ std::vector<Transform*> MakeTree(Rng& rng) {
     Transform* r1 = Make("R1");
     Transform* f = Make("F", r1);
     std::vector<Transform*> nodes{r0, a, b, c, d, e, r1, f};
-    for (Transform* t : nodes) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        Transform* t = nodes[i];
         t->set_localPosition(rng.Point());
-        t->set_localEulerAngles(rng.Euler());
+        const Vector3 euler = rng.Euler();
+        if (unturnedEvery == 0 || i % static_cast<size_t>(unturnedEvery) != 0) t->set_localEulerAngles(euler);
         t->set_localScale(rng.Scale());
     }
     return nodes;
@@ -296,6 +299,7 @@ struct EditCase {
     std::vector<Edit> edits;
     int steps;
     std::uint32_t seed;
+    int unturnedEvery = 0;
 };
 
 }  // namespace
@@ -312,11 +316,15 @@ TEST_F(TransformTest, CachedWorldValuesMatchAPlainRecomputationAfterRandomEdits)
     const std::vector<Edit> reparenting{Edit::ParentKeepingWorld, Edit::ParentKeepingLocal, Edit::LocalPosition,
                                         Edit::LocalScale};
     cases.push_back({"reparenting and local writes", reparenting, 200, 7});
+    // Edits that keep a local rotation, on a tree where half the nodes are not turned from their parent.
+    const std::vector<Edit> keepingTurns{Edit::LocalPosition, Edit::LocalScale, Edit::ParentKeepingLocal,
+                                         Edit::TranslateWorld, Edit::SiblingIndex};
+    cases.push_back({"unturned nodes among turned ones", keepingTurns, 200, 11, 2});
 
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
         Rng rng(c.seed);
-        std::vector<Transform*> nodes = MakeTree(rng);
+        std::vector<Transform*> nodes = MakeTree(rng, c.unturnedEvery);
         for (int step = 0; step < c.steps; ++step) {
             std::string edit = ApplyEdit(c.edits[rng.Index(c.edits.size())], nodes, rng);
             SCOPED_TRACE("step " + std::to_string(step) + ": " + edit);
