@@ -92,10 +92,10 @@ bool NameMatches(Engine::GameObject* go, const std::string& name) {
 
 UIScreenManager* ScreenManager() { return Engine::FindObjectOfType<UIScreenManager>(); }
 
+// The first shown screen in the manager's tree (read every frame by the report: the walk stops there).
 Engine::GameObject* ShownScreen(UIScreenManager* manager) {
-    for (UIScreen* screen : manager->gameObject()->GetComponentsInChildren<UIScreen>(false))
-        if (screen->gameObject()->activeInHierarchy()) return screen->gameObject();
-    return nullptr;
+    UIScreen* screen = manager->gameObject()->GetComponentInChildren<UIScreen>(false);
+    return screen && screen->gameObject()->activeInHierarchy() ? screen->gameObject() : nullptr;
 }
 
 // Degrees from `from` to `to` on the horizontal turn and on the vertical one (up positive).
@@ -225,9 +225,15 @@ Engine::GameObject* AutoPlayer::PickTarget(const std::string& name) const {
 }
 
 std::optional<Vector3> AutoPlayer::AimPoint(Engine::GameObject* person) {
+    if (_collidersOf.get() != person) {
+        _collidersOf = person;
+        _colliders.clear();
+        for (Engine::Collider* c : person->GetComponentsInChildren<Engine::Collider>(true)) _colliders.emplace_back(c);
+    }
     Engine::Collider* body = nullptr;
-    for (Engine::Collider* c : person->GetComponentsInChildren<Engine::Collider>(false)) {
-        if (!c->enabled() || c->isTrigger()) continue;
+    for (const Engine::Ref<Engine::Collider>& listed : _colliders) {
+        Engine::Collider* c = listed.get();
+        if (!c || !c->gameObject()->activeInHierarchy() || !c->enabled() || c->isTrigger()) continue;
         if (c->gameObject()->CompareTag("Head")) return c->bounds().center;
         if (!body) body = c;
     }
@@ -300,6 +306,7 @@ bool AutoPlayer::Aim(const std::string& target, std::string& error) {
         return false;
     }
     _aimed = person;
+    _collidersOf = nullptr;  // listed afresh for each aim
     _turnSum = Vector2::zero();
     // A frozen game (a tutorial's message holding the time scale at 0) turns no view: only game time
     // counts toward the aim's bound, under a cap of real time.

@@ -9,10 +9,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/scene/game_object.hpp"
 
 namespace Runner {
@@ -62,8 +64,9 @@ private:
     float LookToward(Engine::Vector3 point);
     void LiftLookFinger();
     Engine::GameObject* PickTarget(const std::string& name) const;
-    // Where to aim on the person: its head collider's centre, else its body's.
-    static std::optional<Engine::Vector3> AimPoint(Engine::GameObject* person);
+    // Where to aim on the person: its head collider's centre, else its body's. The person's colliders
+    // are listed once per aim (the aim reads them every frame).
+    std::optional<Engine::Vector3> AimPoint(Engine::GameObject* person);
     // Whether what the shot ray now meets first is a collider of `person`.
     static bool RayOn(Engine::GameObject* person);
     bool ReloadIfEmpty();
@@ -75,6 +78,8 @@ private:
     Print _print;
     float _frame;
     Engine::Ref<Engine::GameObject> _aimed;
+    Engine::Ref<Engine::GameObject> _collidersOf;  // whose colliders _colliders lists, in tree order
+    std::vector<Engine::Ref<Engine::Collider>> _colliders;
     bool _lookDown = false;
     Engine::Vector2 _lookAt;
     Engine::Vector2 _turnSum;  // degrees, summed over the aim's frames

@@ -169,23 +169,35 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    Rect r = pixelRect();
+namespace {
+
+// The world point under a screen point `screen.z` metres in front of a camera with this pixel rectangle,
+// projection and inverse view-projection.
+Vector3 Unproject(const Rect& r, const Matrix4x4& proj, const Matrix4x4& inverse, Vector3 screen) {
     const float nx = r.width > 0 ? (screen.x - r.x) / r.width * 2.0f - 1.0f : 0.0f;
     const float ny = r.height > 0 ? (screen.y - r.y) / r.height * 2.0f - 1.0f : 0.0f;
     // The clip-space depth of a point `screen.z` metres in front of the camera, through the projection.
-    const Matrix4x4 proj = projectionMatrix();
     const Vector4 depthClip = proj * Vector4(0, 0, -screen.z, 1.0f);
     const float nz = std::fabs(depthClip.w) > 1e-12f ? depthClip.z / depthClip.w : depthClip.z;
-    const Matrix4x4 inverse = (proj * worldToCameraMatrix()).inverse();
     const Vector4 p = inverse * Vector4(nx, ny, nz, 1.0f);
     const float w = std::fabs(p.w) > 1e-12f ? p.w : 1e-12f;
     return {p.x / w, p.y / w, p.z / w};
 }
 
+}  // namespace
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Matrix4x4 proj = projectionMatrix();
+    return Unproject(pixelRect(), proj, (proj * worldToCameraMatrix()).inverse(), screen);
+}
+
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
-    const Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
-    const Vector3 farPoint = ScreenToWorldPoint({screen.x, screen.y, farClipPlane});
+    // Both ends through one inverse (a ray is asked for every frame of an aim).
+    const Rect r = pixelRect();
+    const Matrix4x4 proj = projectionMatrix();
+    const Matrix4x4 inverse = (proj * worldToCameraMatrix()).inverse();
+    const Vector3 nearPoint = Unproject(r, proj, inverse, {screen.x, screen.y, nearClipPlane});
+    const Vector3 farPoint = Unproject(r, proj, inverse, {screen.x, screen.y, farClipPlane});
     return Ray(nearPoint, farPoint - nearPoint);
 }
 
