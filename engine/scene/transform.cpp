@@ -59,18 +59,18 @@ class TransformSlabs {
 public:
     void* Take(std::size_t size) {
         std::lock_guard lock(mutex_);
-        Class& c = ClassOf(size);
-        if (c.free == nullptr) Refill(c, size);
-        Node* node = c.free;
-        c.free = node->next;
+        Node*& free = FreeList(size);
+        if (free == nullptr) Refill(free, size);
+        Node* node = free;
+        free = node->next;
         return node;
     }
     void Give(void* p, std::size_t size) {
         std::lock_guard lock(mutex_);
-        Class& c = ClassOf(size);
+        Node*& free = FreeList(size);
         Node* node = static_cast<Node*>(p);
-        node->next = c.free;
-        c.free = node;
+        node->next = free;
+        free = node;
     }
     static bool Pooled(std::size_t size) { return size == sizeof(Transform) || size == sizeof(RectTransform); }
 
@@ -78,27 +78,25 @@ private:
     struct Node {
         Node* next;
     };
-    struct Class {
-        Node* free = nullptr;
-    };
     static constexpr std::size_t kPerSlab = 64;
     static constexpr std::size_t kAlign = alignof(std::max_align_t);
 
-    Class& ClassOf(std::size_t size) { return size == sizeof(Transform) ? transforms_ : rects_; }
-    void Refill(Class& c, std::size_t size) {
+    Node*& FreeList(std::size_t size) { return size == sizeof(Transform) ? transforms_ : rects_; }
+    void Refill(Node*& free, std::size_t size) {
         const std::size_t stride = (size + kAlign - 1) / kAlign * kAlign;
         slabs_.push_back(std::make_unique<std::byte[]>(stride * kPerSlab));
         std::byte* base = slabs_.back().get();
         // Handed out in address order.
         for (std::size_t i = kPerSlab; i-- > 0;) {
             Node* node = reinterpret_cast<Node*>(base + i * stride);
-            node->next = c.free;
-            c.free = node;
+            node->next = free;
+            free = node;
         }
     }
 
     std::mutex mutex_;
-    Class transforms_, rects_;
+    Node* transforms_ = nullptr;
+    Node* rects_ = nullptr;
     std::vector<std::unique_ptr<std::byte[]>> slabs_;
 };
 

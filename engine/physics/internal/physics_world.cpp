@@ -36,16 +36,16 @@ int& RunCounter() {
 
 const bool kResetRegistered = RegisterResetHook("Physics.World", [] { PhysicsWorld::Destroy(); });
 
+// A body without a collider has an empty shape.
+bool WithoutShape(const btCollisionObject& object) {
+    return object.getCollisionShape()->getShapeType() == EMPTY_SHAPE_PROXYTYPE;
+}
 
 // Bullet predicts every body's motion each step, asleep or not. A sleeping body at rest would be
 // predicted where it is, and nothing reads that prediction: Bullet refreshes only active bodies' boxes,
 // a body woken in the step integrates from its own pose, and one moved by the sync gets its pose as
 // the prediction too. So resting bodies are left out; a sleeper that still has a velocity (put to sleep
 // by game code) keeps Bullet's damping and prediction.
-bool WithoutShape(const btCollisionObject& object) {
-    return object.getCollisionShape()->getShapeType() == EMPTY_SHAPE_PROXYTYPE;
-}
-
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
